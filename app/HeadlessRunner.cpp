@@ -1,0 +1,69 @@
+#include "app/HeadlessRunner.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "app/GameScenes.h"
+
+namespace app {
+
+namespace {
+// Clocks that follow game time from a real start, so a headless run of 5 s of game time sees
+// 5 s pass on the calendar and the monotonic clock however fast it runs.
+class FollowingDeviceClock final : public engine::DeviceClock {
+ public:
+  FollowingDeviceClock(engine::Engine& e, std::int64_t start) : e_(e), start_(start) {}
+  std::int64_t UtcTicks() const override {
+    return start_ + static_cast<std::int64_t>(e_.time.unscaledTime * engine::kTicksPerSecond);
+  }
+
+ private:
+  engine::Engine& e_;
+  std::int64_t start_;
+};
+
+class FollowingMonotonicClock final : public engine::MonotonicClock {
+ public:
+  explicit FollowingMonotonicClock(engine::Engine& e) : e_(e) {}
+  double Seconds() const override { return e_.time.unscaledTime; }
+
+ private:
+  engine::Engine& e_;
+};
+}  // namespace
+
+void ConfigureEngine(engine::Engine& eng, bool simulatedClocks) {
+  auto& s = eng.settings;
+  eng.log.SetMinLevel(engine::ParseLogLevel(s.GetString("logLevel", "info")));
+  if (s.Has("seed")) eng.random.Seed(static_cast<std::uint64_t>(s.GetNumber("seed")));
+  std::string dir = s.GetString("dataDir", "");
+  if (dir.empty()) {
+    const char* home = std::getenv("HOME");
+    dir = (std::filesystem::path(home ? home : ".") / ".local/share/lanternfield").string();
+  }
+  std::filesystem::create_directories(dir);
+  eng.app.persistentDataPath = dir;
+  eng.app.systemLanguage = s.GetString("device.language", "English");
+  if (simulatedClocks) {
+    std::int64_t start = engine::SystemDeviceClock().UtcTicks();
+    eng.SetDeviceClock(std::make_shared<FollowingDeviceClock>(eng, start));
+    eng.SetMonotonicClock(std::make_shared<FollowingMonotonicClock>(eng));
+  }
+}
+
+int RunHeadless(engine::Engine& eng) {
+  ConfigureEngine(eng, true);
+  RegisterGameScenes(eng);
+  eng.scenes.LoadScene(0);
+  const float step = 1.0f / 120.0f;
+  double seconds = eng.settings.GetNumber("seconds", -1);
+  long long frames = seconds < 0 ? -1 : static_cast<long long>(seconds * 120.0 + 0.5);
+  for (long long i = 0; (frames < 0 || i < frames) && !eng.app.hasQuit; ++i) eng.Tick(step);
+  if (!eng.app.hasQuit) {
+    eng.RequestQuit();
+    eng.Tick(step);
+  }
+  return 0;
+}
+
+}  // namespace app

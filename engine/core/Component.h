@@ -1,0 +1,85 @@
+#pragma once
+// Component: behaviour attached to a GameObject, with the engine's life-cycle callbacks.
+//  - Awake and OnEnable run when the component is added (or, for an inactive object, when it
+//    is first activated); inside a template or scene build they run once the build is done.
+//  - Start runs once, before the first Update, never inside the code that created it.
+//  - OnDisable and OnDestroy run when the object is deactivated or destroyed.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+using InvokeId = std::uint64_t;
+
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  GameObject* gameObject() const { return gameObject_; }
+  Transform* transform() const;
+  std::string name() const override;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool value);
+  bool isActiveAndEnabled() const;
+
+  // Life cycle; every callback may throw: the engine logs it with the object's name.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool paused) {}
+  virtual void OnApplicationFocus(bool focused) {}
+  virtual void OnApplicationQuit() {}
+
+  // Routines run synchronously up to their first wait; none start on an inactive object.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+
+  // Delayed calls on scaled game time, cancelled with the component.
+  InvokeId Invoke(std::function<void()> fn, float seconds);
+  InvokeId InvokeRepeating(std::function<void()> fn, float first, float every);
+  void CancelInvoke(InvokeId id);
+  void CancelInvoke();
+  bool IsInvoking() const;
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+  // Type name used in logs (the dynamic type, demangled).
+  std::string TypeName() const;
+
+ protected:
+  Component() = default;
+
+ private:
+  friend class Engine;
+  friend class GameObject;
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awakened_ = false;
+  bool started_ = false;
+  bool enabledDelivered_ = false;  // OnEnable ran and OnDisable has not yet
+  bool startQueued_ = false;
+};
+
+}  // namespace engine

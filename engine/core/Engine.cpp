@@ -1,0 +1,476 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+thread_local Engine* g_current = nullptr;
+constexpr double kTimeEpsilon = 1e-6;
+}  // namespace
+
+Engine::Engine()
+    : deviceClock_(std::make_shared<SystemDeviceClock>()),
+      monotonicClock_(std::make_shared<SystemMonotonicClock>()) {
+  previous_ = g_current;
+  g_current = this;
+  startMonotonic_ = monotonicClock_->Seconds();
+  log.AddSink(StderrSink());
+  scenes.persistent_ = std::make_unique<Scene>();
+  scenes.persistent_->name_ = "DontDestroyOnLoad";
+  scenes.persistent_->handle_ = -1;
+  scenes.persistent_->loaded_ = true;
+  // Objects made before any scene is loaded land in an untitled scene, which the first
+  // single load replaces.
+  scenes.active_ = scenes.CreateScene("Untitled", -1);
+  scenes.active_->loaded_ = true;
+}
+
+Engine::~Engine() {
+  g_current = this;
+  for (auto& s : routines_) StopRoutineState(*s);
+  resumeDepth_ = 0;
+  SweepRoutines();
+  invokes_.clear();
+  // Tear the scenes down with their callbacks, so components can unsubscribe.
+  std::vector<GameObject*> roots;
+  for (Scene* s : scenes.AllLoaded())
+    for (GameObject* go : s->roots_) roots.push_back(go);
+  for (GameObject* go : roots)
+    if (IsRegistered(go)) DestroyNow(go);
+  for (auto& s : routines_) StopRoutineState(*s);
+  SweepRoutines();
+  owned_.clear();
+  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) it->reset();
+  services_.clear();
+  g_current = previous_;
+}
+
+bool Engine::IsRegistered(const Object* o) const {
+  return o && registry_.count(o->InstanceId()) != 0;
+}
+
+Engine& Engine::Current() {
+  if (!g_current) throw std::logic_error("no engine is running on this thread");
+  return *g_current;
+}
+
+Engine* Engine::CurrentOrNull() { return g_current; }
+
+void Engine::SetMonotonicClock(std::shared_ptr<MonotonicClock> c) {
+  monotonicClock_ = std::move(c);
+  startMonotonic_ = monotonicClock_->Seconds();
+}
+
+void Engine::Register(Object* o) { registry_[o->InstanceId()] = o; }
+void Engine::Unregister(Object* o) { registry_.erase(o->InstanceId()); }
+
+void Engine::Own(std::unique_ptr<GameObject> go) {
+  std::uint64_t id = go->InstanceId();
+  owned_[id] = std::move(go);
+}
+
+// ---- frame loop -------------------------------------------------------------------------
+
+void Engine::Tick(float dt) {
+  Engine* saved = g_current;
+  g_current = this;
+  DeliverNotices();
+  RunHooks(FrameStage::Input);
+
+  time.unscaledDeltaTime = dt;
+  time.deltaTime = dt * time.timeScale;
+  time.time += time.deltaTime;
+  time.unscaledTime += dt;
+  ++time.frameCount;
+
+  scenes.Advance();
+  RunStarts();
+  RunUpdates(false);
+  RunDelayedCalls();
+  AdvanceRoutines(false);
+  RunHooks(FrameStage::Tweens);
+  RunUpdates(true);
+  AdvanceRoutines(true);
+  FlushDestroyQueue();
+  RunHooks(FrameStage::Render);
+  g_current = saved;
+}
+
+void Engine::NotifyPause(bool paused) {
+  std::lock_guard lock(noticeMutex_);
+  notices_.push_back({Notice::Pause, paused});
+}
+
+void Engine::NotifyFocus(bool focused) {
+  std::lock_guard lock(noticeMutex_);
+  notices_.push_back({Notice::Focus, focused});
+}
+
+void Engine::RequestQuit() {
+  std::lock_guard lock(noticeMutex_);
+  app.quitRequested = true;
+  notices_.push_back({Notice::Quit, true});
+}
+
+template <class F>
+void Engine::ForEachActiveComponent(F&& f) {
+  auto snapshot = components_;
+  for (Component* c : snapshot) {
+    if (!c || !IsRegistered(c) || !c->awakened_ || !c->isActiveAndEnabled()) continue;
+    f(c);
+  }
+}
+
+void Engine::DeliverNotices() {
+  std::vector<Notice> notices;
+  {
+    std::lock_guard lock(noticeMutex_);
+    notices.swap(notices_);
+  }
+  for (const Notice& n : notices) {
+    switch (n.kind) {
+      case Notice::Pause:
+        app.isPaused = n.value;
+        ForEachActiveComponent([&](Component* c) {
+          Guard(c, "OnApplicationPause", [&] { c->OnApplicationPause(n.value); });
+        });
+        break;
+      case Notice::Focus:
+        app.isFocused = n.value;
+        ForEachActiveComponent([&](Component* c) {
+          Guard(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(n.value); });
+        });
+        break;
+      case Notice::Quit:
+        if (app.isQuitting) break;
+        app.isQuitting = true;
+        ForEachActiveComponent(
+            [&](Component* c) { Guard(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); }); });
+        app.hasQuit = true;
+        break;
+    }
+  }
+}
+
+int Engine::AddStageHook(FrameStage stage, std::function<void()> fn) {
+  int token = nextHookToken_++;
+  hooks_.push_back({token, stage, std::move(fn)});
+  return token;
+}
+
+void Engine::RemoveStageHook(int token) {
+  std::erase_if(hooks_, [token](const Hook& h) { return h.token == token; });
+}
+
+void Engine::RunHooks(FrameStage stage) {
+  std::vector<std::function<void()>> fns;
+  for (auto& h : hooks_)
+    if (h.stage == stage) fns.push_back(h.fn);
+  for (auto& fn : fns) {
+    try {
+      fn();
+    } catch (const std::exception& ex) {
+      log.Write(LogLevel::Error, std::string("Exception in frame stage ") +
+                                     std::to_string(static_cast<int>(stage)) + ": " + ex.what());
+    }
+  }
+}
+
+void Engine::Guard(Component* c, const char* callback, const std::function<void()>& fn) {
+  try {
+    fn();
+  } catch (const std::exception& ex) {
+    log.Write(LogLevel::Error, "Exception in " + c->TypeName() + "." + callback + " of '" +
+                                   c->name() + "': " + ex.what());
+  } catch (...) {
+    log.Write(LogLevel::Error, "Unknown exception in " + c->TypeName() + "." + callback +
+                                   " of '" + c->name() + "'");
+  }
+}
+
+// ---- life cycle -------------------------------------------------------------------------
+
+void Engine::ComponentAdded(Component* c) {
+  components_.push_back(c);
+  if (buildDepth_ > 0) {
+    buildPending_.push_back(c);
+  } else if (c->gameObject()->activeInHierarchy()) {
+    ActivateComponent(c);
+  }
+}
+
+void Engine::BuildScope(const std::function<void()>& fn) {
+  ++buildDepth_;
+  std::exception_ptr error;
+  try {
+    fn();
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (--buildDepth_ == 0) {
+    auto pending = std::move(buildPending_);
+    buildPending_.clear();
+    std::vector<Ref<Component>> refs(pending.begin(), pending.end());
+    for (auto& r : refs)
+      if (Component* c = r.get(); c && c->gameObject()->activeInHierarchy()) ActivateComponent(c);
+  }
+  if (error) std::rethrow_exception(error);
+}
+
+void Engine::ActivateComponent(Component* c) {
+  if (!c->awakened_) {
+    c->awakened_ = true;
+    Guard(c, "Awake", [c] { c->Awake(); });
+  }
+  if (!IsRegistered(c) || !c->enabled_ || c->enabledDelivered_ ||
+      !c->gameObject()->activeInHierarchy())
+    return;
+  c->enabledDelivered_ = true;
+  Guard(c, "OnEnable", [c] { c->OnEnable(); });
+  if (!c->started_ && !c->startQueued_) {
+    c->startQueued_ = true;
+    startQueue_.emplace_back(c);
+  }
+}
+
+void Engine::DeactivateComponent(Component* c) {
+  StopRoutinesOf(c);
+  if (c->enabledDelivered_) {
+    c->enabledDelivered_ = false;
+    Guard(c, "OnDisable", [c] { c->OnDisable(); });
+  }
+}
+
+void Engine::HierarchyActiveChanged(GameObject* go, bool nowActive) {
+  // Children whose own flag is off were inactive before and stay so: skip their subtrees.
+  std::vector<Ref<Component>> comps;
+  std::vector<GameObject*> stack{go};
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    for (auto& c : g->components_) comps.emplace_back(c.get());
+    Transform* t = g->transform();
+    for (int i = t->childCount() - 1; i >= 0; --i) {
+      GameObject* child = t->GetChild(i)->gameObject();
+      if (child->activeSelf()) stack.push_back(child);
+    }
+  }
+  for (auto& r : comps) {
+    Component* c = r.get();
+    if (!c) continue;
+    if (nowActive) {
+      if (buildDepth_ == 0 || c->awakened_) ActivateComponent(c);
+    } else {
+      DeactivateComponent(c);
+    }
+  }
+}
+
+void Engine::RunStarts() {
+  auto queue = std::move(startQueue_);
+  startQueue_.clear();
+  for (auto& r : queue) {
+    Component* c = r.get();
+    if (!c) continue;
+    c->startQueued_ = false;
+    if (c->started_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    Guard(c, "Start", [c] { c->Start(); });
+  }
+}
+
+void Engine::RunUpdates(bool late) {
+  std::size_t n = components_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+    if (late) {
+      Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
+    } else {
+      Guard(c, "Update", [c] { c->Update(); });
+    }
+  }
+}
+
+// ---- destruction ------------------------------------------------------------------------
+
+void Engine::QueueDestroy(Object* o, float delay) {
+  if (delay > 0) {
+    delayedDestroys_.push_back({o->InstanceId(), time.time + delay});
+    return;
+  }
+  if (o->destroyQueued_) return;
+  o->destroyQueued_ = true;
+  destroyQueue_.push_back(o->InstanceId());
+}
+
+void Engine::FlushDestroyQueue() {
+  for (auto it = delayedDestroys_.begin(); it != delayedDestroys_.end();) {
+    if (it->due <= time.time + kTimeEpsilon) {
+      auto found = registry_.find(it->id);
+      if (found != registry_.end()) QueueDestroy(found->second, 0);
+      it = delayedDestroys_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  // OnDestroy may destroy more; a bounded number of passes keeps a runaway chain finite.
+  for (int pass = 0; pass < 64 && !destroyQueue_.empty(); ++pass) {
+    auto queue = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (std::uint64_t id : queue) {
+      auto found = registry_.find(id);
+      if (found == registry_.end()) continue;
+      Object* o = found->second;
+      if (auto* go = dynamic_cast<GameObject*>(o)) {
+        DestroyNow(go);
+      } else if (auto* c = dynamic_cast<Component*>(o)) {
+        DestroyComponentNow(c);
+      }
+    }
+  }
+  if (componentsHaveHoles_) {
+    std::erase(components_, nullptr);
+    componentsHaveHoles_ = false;
+  }
+  SweepRoutines();
+}
+
+void Engine::DestroyTreeCallbacks(GameObject* go) {
+  Transform* t = go->transform();
+  std::vector<Ref<Transform>> children;
+  for (int i = 0; i < t->childCount(); ++i) children.emplace_back(t->GetChild(i));
+  for (auto& c : children)
+    if (c) DestroyTreeCallbacks(c->gameObject());
+  std::vector<Ref<Component>> comps;
+  for (auto& c : go->components_) comps.emplace_back(c.get());
+  for (auto& r : comps) {
+    Component* c = r.get();
+    if (!c) continue;
+    StopRoutinesOf(c);
+    CancelInvokes(c->InstanceId(), 0);
+    if (c->enabledDelivered_) {
+      c->enabledDelivered_ = false;
+      Guard(c, "OnDisable", [c] { c->OnDisable(); });
+    }
+    if (c->awakened_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+  }
+}
+
+void Engine::DestroyNow(GameObject* go) {
+  Ref<GameObject> ref(go);
+  DestroyTreeCallbacks(go);
+  if (!ref) return;
+  // Collect the subtree, detach it, then free it: every Ref to it reads none from here on.
+  std::vector<GameObject*> tree;
+  std::vector<GameObject*> stack{go};
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    tree.push_back(g);
+    Transform* t = g->transform();
+    for (int i = 0; i < t->childCount(); ++i) stack.push_back(t->GetChild(i)->gameObject());
+  }
+  go->transform()->DetachFromParent();
+  for (GameObject* g : tree) {
+    for (auto& c : g->components_) {
+      auto it = std::find(components_.begin(), components_.end(), c.get());
+      if (it != components_.end()) {
+        *it = nullptr;
+        componentsHaveHoles_ = true;
+      }
+    }
+    g->transform()->children_.clear();
+    g->transform()->parent_ = nullptr;
+  }
+  for (GameObject* g : tree) owned_.erase(g->InstanceId());
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+  GameObject* go = c->gameObject();
+  if (c == go->transform()) {
+    log.Write(LogLevel::Error, "Can't destroy the Transform of '" + go->name() +
+                                   "'; destroy the object instead");
+    c->destroyQueued_ = false;
+    return;
+  }
+  Ref<Component> ref(c);
+  StopRoutinesOf(c);
+  CancelInvokes(c->InstanceId(), 0);
+  if (c->enabledDelivered_) {
+    c->enabledDelivered_ = false;
+    Guard(c, "OnDisable", [c] { c->OnDisable(); });
+  }
+  if (c->awakened_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+  if (!ref) return;
+  auto it = std::find(components_.begin(), components_.end(), c);
+  if (it != components_.end()) {
+    *it = nullptr;
+    componentsHaveHoles_ = true;
+  }
+  std::erase_if(go->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+}
+
+// ---- delayed calls ----------------------------------------------------------------------
+
+InvokeId Engine::AddInvoke(Component* owner, std::function<void()> fn, float first, float every) {
+  InvokeId id = nextInvokeId_++;
+  invokes_.push_back({id, owner->InstanceId(), time.time + first, every, std::move(fn)});
+  return id;
+}
+
+void Engine::CancelInvokes(std::uint64_t ownerId, InvokeId id) {
+  for (auto& d : invokes_)
+    if (d.ownerId == ownerId && (id == 0 || d.id == id)) d.cancelled = true;
+}
+
+bool Engine::HasInvokes(std::uint64_t ownerId) const {
+  for (auto& d : invokes_)
+    if (d.ownerId == ownerId && !d.cancelled) return true;
+  return false;
+}
+
+void Engine::RunDelayedCalls() {
+  std::size_t n = invokes_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    // Each repeating call runs at most once a frame, however short its period.
+    if (invokes_[i].cancelled || invokes_[i].due > time.time + kTimeEpsilon) continue;
+    auto found = registry_.find(invokes_[i].ownerId);
+    if (found == registry_.end()) {
+      invokes_[i].cancelled = true;
+      continue;
+    }
+    auto* owner = static_cast<Component*>(found->second);
+    auto fn = invokes_[i].fn;
+    if (invokes_[i].repeat > 0) {
+      invokes_[i].due += invokes_[i].repeat;
+      if (invokes_[i].due <= time.time) invokes_[i].due = time.time + invokes_[i].repeat;
+    } else {
+      invokes_[i].cancelled = true;
+    }
+    Guard(owner, "Invoke", fn);
+  }
+  std::erase_if(invokes_, [](const DelayedCall& d) { return d.cancelled; });
+}
+
+// ---- queries ----------------------------------------------------------------------------
+
+void Engine::CollectObjects(GameObject* go, bool includeInactive,
+                            std::vector<GameObject*>& out) const {
+  if (!includeInactive && !go->activeSelf()) return;
+  out.push_back(go);
+  Transform* t = go->transform();
+  for (int i = 0; i < t->childCount(); ++i)
+    CollectObjects(t->GetChild(i)->gameObject(), includeInactive, out);
+}
+
+std::vector<GameObject*> Engine::AllObjectsInOrder(bool includeInactive) const {
+  std::vector<GameObject*> out;
+  for (Scene* s : scenes.AllLoaded())
+    for (GameObject* go : s->roots_) CollectObjects(go, includeInactive, out);
+  return out;
+}
+
+}  // namespace engine

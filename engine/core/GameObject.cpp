@@ -1,0 +1,94 @@
+#include "engine/core/GameObject.h"
+
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name) : name_(std::move(name)) {
+  transform_ = std::make_unique<Transform>();
+  transform_->gameObject_ = this;
+  transform_->awakened_ = true;
+}
+
+GameObject::~GameObject() {
+  components_.clear();
+  transform_.reset();
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+  Engine& e = Engine::Current();
+  std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
+  GameObject* go = owned.get();
+  e.Own(std::move(owned));
+  if (parent) {
+    go->transform_->parent_ = parent;
+    parent->children_.push_back(go->transform_.get());
+  } else {
+    Scene* s = e.scenes.TargetScene();
+    s->roots_.push_back(go);
+    go->scene_ = s;
+  }
+  return go;
+}
+
+void GameObject::SetLayer(int layer) {
+  if (layer < 0 || layer > 31)
+    throw std::invalid_argument("layer " + std::to_string(layer) + " of '" + name_ +
+                                "' is outside 0-31");
+  layer_ = layer;
+}
+
+bool GameObject::activeInHierarchy() const {
+  for (const Transform* t = transform_.get(); t; t = t->parent_)
+    if (!t->gameObject()->activeSelf_) return false;
+  return true;
+}
+
+void GameObject::SetActive(bool value) {
+  if (activeSelf_ == value) return;
+  bool before = activeInHierarchy();
+  activeSelf_ = value;
+  bool after = activeInHierarchy();
+  if (before != after) Engine::Current().HierarchyActiveChanged(this, after);
+}
+
+Scene* GameObject::scene() const {
+  const Transform* t = transform_.get();
+  while (t->parent_) t = t->parent_;
+  return t->gameObject()->scene_;
+}
+
+std::vector<Component*> GameObject::Components() const {
+  std::vector<Component*> out{transform_.get()};
+  for (auto& c : components_) out.push_back(c.get());
+  return out;
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> c) {
+  Component* raw = c.get();
+  raw->gameObject_ = this;
+  components_.push_back(std::move(c));
+  Engine::Current().ComponentAdded(raw);
+  return raw;
+}
+
+void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
+  Transform* old = transform_.get();
+  t->gameObject_ = this;
+  t->awakened_ = true;
+  t->parent_ = old->parent_;
+  t->children_ = old->children_;
+  t->localPosition_ = old->localPosition_;
+  t->localEuler_ = old->localEuler_;
+  t->localScale_ = old->localScale_;
+  if (t->parent_)
+    for (auto*& c : t->parent_->children_)
+      if (c == old) c = t.get();
+  for (Transform* c : t->children_) c->parent_ = t.get();
+  transform_ = std::move(t);
+  transform_->OnParentChanged();
+}
+
+}  // namespace engine

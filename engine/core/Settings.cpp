@@ -1,0 +1,148 @@
+#include "engine/core/Settings.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+void Settings::LoadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read the settings file '" + path + "'");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  nlohmann::json parsed = nlohmann::json::parse(ss.str(), nullptr, false);
+  if (parsed.is_discarded() || !parsed.is_object())
+    throw std::runtime_error("the settings file '" + path + "' is not a JSON object");
+  for (auto& [k, v] : parsed.items()) values_[k] = v;
+}
+
+const nlohmann::json* Settings::Find(const std::string& key) const {
+  if (auto it = values_.find(key); it != values_.end()) return &*it;
+  const nlohmann::json* at = &values_;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t dot = key.find('.', start);
+    std::string part = key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+    if (!at->is_object()) return nullptr;
+    auto it = at->find(part);
+    if (it == at->end()) return nullptr;
+    at = &*it;
+    if (dot == std::string::npos) return at;
+    start = dot + 1;
+  }
+}
+
+bool Settings::Has(const std::string& key) const { return Find(key) != nullptr; }
+
+std::string Settings::GetString(const std::string& key, const std::string& def) const {
+  const auto* v = Find(key);
+  if (!v) return def;
+  if (v->is_string()) return v->get<std::string>();
+  return v->dump();
+}
+
+double Settings::GetNumber(const std::string& key, double def) const {
+  const auto* v = Find(key);
+  if (!v) return def;
+  if (v->is_number()) return v->get<double>();
+  if (v->is_string()) {
+    try {
+      return std::stod(v->get<std::string>());
+    } catch (const std::exception&) {
+    }
+  }
+  Log::Warning("setting '" + key + "' is not a number; using " + std::to_string(def));
+  return def;
+}
+
+int Settings::GetInt(const std::string& key, int def) const {
+  return static_cast<int>(GetNumber(key, def));
+}
+
+bool Settings::GetBool(const std::string& key, bool def) const {
+  const auto* v = Find(key);
+  if (!v) return def;
+  if (v->is_boolean()) return v->get<bool>();
+  if (v->is_string()) {
+    auto s = v->get<std::string>();
+    if (s == "true" || s == "1") return true;
+    if (s == "false" || s == "0") return false;
+  }
+  if (v->is_number()) return v->get<double>() != 0;
+  Log::Warning("setting '" + key + "' is not true or false; using the default");
+  return def;
+}
+
+void Settings::Set(const std::string& key, nlohmann::json value) { values_[key] = std::move(value); }
+
+std::string Settings::Usage() {
+  return "usage: lanternfield [options]\n"
+         "  --headless           run without a window, frames of 1/120 s as fast as possible\n"
+         "  --seconds N          stop after N seconds of game time (headless)\n"
+         "  --data-dir DIR       folder of the save files\n"
+         "  --settings FILE      JSON settings file (flags given here win over it)\n"
+         "  --seed N             seed of the random source\n"
+         "  --log-level LEVEL    info, warning or error\n"
+         "  --ntp-host HOST:PORT network time server\n"
+         "  --input FILE         scripted touches (headless)\n"
+         "  --set KEY=VALUE      any setting, for example --set save.key=abcdefgh\n";
+}
+
+void Settings::ParseCommandLine(int argc, const char* const* argv) {
+  auto need = [&](int& i, const std::string& flag) -> std::string {
+    if (i + 1 >= argc) throw std::invalid_argument("option " + flag + " needs a value");
+    return argv[++i];
+  };
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "--settings") LoadFile(need(i, "--settings"));
+
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--settings") {
+      ++i;
+    } else if (a == "--headless") {
+      Set("headless", true);
+    } else if (a == "--help" || a == "-h") {
+      Set("help", true);
+    } else if (a == "--seconds") {
+      std::string v = need(i, a);
+      try {
+        Set("seconds", std::stod(v));
+      } catch (const std::exception&) {
+        throw std::invalid_argument("--seconds needs a number, not '" + v + "'");
+      }
+    } else if (a == "--seed") {
+      std::string v = need(i, a);
+      try {
+        Set("seed", std::stoll(v));
+      } catch (const std::exception&) {
+        throw std::invalid_argument("--seed needs a whole number, not '" + v + "'");
+      }
+    } else if (a == "--data-dir") {
+      Set("dataDir", need(i, a));
+    } else if (a == "--log-level") {
+      std::string v = need(i, a);
+      ParseLogLevel(v);  // throws on a bad level
+      Set("logLevel", v);
+    } else if (a == "--ntp-host") {
+      Set("time.ntpHost", need(i, a));
+    } else if (a == "--input") {
+      Set("input", need(i, a));
+    } else if (a == "--set") {
+      std::string kv = need(i, a);
+      auto eq = kv.find('=');
+      if (eq == std::string::npos || eq == 0)
+        throw std::invalid_argument("--set needs KEY=VALUE, not '" + kv + "'");
+      std::string key = kv.substr(0, eq), value = kv.substr(eq + 1);
+      nlohmann::json parsed = nlohmann::json::parse(value, nullptr, false);
+      Set(key, parsed.is_discarded() ? nlohmann::json(value) : parsed);
+    } else {
+      throw std::invalid_argument("unknown option '" + a + "' (see --help)");
+    }
+  }
+}
+
+}  // namespace engine
