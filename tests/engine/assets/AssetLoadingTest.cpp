@@ -55,7 +55,7 @@ TEST(AssetLoading, CompletesOnALaterFrameWithItsAssetAndCallsBackOnce) {
 
 TEST(AssetLoading, ALoadedOrLoadingKeyIsRefusedUntilReleased) {
   testsupport::TestEngine t;
-  Assets().AddSprite({"icon"});
+  Assets().AddSprite({"icon", ""});
   auto first = Assets().LoadAssetAsync(AssetReference("icon"));
   EXPECT_EQ(Assets().LoadAssetAsync(AssetReference("icon")), nullptr);
   t.Step();
