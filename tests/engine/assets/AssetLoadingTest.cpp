@@ -68,7 +68,7 @@ TEST(AssetLoading, ALoadedOrLoadingKeyIsRefusedUntilReleased) {
 
 TEST(AssetLoading, UnknownOrFailingKeysFailAndRoutinesCanAwaitALoad) {
   testsupport::TestEngine t;
-  Assets().AddSprite({"bad"});
+  Assets().AddSprite({"bad", ""});
   Assets().SetFailing("bad", true);
   auto unknown = Assets().LoadAssetAsync(AssetReference("nowhere"));
   auto bad = Assets().LoadAssetAsync(AssetReference("bad"));
