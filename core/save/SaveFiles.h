@@ -23,8 +23,10 @@
 
 class SaveFiles {
  public:
-  // The setting that holds the save key.
+  // The setting that holds the save key, and its default: the key every earlier save was
+  // written with, so existing files stay readable.
   static constexpr const char* kKeySetting = "save.key";
+  static constexpr const char* kDefaultKey = "q7wz2kx9";
 
   // The save key from the settings (or `fallback` when none is set). Throws std::invalid_argument,
   // naming the setting and the length but never the key, when it is not 8 bytes.
