@@ -1,0 +1,76 @@
+#pragma once
+// What the player gets, as content describes it: quests, levels, shop items, the daily-quest bonus
+// and the level pass embed one; the daily-quest file keeps one. A reward has no behaviour: each
+// owner pays the kinds it knows.
+#include <string>
+#include <vector>
+
+#include "core/save/records/CurrencyType.h"
+
+namespace Rewards {
+
+// Saved as its number; there is no 4.
+enum class RewardType : int {
+  ITEM = 0,
+  EXPERIENCE = 1,
+  CURRENCY = 2,
+  CHEST = 3,
+  MAX_ENERGY = 5,
+  MINIGAME = 6,
+  SKIN = 7,
+  HALLOWEEN_MINIGAME = 8,
+};
+
+class Reward {
+ public:
+  Reward() = default;
+
+  RewardType Type() const { return _Type; }
+  const std::string& ItemToGive() const { return _ItemToGive; }
+  int CountOfItemsOnBuy() const { return _CountOfItemsOnBuy; }
+  int itemLimitAmount() const { return _itemLimitAmount; }
+  void itemLimitAmount(int value) { _itemLimitAmount = value; }
+  int ExperienceValue() const { return _ExperienceValue; }
+  const std::string& Currency() const { return _Currency; }
+  int CurrencyValue() const { return _CurrencyValue; }
+  const std::string& Quest() const { return _Quest; }
+  CurrencyType ChestCurrencyType() const { return _ChestCurrencyType; }
+  const std::vector<std::string>& ItemsToDropFromChest() const { return _ItemsToDropFromChest; }
+  int MaxEnergyValue() const { return _MaxEnergyValue; }
+  const std::string& Skin() const { return _skin; }
+  const std::string& ShopElement() const { return _ShopElement; }
+
+  template <class V>
+  void Fields(V& v) {
+    v("_Type", _Type);
+    v("_ItemToGive", _ItemToGive);
+    v("_CountOfItemsOnBuy", _CountOfItemsOnBuy);
+    v("_itemLimitAmount", _itemLimitAmount);
+    v("_ExperienceValue", _ExperienceValue);
+    v("_Currency", _Currency);
+    v("_CurrencyValue", _CurrencyValue);
+    v("_Quest", _Quest);
+    v("_ChestCurrencyType", _ChestCurrencyType);
+    v("_ItemsToDropFromChest", _ItemsToDropFromChest);
+    v("_MaxEnergyValue", _MaxEnergyValue);
+    v("_skin", _skin);
+    v("_ShopElement", _ShopElement);
+  }
+
+  // Content and the reward owners fill these in place.
+  RewardType _Type = RewardType::ITEM;
+  std::string _ItemToGive;  // Item ID
+  int _CountOfItemsOnBuy = 1;
+  int _itemLimitAmount = 5;
+  int _ExperienceValue = 0;
+  std::string _Currency;  // Currency ID
+  int _CurrencyValue = 0;
+  std::string _Quest;  // Quest ID: the quest that owns the reward
+  CurrencyType _ChestCurrencyType = CurrencyType::SOFT;
+  std::vector<std::string> _ItemsToDropFromChest;  // Item IDs
+  int _MaxEnergyValue = 0;
+  std::string _skin;         // NPCSkins ID
+  std::string _ShopElement;  // ShopElement ID: the shop element that owns the reward
+};
+
+}  // namespace Rewards
