@@ -13,6 +13,21 @@ int DaysInMonth(int y, int m) {
   return m == 2 && IsLeap(y) ? 29 : days[m - 1];
 }
 
+}  // namespace
+
+std::int64_t CalendarTicks(int year, int month, int day, int hour, int minute, int second,
+                           int millisecond) {
+  std::int64_t y = year - 1;
+  std::int64_t days = y * 365 + y / 4 - y / 100 + y / 400;
+  for (int m = 1; m < month; ++m) days += DaysInMonth(year, m);
+  days += day - 1;
+  return days * kTicksPerDay + (hour * 3600LL + minute * 60LL + second) * kTicksPerSecond +
+         millisecond * kTicksPerMillisecond;
+}
+
+#if !LF_TIME_SOURCES_USE_CLOCK
+namespace {
+
 // Reads exactly `n` digits at `pos`.
 bool Digits(const std::string& s, std::size_t& pos, int n, int& out) {
   if (pos + static_cast<std::size_t>(n) > s.size()) return false;
@@ -33,16 +48,6 @@ bool Expect(const std::string& s, std::size_t& pos, char c) {
 }
 
 }  // namespace
-
-std::int64_t CalendarTicks(int year, int month, int day, int hour, int minute, int second,
-                           int millisecond) {
-  std::int64_t y = year - 1;
-  std::int64_t days = y * 365 + y / 4 - y / 100 + y / 400;
-  for (int m = 1; m < month; ++m) days += DaysInMonth(year, m);
-  days += day - 1;
-  return days * kTicksPerDay + (hour * 3600LL + minute * 60LL + second) * kTicksPerSecond +
-         millisecond * kTicksPerMillisecond;
-}
 
 std::optional<DateTime> ParseWithDeviceCulture(const std::string& raw) {
   // Surrounding blanks are allowed, as lenient parsers allow them.
@@ -101,5 +106,6 @@ std::optional<DateTime> ParseWithDeviceCulture(const std::string& raw) {
   if (ticks < 0) return std::nullopt;
   return DateTime{ticks};
 }
+#endif
 
 }  // namespace Studio::Time

@@ -152,6 +152,9 @@ TEST_F(HttpTimeSources, CancelledRequestReportsNothing) {
 }
 
 TEST(TimeTextTest, SourcesReadIsoTextsAsTheirMoment) {
+  TestEngine eng;
+  eng->settings.Set("device.culture", "en-US");
+  eng->settings.Set("device.utcOffsetMinutes", 0);
   struct Case {
     const char* text;
     std::optional<std::int64_t> ticks;
