@@ -1,6 +1,13 @@
 // Lenient date reading for CultureInfo::TryParse.
+//
+// The text is cut into numbers, words and single punctuation marks. Numbers before a time
+// (h:mm...) form the date; between them the platform's parser takes the culture's own
+// separator, '-', and treats any other mark ('/', '.') or plain blanks as a gap, so a day-first
+// culture reads "04/03/2026" as the 4th of March while a month-first one reads the 3rd of April.
+// That leniency is what lets a save written under one device language load under another.
 #include <cctype>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/time/CultureInfo.h"
 
@@ -8,46 +15,56 @@ namespace engine {
 
 namespace {
 
-struct Reader {
-  std::string_view s;
-  std::size_t i = 0;
-
-  bool AtEnd() const { return i >= s.size(); }
-  char Peek(std::size_t ahead = 0) const { return i + ahead < s.size() ? s[i + ahead] : '\0'; }
-  bool IsDigit(std::size_t ahead = 0) const { return std::isdigit(static_cast<unsigned char>(Peek(ahead))) != 0; }
-  bool SkipBlanks() {
-    std::size_t start = i;
-    while (!AtEnd() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
-    return i != start;
-  }
-  // Up to `maxDigits` digits; false when there is none or there are more.
-  bool Number(int* value, int* digits, int maxDigits) {
-    int v = 0, n = 0;
-    while (IsDigit()) {
-      if (++n > maxDigits) return false;
-      v = v * 10 + (s[i++] - '0');
-    }
-    *value = v;
-    if (digits) *digits = n;
-    return n > 0;
-  }
-  bool Accept(char c) {
-    if (Peek() != c) return false;
-    ++i;
-    return true;
-  }
-  // A word (case-insensitive) that ends at a blank, a sign or the end of the text.
-  bool AcceptWord(std::string_view word) {
-    if (word.empty() || s.size() - i < word.size()) return false;
-    for (std::size_t k = 0; k < word.size(); ++k)
-      if (std::toupper(static_cast<unsigned char>(s[i + k])) != std::toupper(static_cast<unsigned char>(word[k])))
-        return false;
-    char after = i + word.size() < s.size() ? s[i + word.size()] : '\0';
-    if (std::isalnum(static_cast<unsigned char>(after))) return false;
-    i += word.size();
-    return true;
-  }
+struct Token {
+  enum Kind { Number, Word, Mark } kind;
+  std::string_view text;
+  bool blankBefore = false;
+  int value = 0;   // numbers of up to 9 digits
+  int digits = 0;
 };
+
+void Tokenise(std::string_view s, std::vector<Token>& out) {
+  std::size_t i = 0;
+  bool blank = false;
+  while (i < s.size()) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (std::isspace(c)) {
+      blank = true;
+      ++i;
+      continue;
+    }
+    Token t{Token::Mark, s.substr(i, 1), blank};
+    if (std::isdigit(c)) {
+      std::size_t start = i;
+      while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+      t.kind = Token::Number;
+      t.text = s.substr(start, i - start);
+      t.digits = static_cast<int>(i - start);
+      if (t.digits > 9) {
+        // Only a fraction of a second may run this long; keep its first digits.
+        for (std::size_t k = 0; k < 9; ++k) t.value = t.value * 10 + (s[start + k] - '0');
+      } else {
+        for (char d : t.text) t.value = t.value * 10 + (d - '0');
+      }
+    } else if (std::isalpha(c)) {
+      std::size_t start = i;
+      while (i < s.size() && std::isalpha(static_cast<unsigned char>(s[i]))) ++i;
+      t.kind = Token::Word;
+      t.text = s.substr(start, i - start);
+    } else {
+      ++i;
+    }
+    out.push_back(t);
+    blank = false;
+  }
+}
+
+bool SameWord(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
 
 int FullYear(int year, int digits) {
   // Two-digit years fall in 1950-2049, the platform's default window.
@@ -58,123 +75,118 @@ int FullYear(int year, int digits) {
 }  // namespace
 
 std::optional<DateTime> CultureInfo::TryParse(std::string_view text) const {
-  Reader r{text};
-  r.SkipBlanks();
-  if (r.AtEnd()) return std::nullopt;
+  std::vector<Token> t;
+  Tokenise(text, t);
+  if (t.empty()) return std::nullopt;
+  const std::size_t n = t.size();
+  std::size_t i = 0;
+  auto isMark = [&](std::size_t k, char c) { return k < n && t[k].kind == Token::Mark && t[k].text[0] == c; };
+  auto isNumber = [&](std::size_t k) { return k < n && t[k].kind == Token::Number; };
+  // A number followed by ':' starts a time.
+  auto startsTime = [&](std::size_t k) { return isNumber(k) && isMark(k + 1, ':'); };
 
+  // Date: two or three numbers with a separator or a gap between them.
+  std::vector<const Token*> dateNumbers;
+  while (isNumber(i) && !startsTime(i) && dateNumbers.size() < 3) {
+    if (t[i].digits > 4) return std::nullopt;
+    dateNumbers.push_back(&t[i]);
+    ++i;
+    if (dateNumbers.size() == 3 || !(i < n)) break;
+    if (t[i].kind == Token::Mark && !t[i].blankBefore) {
+      char c = t[i].text[0];
+      bool separator = c == '-' || c == '/' || c == '.' || (!dateSeparator_.empty() && c == dateSeparator_[0]);
+      if (!separator || !isNumber(i + 1) || startsTime(i + 1)) break;
+      ++i;
+    } else if (!isNumber(i) || startsTime(i)) {
+      break;
+    }
+  }
+  bool haveDate = !dateNumbers.empty();
+  if (dateNumbers.size() == 1) return std::nullopt;
   int year = 0, month = 0, day = 0;
-  bool haveDate = false;
   bool yearFirst = false;
-  const char ownSep = dateSeparator_.empty() ? '/' : dateSeparator_[0];
-
-  // A date starts with a number followed by a date separator (a time has ':' there).
-  std::size_t numEnd = r.i;
-  while (numEnd < text.size() && std::isdigit(static_cast<unsigned char>(text[numEnd]))) ++numEnd;
-  char afterFirst = numEnd < text.size() ? text[numEnd] : '\0';
-  bool longFirst = numEnd - r.i >= 3;
-  bool dateSep = afterFirst == ownSep || afterFirst == '-' ||
-                 (longFirst && (afterFirst == '/' || afterFirst == '.'));
-  if (numEnd > r.i && dateSep) {
-    int n1, d1, n2, d2, n3 = 0, d3 = 0;
-    if (!r.Number(&n1, &d1, 4)) return std::nullopt;
-    char sep = r.Peek();
-    r.Accept(sep);
-    if (!r.Number(&n2, &d2, 4)) return std::nullopt;
-    bool three = false;
-    if (r.Peek() == sep && std::isdigit(static_cast<unsigned char>(r.Peek(1)))) {
-      r.Accept(sep);
-      if (!r.Number(&n3, &d3, 4)) return std::nullopt;
-      three = true;
-    }
-    if (d1 >= 3) {
+  if (haveDate) {
+    const Token& a = *dateNumbers[0];
+    const Token& b = *dateNumbers[1];
+    const bool three = dateNumbers.size() == 3;
+    if (a.digits >= 3) {
       yearFirst = true;
-      if (d2 > 2 || (three && d3 > 2)) return std::nullopt;
-      year = n1;
-      month = n2;
-      day = three ? n3 : 1;
+      if (b.digits > 2 || (three && dateNumbers[2]->digits > 2)) return std::nullopt;
+      year = a.value;
+      month = b.value;
+      day = three ? dateNumbers[2]->value : 1;
     } else {
-      if (d2 > 2) return std::nullopt;
-      int first = order_ == DateOrder::MDY ? n1 : n2;   // month
-      int second = order_ == DateOrder::MDY ? n2 : n1;  // day
-      month = first;
-      day = second;
-      year = three ? FullYear(n3, d3) : DateTime::Now().Year();
+      if (b.digits > 2) return std::nullopt;
+      month = order_ == DateOrder::MDY ? a.value : b.value;
+      day = order_ == DateOrder::MDY ? b.value : a.value;
+      year = three ? FullYear(dateNumbers[2]->value, dateNumbers[2]->digits) : DateTime::Now().Year();
     }
-    haveDate = true;
+    // Between the date and a time: blanks, a comma, or ISO's 'T' straight after the day.
+    if (isMark(i, ',')) ++i;
+    else if (yearFirst && i < n && t[i].kind == Token::Word && SameWord(t[i].text, "T") && !t[i].blankBefore &&
+             startsTime(i + 1))
+      ++i;
   }
 
   int hour = 0, minute = 0, second = 0;
   std::int64_t fraction = 0;
   bool haveTime = false;
-  bool haveZone = false;
-  TimeSpan zone;
-
-  if (haveDate) {
-    bool blank = r.SkipBlanks();
-    if (r.Accept(',')) {
-      blank = true;
-      r.SkipBlanks();
-    }
-    if (!blank && yearFirst && (r.Peek() == 'T' || r.Peek() == 't') && r.IsDigit(1)) {
-      r.Accept(r.Peek());
-      blank = true;
-    }
-    if (!r.AtEnd() && !blank && r.Peek() != 'Z' && r.Peek() != 'z') return std::nullopt;
-  }
-
-  if (!r.AtEnd() && r.IsDigit()) {
-    int hd, md;
-    if (!r.Number(&hour, &hd, 2) || !r.Accept(':') || !r.Number(&minute, &md, 2)) return std::nullopt;
-    if (r.Accept(':')) {
-      int sd;
-      if (!r.Number(&second, &sd, 2)) return std::nullopt;
-      if (r.Peek() == '.' || r.Peek() == ',') {
-        r.Accept(r.Peek());
-        if (!r.IsDigit()) return std::nullopt;
+  if (startsTime(i)) {
+    if (t[i].digits > 2 || !isNumber(i + 2) || t[i + 2].digits > 2) return std::nullopt;
+    hour = t[i].value;
+    minute = t[i + 2].value;
+    i += 3;
+    if (isMark(i, ':')) {
+      if (!isNumber(i + 1) || t[i + 1].digits > 2) return std::nullopt;
+      second = t[i + 1].value;
+      i += 2;
+      if ((isMark(i, '.') || isMark(i, ',')) && isNumber(i + 1) && !t[i + 1].blankBefore) {
+        std::string_view digits = t[i + 1].text;
         std::int64_t scale = 1000000;
-        while (r.IsDigit()) {
-          fraction += (r.Peek() - '0') * scale;
-          scale /= 10;
-          ++r.i;
-        }
+        for (std::size_t k = 0; k < digits.size() && scale > 0; ++k, scale /= 10) fraction += (digits[k] - '0') * scale;
+        i += 2;
       }
     }
     haveTime = true;
-    r.SkipBlanks();
-    bool pm = false, am = false;
-    if (!am_.empty() && r.AcceptWord(am_)) am = true;
-    else if (!pm_.empty() && r.AcceptWord(pm_)) pm = true;
-    if (am || pm) {
-      if (hour > 12) return std::nullopt;
-      if (pm && hour < 12) hour += 12;
-      if (am && hour == 12) hour = 0;
-      r.SkipBlanks();
+    if (i < n && t[i].kind == Token::Word) {
+      bool am = !am_.empty() && SameWord(t[i].text, am_);
+      bool pm = !pm_.empty() && SameWord(t[i].text, pm_);
+      if (am || pm) {
+        if (hour > 12) return std::nullopt;
+        if (pm && hour < 12) hour += 12;
+        if (am && hour == 12) hour = 0;
+        ++i;
+      }
     }
   }
+  if (!haveDate && !haveTime) return std::nullopt;
 
-  if (!r.AtEnd() && (r.Peek() == 'Z' || r.Peek() == 'z')) {
-    ++r.i;
+  bool haveZone = false;
+  TimeSpan zone;
+  if (i < n && t[i].kind == Token::Word && SameWord(t[i].text, "Z")) {
     haveZone = true;
-  } else if (!r.AtEnd() && haveTime && (r.Peek() == '+' || r.Peek() == '-')) {
-    bool negative = r.Peek() == '-';
-    ++r.i;
-    int zh, zhd, zm = 0, zmd = 0;
-    if (!r.Number(&zh, &zhd, 4)) return std::nullopt;
-    if (zhd == 4) {
+    ++i;
+  } else if (haveTime && (isMark(i, '+') || isMark(i, '-')) && isNumber(i + 1)) {
+    bool negative = t[i].text[0] == '-';
+    const Token& h = t[i + 1];
+    int zh = h.value, zm = 0;
+    i += 2;
+    if (h.digits == 4) {
       zm = zh % 100;
       zh /= 100;
-    } else if (zhd > 2) {
+    } else if (h.digits > 2) {
       return std::nullopt;
-    } else if (r.Accept(':') && !r.Number(&zm, &zmd, 2)) {
-      return std::nullopt;
+    } else if (isMark(i, ':')) {
+      if (!isNumber(i + 1) || t[i + 1].digits != 2) return std::nullopt;
+      zm = t[i + 1].value;
+      i += 2;
     }
     if (zh > 14 || zm > 59) return std::nullopt;
     zone = TimeSpan(zh, zm, 0);
     if (negative) zone = -zone;
     haveZone = true;
   }
-  r.SkipBlanks();
-  if (!r.AtEnd() || (!haveDate && !haveTime)) return std::nullopt;
+  if (i != n) return std::nullopt;
 
   if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
   try {
@@ -183,6 +195,7 @@ std::optional<DateTime> CultureInfo::TryParse(std::string_view text) const {
                          second * TimeSpan::TicksPerSecond + fraction;
     DateTime result(ticks, DateTimeKind::Unspecified);
     if (!haveZone) return result;
+    // A zone means the text names a moment; it is handed back in device local time.
     DateTime utc = DateTime::SpecifyKind(result.Subtract(zone), DateTimeKind::Utc);
     return utc.ToLocalTime();
   } catch (const std::out_of_range&) {

@@ -107,8 +107,13 @@ TEST(CultureInfoTest, LenientParsingPerCulture) {
       {"en-US", "2026/12/20 05:27:22", m},
       {"fr-FR", "2026-12-20T05:27:22.25", m.AddMilliseconds(250)},
       // what each culture refuses
-      {"en-US", "20.12.2026 05:27:22", no},  // not its separator
-      {"en-US", "20/12/2026 05:27:22", no},  // no month 20
+      {"en-US", "20.12.2026 05:27:22", no},  // no month 20
+      {"en-US", "20/12/2026 05:27:22", no},
+      {"pl-PL", "04/03/2026 17:05:09", DateTime(2026, 3, 4, 17, 5, 9)},  // other marks are gaps
+      {"en-US", "04.03.2026 17:05:09", DateTime(2026, 4, 3, 17, 5, 9)},
+      {"de-DE", "04 03 2026", DateTime(2026, 3, 4)},
+      {"en-US", "12/20/2026/5:27:22", no},
+      {"en-US", "12_20_2026", no},
       {"pl-PL", "12/20/2026 5:27:22 AM", no},
       {"it-IT", "20/12/2026 05:27:22 PM", no},  // no AM/PM in 24-hour cultures
       {"en-US", "12/20/2026 13:27:22 PM", no},
