@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/save/records/NewRecord.h"
 #include "engine/core/Settings.h"
 #include "engine/io/JsonRecord.h"
 
@@ -40,7 +41,7 @@ class SaveFiles {
   std::filesystem::path PathOf(const std::string& fileName) const;
 
   // Reads `fileName` into a new record that replaces `record` (holders of the old object keep
-  // it). A missing file, or one set aside as damaged, gives a record with its defaults, which is
+  // it). A missing file, or one set aside as damaged, gives a new record (NewRecord), which is
   // saved at once (so written only when the gate is open).
   template <class T>
   void Load(std::shared_ptr<T>& record, const std::string& fileName);
@@ -69,7 +70,7 @@ class SaveFiles {
 
 template <class T>
 void SaveFiles::Load(std::shared_ptr<T>& record, const std::string& fileName) {
-  auto fresh = std::make_shared<T>();
+  auto fresh = std::make_shared<T>();  // the reader's start: the constructor's defaults
   if (std::optional<std::string> text = ReadText(fileName)) {
     try {
       engine::io::FromText(*text, *fresh);
@@ -78,10 +79,10 @@ void SaveFiles::Load(std::shared_ptr<T>& record, const std::string& fileName) {
       return;
     } catch (const std::exception& e) {
       SetAside(fileName, e.what());
-      fresh = std::make_shared<T>();  // nothing of a half-read record is kept
     }
   }
-  record = std::move(fresh);
+  // A new start for this record (nothing of a half-read one is kept).
+  record = NewRecord<T>();
   Save(*record, fileName);
 }
 
