@@ -108,7 +108,9 @@ TYPED_TEST(RecordRoundTrip, EveryFieldSurvivesItsFileText) {
   Leaves(defaults, "", plain);
   // The filler reached every field: no leaf of the filled record keeps a default value.
   for (const auto& [path, value] : filled) {
-    if (plain.count(path)) EXPECT_NE(value, plain[path]) << path;
+    if (plain.count(path)) {
+      EXPECT_NE(value, plain[path]) << path;
+    }
   }
 
   auto back = std::make_shared<TypeParam>();
