@@ -15,7 +15,7 @@ struct ItemData {
   ItemData(std::string itemId, bool isUnlocked) : ItemID(std::move(itemId)), IsUnlocked(isUnlocked) {}
 
   // The first item of `items` whose ID is ItemID, or nullptr.
-  template <class Items>
+  template <AssetList Items>
   auto Item(const Items& items) const {
     return FindById(items, ItemID);
   }
@@ -37,7 +37,7 @@ struct CollectionData {
       : ItemCategoryId(std::move(categoryId)), Items(std::move(items)), IsUnlocked(isUnlocked) {}
 
   // The first chain of `categories` whose ID is ItemCategoryId, or nullptr.
-  template <class Categories>
+  template <AssetList Categories>
   auto ItemCategory(const Categories& categories) const {
     return FindById(categories, ItemCategoryId);
   }

@@ -2,9 +2,17 @@
 // Saved ids are found again by a plain walk over a content list, in list order: the first asset
 // whose text matches wins, and none matches gives nullptr. The lists may hold assets, pointers or
 // shared pointers to them; every element must expose the compared field (`ID`, `Name`, ...).
+#include <iterator>
 #include <memory>
 #include <string>
 #include <type_traits>
+
+// A content list to search: anything that can be walked with a range for.
+template <class L>
+concept AssetList = requires(const L& list) {
+  std::begin(list);
+  std::end(list);
+};
 
 namespace records_detail {
 

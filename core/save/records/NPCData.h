@@ -17,7 +17,7 @@ struct NPCSave {
   bool _ReadyToTake = false;
 
   // The first NPC of `npcs` whose ID is _npcID, or nullptr.
-  template <class Npcs>
+  template <AssetList Npcs>
   auto NPC(const Npcs& npcs) const {
     return FindById(npcs, _npcID);
   }

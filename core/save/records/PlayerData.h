@@ -41,7 +41,7 @@ class PlayerData : public std::enable_shared_from_this<PlayerData> {
     std::string _CooldownStartTime;  // date text
 
     // The first item of `items` whose ID is _BagItemID, or nullptr.
-    template <class Items>
+    template <AssetList Items>
     auto BagItem(const Items& items) const {
       return FindById(items, _BagItemID);
     }
@@ -76,7 +76,7 @@ class PlayerData : public std::enable_shared_from_this<PlayerData> {
   static std::shared_ptr<PlayerData> CreateNew();
 
   // The first world of `worlds` whose Name is _worldName, or nullptr.
-  template <class Worlds>
+  template <AssetList Worlds>
   auto CurrentWorld(const Worlds& worlds) const {
     return FindByName(worlds, _worldName);
   }

@@ -14,7 +14,7 @@ struct WhimQuestProgressSave {
 
   // One quest per saved id, in order, from `quests` (the quest container's list); an id whose
   // quest is gone gives nullptr in its place, so the list is as long as the ids.
-  template <class Quests>
+  template <AssetList Quests>
   auto CompletedQuests(const Quests& quests) const {
     std::vector<decltype(FindById(quests, std::string()))> out;
     out.reserve(CompletedQuestsID.size());

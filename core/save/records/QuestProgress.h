@@ -18,7 +18,7 @@ class WhimProgression {
       : _ItemID(std::move(itemId)), _QuantityToObtain(quantityInNeed) {}
 
   // The first item of `items` whose ID is _ItemID, or nullptr.
-  template <class Items>
+  template <AssetList Items>
   auto Item(const Items& items) const {
     return FindById(items, _ItemID);
   }

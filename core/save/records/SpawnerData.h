@@ -13,7 +13,7 @@ struct SpawnerSavableObject {
   explicit SpawnerSavableObject(std::string itemId) : _ItemId(std::move(itemId)) {}
 
   // The first item of `items` whose ID is _ItemId, or nullptr.
-  template <class Items>
+  template <AssetList Items>
   auto Item(const Items& items) const {
     return FindById(items, _ItemId);
   }

@@ -14,7 +14,7 @@ struct WorldDateData {
       : WorldID(std::move(worldId)), StartDate(std::move(startDate)) {}
 
   // The first world of `worlds` whose Name is WorldID, or nullptr.
-  template <class Worlds>
+  template <AssetList Worlds>
   auto World(const Worlds& worlds) const {
     return FindByName(worlds, WorldID);
   }
