@@ -25,7 +25,7 @@ const std::map<std::string, Factory>& TopLevelKinds() {
       Kind<NPCSkinsContainer>(),
       Kind<QuestContainer>(),
       Kind<WorldWhimQuestContainer>(),
-      Kind<DailyQuestContainer>(),
+      Kind<Quests::DailyQuestContainer>(),
       Kind<CurrencyContainer>(),
       Kind<TownFurnishingObjectContainer>(),
       Kind<WorldTownFurnishingsContainer>(),

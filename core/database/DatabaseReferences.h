@@ -33,7 +33,7 @@ class DatabaseReferences : public DataAsset {
   const ::ItemCategoryContainer* ItemCategoryContainer() const { return itemCategoryContainer_; }
   const ::NPCContainer* NPCContainer() const { return nPCContainer_; }
   const ::QuestContainer* QuestContainer() const { return questContainer_; }
-  const ::DailyQuestContainer* DailyQuestContainer() const { return dailyQuestContainer_; }
+  const Quests::DailyQuestContainer* DailyQuestContainer() const { return dailyQuestContainer_; }
   const ::DailyQuestSettings* DailyQuestSettingsAsset() const { return dailyQuestSettingsAsset_; }
   const ::NPCSkinsContainer* NPCSkinsContainer() const { return nPCSkinsContainer_; }
   const ::NPCSkinsContainer* BonusNpcSkinsContainer() const { return bonusNpcSkinsContainer_; }
@@ -75,7 +75,7 @@ class DatabaseReferences : public DataAsset {
   const ::ItemCategoryContainer* itemCategoryContainer_ = nullptr;
   const ::NPCContainer* nPCContainer_ = nullptr;
   const ::QuestContainer* questContainer_ = nullptr;
-  const ::DailyQuestContainer* dailyQuestContainer_ = nullptr;
+  const Quests::DailyQuestContainer* dailyQuestContainer_ = nullptr;
   const ::DailyQuestSettings* dailyQuestSettingsAsset_ = nullptr;
   const ::NPCSkinsContainer* nPCSkinsContainer_ = nullptr;
   const ::NPCSkinsContainer* bonusNpcSkinsContainer_ = nullptr;

@@ -5,7 +5,7 @@
 #include "core/database/content/BagpackDrop.h"
 #include "core/database/content/BattlePassLevel.h"
 #include "core/database/content/Currency.h"
-#include "core/database/content/DailyQuest.h"
+#include "core/database/content/DailyQuestData.h"
 #include "core/database/content/HalloweenItem.h"
 #include "core/database/content/HalloweenLevel.h"
 #include "core/database/content/Item.h"
@@ -39,7 +39,6 @@ LF_CONTAINER(NPCContainer, NPC)
 LF_CONTAINER(NPCSkinsContainer, NPCSkins)
 LF_CONTAINER(QuestContainer, Quest)
 LF_CONTAINER(WorldWhimQuestContainer, WorldWhimQuest)
-LF_CONTAINER(DailyQuestContainer, DailyQuest)
 LF_CONTAINER(CurrencyContainer, Currency)
 LF_CONTAINER(TownFurnishingObjectContainer, TownFurnishingObject)
 LF_CONTAINER(WorldTownFurnishingsContainer, WorldTownFurnishing)
@@ -49,6 +48,10 @@ LF_CONTAINER(BagpackDropContainer, BagpackDrop)
 
 namespace Worlds {
 LF_CONTAINER(WorldsContainer, World)
+}
+
+namespace Quests {
+LF_CONTAINER(DailyQuestContainer, DailyQuestData)
 }
 
 // The candy game's content sits in its own sub-folder of the authoring project.

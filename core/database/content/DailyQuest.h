@@ -1,9 +1,0 @@
-#pragma once
-// DailyQuest: a daily quest. The database loads its identity; the feature that uses it adds its fields
-// here and reads them in Read.
-#include "core/database/AutomizedDataAsset.h"
-
-class DailyQuest : public AutomizedDataAsset {
- public:
-  LF_DATA_ASSET_KIND(DailyQuest)
-};
