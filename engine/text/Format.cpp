@@ -360,6 +360,9 @@ std::string CustomSection(Dec d, std::string_view f, bool writeSign) {
 
 std::string Custom(const Number& n, std::string_view itemFormat) {
   Dec d = ToDec(n);
+  // Custom patterns see a double as 15 significant digits (a float as 7) before they round, so
+  // "0.00" writes 1.005 as 1.01 the way the game's texts always showed it.
+  if (!n.integral) d.RoundAt(n.isFloat ? 7 : 15);
   auto sections = Sections(itemFormat);
   if (d.negative && !d.IsZero() && sections.size() >= 2 && !sections[1].empty()) {
     d.negative = false;

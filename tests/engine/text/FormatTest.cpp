@@ -101,6 +101,8 @@ TEST(FormatTest, CustomNumberPatterns) {
       {"(000) 000", 1234567, "(1234) 567"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value, c.itemFormat), c.text) << c.itemFormat << " " << c.value;
+  EXPECT_EQ(FormatNumber(1.005, "0.00"), "1.01");  // 15 significant digits first, unlike F2
+  EXPECT_EQ(FormatNumber(0.1f, "0.0000000000"), "0.1000000000");
   EXPECT_EQ(FormatNumber(7, "0.0"), "7.0");
   EXPECT_EQ(FormatNumber(-7, "000"), "-007");
 }
