@@ -173,7 +173,7 @@ struct Number {
 
 Dec ToDec(const Number& n) { return n.integral ? FromUnsigned(n.magnitude, n.negative) : ExactDigits(n.value); }
 
-std::string Custom(const Number& n, std::string_view spec);
+std::string Custom(const Number& n, std::string_view itemFormat);
 
 std::string Standard(const Number& n, char letter, int precision) {
   bool hasPrecision = precision >= 0;
@@ -245,12 +245,12 @@ std::string Standard(const Number& n, char letter, int precision) {
 }
 
 // The sections of a custom pattern, split at ';' outside quotes.
-std::vector<std::string_view> Sections(std::string_view spec) {
+std::vector<std::string_view> Sections(std::string_view itemFormat) {
   std::vector<std::string_view> out;
   std::size_t start = 0;
   char quote = 0;
-  for (std::size_t i = 0; i < spec.size(); ++i) {
-    char c = spec[i];
+  for (std::size_t i = 0; i < itemFormat.size(); ++i) {
+    char c = itemFormat[i];
     if (quote) {
       if (c == quote) quote = 0;
     } else if (c == '\'' || c == '"') {
@@ -258,11 +258,11 @@ std::vector<std::string_view> Sections(std::string_view spec) {
     } else if (c == '\\') {
       ++i;
     } else if (c == ';') {
-      out.push_back(spec.substr(start, i - start));
+      out.push_back(itemFormat.substr(start, i - start));
       start = i + 1;
     }
   }
-  out.push_back(spec.substr(start));
+  out.push_back(itemFormat.substr(start));
   return out;
 }
 
@@ -358,9 +358,12 @@ std::string CustomSection(Dec d, std::string_view f, bool writeSign) {
   return out;
 }
 
-std::string Custom(const Number& n, std::string_view spec) {
+std::string Custom(const Number& n, std::string_view itemFormat) {
   Dec d = ToDec(n);
-  auto sections = Sections(spec);
+  // Custom patterns see a double as 15 significant digits (a float as 7) before they round, so
+  // "0.00" writes 1.005 as 1.01 the way the game's texts always showed it.
+  if (!n.integral) d.RoundAt(n.isFloat ? 7 : 15);
+  auto sections = Sections(itemFormat);
   if (d.negative && !d.IsZero() && sections.size() >= 2 && !sections[1].empty()) {
     d.negative = false;
     return CustomSection(d, sections[1], false);
@@ -369,41 +372,41 @@ std::string Custom(const Number& n, std::string_view spec) {
   return CustomSection(d, sections[0], true);
 }
 
-std::string NumberText(const Number& n, std::string_view spec) {
+std::string NumberText(const Number& n, std::string_view itemFormat) {
   if (!n.integral && (std::isnan(n.value) || std::isinf(n.value)))
     return std::isnan(n.value) ? "NaN" : (n.value < 0 ? "-Infinity" : "Infinity");
-  if (spec.empty()) return Standard(n, 'G', -1);
-  bool standard = std::isalpha(static_cast<unsigned char>(spec[0])) && spec.size() <= 3;
-  for (std::size_t i = 1; standard && i < spec.size(); ++i)
-    standard = std::isdigit(static_cast<unsigned char>(spec[i])) != 0;
+  if (itemFormat.empty()) return Standard(n, 'G', -1);
+  bool standard = std::isalpha(static_cast<unsigned char>(itemFormat[0])) && itemFormat.size() <= 3;
+  for (std::size_t i = 1; standard && i < itemFormat.size(); ++i)
+    standard = std::isdigit(static_cast<unsigned char>(itemFormat[i])) != 0;
   if (standard) {
     int precision = -1;
-    if (spec.size() > 1) std::from_chars(spec.data() + 1, spec.data() + spec.size(), precision);
-    return Standard(n, spec[0], precision);
+    if (itemFormat.size() > 1) std::from_chars(itemFormat.data() + 1, itemFormat.data() + itemFormat.size(), precision);
+    return Standard(n, itemFormat[0], precision);
   }
-  return Custom(n, spec);
+  return Custom(n, itemFormat);
 }
 
 }  // namespace
 
-std::string FormatArg::ToString(std::string_view spec) const {
+std::string FormatArg::ToString(std::string_view itemFormat) const {
   switch (kind_) {
     case Kind::Signed: {
       bool neg = i_ < 0;
       std::uint64_t mag = neg ? 0ULL - static_cast<std::uint64_t>(i_) : static_cast<std::uint64_t>(i_);
-      return NumberText(Number{true, false, bytes_, neg, mag, 0}, spec);
+      return NumberText(Number{true, false, bytes_, neg, mag, 0}, itemFormat);
     }
     case Kind::Unsigned:
-      return NumberText(Number{true, false, bytes_, false, u_, 0}, spec);
+      return NumberText(Number{true, false, bytes_, false, u_, 0}, itemFormat);
     case Kind::Double:
     case Kind::Float:
-      return NumberText(Number{false, kind_ == Kind::Float, 8, std::signbit(d_), 0, d_}, spec);
+      return NumberText(Number{false, kind_ == Kind::Float, 8, std::signbit(d_), 0, d_}, itemFormat);
     case Kind::String:
       return s_;
     case Kind::Span:
-      return span_.ToString(spec);
+      return span_.ToString(itemFormat);
     case Kind::Date:
-      return date_.ToString(spec);
+      return date_.ToString(itemFormat);
   }
   return {};
 }
@@ -433,7 +436,7 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
       continue;
     }
     ++i;
-    // {index[,alignment][:spec]}
+    // {index[,alignment][:itemFormat]}
     std::size_t index = 0;
     bool digits = false;
     while (i < n && std::isdigit(static_cast<unsigned char>(format[i]))) {
@@ -463,14 +466,14 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
       if (!widthDigits) BadFormat();
       while (i < n && format[i] == ' ') ++i;
     }
-    std::string spec;
+    std::string itemFormat;
     if (i < n && format[i] == ':') {
       ++i;
       while (true) {
         if (i >= n) BadFormat();
         if (format[i] == '}') {
           if (i + 1 < n && format[i + 1] == '}') {
-            spec += '}';
+            itemFormat += '}';
             i += 2;
             continue;
           }
@@ -478,13 +481,13 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
         }
         if (format[i] == '{') {
           if (i + 1 < n && format[i + 1] == '{') {
-            spec += '{';
+            itemFormat += '{';
             i += 2;
             continue;
           }
           BadFormat();
         }
-        spec += format[i++];
+        itemFormat += format[i++];
       }
     }
     if (i >= n || format[i] != '}') BadFormat();
@@ -492,7 +495,7 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
     if (index >= args.size())
       throw std::invalid_argument(
           "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
-    std::string text = args[index].ToString(spec);
+    std::string text = args[index].ToString(itemFormat);
     if (static_cast<int>(text.size()) < width) {
       std::string pad(static_cast<std::size_t>(width) - text.size(), ' ');
       text = left ? text + pad : pad + text;

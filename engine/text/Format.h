@@ -40,8 +40,8 @@ class FormatArg {
   FormatArg(TimeSpan v) : kind_(Kind::Span), span_(v) {}
   FormatArg(DateTime v) : kind_(Kind::Date), date_(v) {}
 
-  // The argument's text under `spec` (the part after ':' in "{0:spec}").
-  std::string ToString(std::string_view spec) const;
+  // The argument's text under `itemFormat` (what follows the colon in "{0:00}").
+  std::string ToString(std::string_view itemFormat) const;
 
  private:
   enum class Kind { Signed, Unsigned, Double, Float, String, Span, Date };
@@ -63,12 +63,12 @@ std::string Format(std::string_view format, const A&... args) {
   return FormatArgs(format, std::span<const FormatArg>(list.data(), list.size()));
 }
 
-// Number texts as "{0:spec}" writes them: standard D, N, F, P, E, G, R, X (with a precision) or a
+// Number texts as "{0:...}" writes them: standard D, N, F, P, E, G, R, X (with a precision) or a
 // custom pattern of 0 # . , % ; and literals.
 template <class T>
   requires std::is_arithmetic_v<T>
-std::string FormatNumber(T value, std::string_view spec) {
-  return FormatArg(value).ToString(spec);
+std::string FormatNumber(T value, std::string_view itemFormat) {
+  return FormatArg(value).ToString(itemFormat);
 }
 
 }  // namespace engine

@@ -39,11 +39,12 @@ class CultureInfo {
   std::string Format(const DateTime& value, std::string_view format) const;
 
   // Lenient reading in the manner of the platform's default date parsing for this culture:
-  // surrounding blanks; the culture's short date with its own separator or '-' (year first
-  // when the first number has four digits; month and day alone take the current year); a time
-  // h:mm[:ss[.fffffff]] with AM/PM where the culture has them; a time alone takes today's date;
-  // ISO 8601 "yyyy-MM-ddTHH:mm:ss[.fff][Z|+hh:mm]" in every culture. A text with a zone is
-  // converted to device local time (kind Local); otherwise the kind is Unspecified.
+  // surrounding blanks; two or three date numbers in the culture's order (year first when the
+  // first has four digits; month and day alone take the current year), between them the
+  // culture's separator, '-', '/', '.' or blanks; a time h:mm[:ss[.fffffff]] with AM/PM where
+  // the culture has them; a time alone takes today's date; ISO 8601
+  // "yyyy-MM-ddTHH:mm:ss[.fff][Z|+hh:mm]" in every culture. A text with a zone is converted to
+  // device local time (kind Local); otherwise the kind is Unspecified.
   std::optional<DateTime> TryParse(std::string_view text) const;
 
  private:

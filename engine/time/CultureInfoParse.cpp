@@ -2,8 +2,9 @@
 //
 // The text is cut into numbers, words and single punctuation marks. Numbers before a time
 // (h:mm...) form the date; between them the platform's parser takes the culture's own
-// separator, '-', and treats any other mark ('/', '.') or plain blanks as a gap, so a day-first
-// culture reads "04/03/2026" as the 4th of March while a month-first one reads the 3rd of April.
+// separator and '-', and treats another culture's mark ('/', '.') or plain blanks as a gap, so a
+// day-first culture reads "04/03/2026" as the 4th of March while a month-first one reads the 3rd
+// of April.
 // That leniency is what lets a save written under one device language load under another.
 #include <cctype>
 #include <stdexcept>

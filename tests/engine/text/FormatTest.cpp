@@ -74,7 +74,7 @@ TEST(FormatTest, StandardNumberFormats) {
 
 TEST(FormatTest, CustomNumberPatterns) {
   struct Case {
-    const char* spec;
+    const char* itemFormat;
     double value;
     const char* text;
   };
@@ -100,7 +100,9 @@ TEST(FormatTest, CustomNumberPatterns) {
       {"0.0;(0.0)", -2.5, "(2.5)"},
       {"(000) 000", 1234567, "(1234) 567"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value, c.spec), c.text) << c.spec << " " << c.value;
+  for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value, c.itemFormat), c.text) << c.itemFormat << " " << c.value;
+  EXPECT_EQ(FormatNumber(1.005, "0.00"), "1.01");  // 15 significant digits first, unlike F2
+  EXPECT_EQ(FormatNumber(0.1f, "0.0000000000"), "0.1000000000");
   EXPECT_EQ(FormatNumber(7, "0.0"), "7.0");
   EXPECT_EQ(FormatNumber(-7, "000"), "-007");
 }
