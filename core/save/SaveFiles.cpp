@@ -54,15 +54,14 @@ void SaveFiles::SetAside(const std::string& fileName, const std::string& reason)
     Logger::LogError(kLogName, "The save file \"" + fileName + "\" cannot be read (" + reason + "); it was moved aside as \"" +
                                    aside.filename().string() + "\" and its record starts from the defaults.");
   } catch (const engine::io::FileError& e) {
-    keepOut_.insert(fileName);
+    // Renaming fails only where writing fails too, so the file stays as it is.
     Logger::LogError(kLogName, "The save file \"" + fileName + "\" cannot be read (" + reason +
-                                   ") nor moved aside (" + e.what() +
-                                   "); its record starts from the defaults and the file is left as it is for this run.");
+                                   ") nor moved aside (" + e.what() + "); its record starts from the defaults.");
   }
 }
 
 bool SaveFiles::WriteText(const std::string& fileName, const std::string& text) {
-  if (!key_ || keepOut_.contains(fileName)) return false;
+  if (!key_) return false;
   const std::filesystem::path path = PathOf(fileName);
   if (auto it = written_.find(fileName); it != written_.end() && it->second == text && engine::io::FileExists(path))
     return true;

@@ -16,7 +16,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "core/save/records/NewRecord.h"
 #include "engine/core/Settings.h"
@@ -64,8 +63,6 @@ class SaveFiles {
   std::function<bool()> canSave_;
   // The text each file is known to hold, from its last read or write.
   std::unordered_map<std::string, std::string> written_;
-  // Damaged files that could not be moved aside: left alone for the rest of the run.
-  std::unordered_set<std::string> keepOut_;
 };
 
 template <class T>
