@@ -1,5 +1,5 @@
 #pragma once
-// A throw-away content/database/ folder written by a test, file by file.
+// A throw-away content folder whose database/ a test writes file by file.
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -18,12 +18,13 @@ class ContentFolder {
  public:
   ContentFolder() {
     std::random_device rd;
-    dir_ = std::filesystem::temp_directory_path() / ("lanternfield-db-" + std::to_string(rd()) + std::to_string(rd()));
+    contentDir_ = std::filesystem::temp_directory_path() / ("lanternfield-db-" + std::to_string(rd()) + std::to_string(rd()));
+    dir_ = contentDir_ / "database";
     std::filesystem::create_directories(dir_);
   }
   ~ContentFolder() {
     std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
+    std::filesystem::remove_all(contentDir_, ec);
   }
   ContentFolder(const ContentFolder&) = delete;
   ContentFolder& operator=(const ContentFolder&) = delete;
@@ -32,9 +33,12 @@ class ContentFolder {
   void WriteText(const std::string& file, const std::string& text) { std::ofstream(dir_ / file) << text; }
   std::string PathOf(const std::string& file) const { return (dir_ / file).string(); }
   const std::filesystem::path& dir() const { return dir_; }
+  // The folder "content.dir" names: the database lies in its "database" folder.
+  const std::filesystem::path& contentDir() const { return contentDir_; }
   std::unique_ptr<Database> Load() const { return DatabaseLoader::LoadFolder(dir_); }
 
  private:
+  std::filesystem::path contentDir_;
   std::filesystem::path dir_;
 };
 
