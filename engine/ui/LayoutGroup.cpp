@@ -48,7 +48,8 @@ void LayoutGroup::Place(RectTransform& child, float x, float y, float w, float h
 }
 
 Vec2 LayoutGroup::PreferredSize(const RectTransform& child) {
-  if (auto* g = child.gameObject()->GetComponent<Graphic>(); g && g->isActiveAndEnabled()) {
+  for (Graphic* g : child.gameObject()->GetComponents<Graphic>()) {
+    if (!g->isActiveAndEnabled()) continue;
     float w = g->preferredWidth(), h = g->preferredHeight();
     if (w > 0 || h > 0) return {w, h};
   }
