@@ -75,6 +75,9 @@ void EventSystem::Refresh(Pointer& p) {
 }
 
 void EventSystem::Update() {
+  // A second event system (a scene loaded with its own) stays quiet, or every tap would
+  // count twice.
+  if (current() != this) return;
   const auto touches = Input::State().touches();
   processing_ = true;
   for (const Touch& t : touches) {

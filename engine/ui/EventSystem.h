@@ -1,6 +1,7 @@
 #pragma once
 // EventSystem: turns the frame's touches into pointer events on UI objects. Switch it off
-// (disable the component) and the UI stops reacting. The first enabled one is `current()`.
+// (disable the component) and the UI stops reacting. Only the first enabled one, `current()`,
+// handles input.
 //
 // A press goes to the nearest object (the hit one or an ancestor) with a down handler, else a
 // click handler; the click follows on release over the same handler. Moving a pressed finger

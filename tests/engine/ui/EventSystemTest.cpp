@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/ui/Camera.h"
@@ -132,6 +133,15 @@ TEST_F(EventSystemTest, SwitchedOffItSendsNothingAndAThrowingHandlerIsLogged) {
   EXPECT_TRUE(e.log().Contains(LogLevel::Error, "'A': broken button"));
   EXPECT_EQ(lines, (std::vector<std::string>{"A enter", "A down", "A up", "A click", "A exit"}))
       << "the other handler of the object still ran";
+
+  lines.clear();
+  auto* second = GameObject::Create("EventSystem (2)")->AddComponent<EventSystem>();
+  input.Tap({50, 50});
+  e.Steps(2);
+  EXPECT_EQ(EventSystem::current(), events);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "A click"), 1) << "one system handles a tap";
+  events->SetEnabled(false);
+  EXPECT_EQ(EventSystem::current(), second);
 }
 
 }  // namespace
