@@ -13,7 +13,7 @@ RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransfor
 
 Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
 
-float Graphic::finalAlpha() const { return color_.a * CanvasGroup::GroupAlpha(gameObject()); }
+float Graphic::finalAlpha() const { return drawnColor().a * CanvasGroup::GroupAlpha(gameObject()); }
 
 bool Graphic::Raycast(Vec2 screenPoint) const {
   if (!raycastTarget_ || !isActiveAndEnabled()) return false;

@@ -13,12 +13,20 @@ class Graphic : public Component {
  public:
   Color color() const { return color_; }
   virtual void SetColor(Color c) { color_ = c; }
+  // A multiplier set by a selectable's state (pressed, disabled ...), kept apart from the
+  // colour so code and tweens can own the colour.
+  Color tint() const { return tint_; }
+  void SetTint(Color c) { tint_ = c; }
+  // What is drawn: the colour times the tint.
+  Color drawnColor() const {
+    return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a};
+  }
   bool raycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool v) { raycastTarget_ = v; }
 
   RectTransform* rectTransform() const;
   Canvas* canvas() const;
-  // The colour's alpha times the canvas groups above; what the player sees.
+  // The drawn alpha times the canvas groups above; what the player sees.
   float finalAlpha() const;
 
   // True when the point hits this graphic: it is active and a raycast target, the point lies
@@ -32,6 +40,7 @@ class Graphic : public Component {
 
  private:
   Color color_ = Color::White();
+  Color tint_ = Color::White();
   bool raycastTarget_ = true;
 };
 

@@ -12,6 +12,10 @@ class Image : public Graphic {
 
   const SpritePtr& sprite() const { return sprite_; }
   void SetSprite(SpritePtr s) { sprite_ = std::move(s); }
+  // Shown instead of the sprite while set (a button's pressed look); the sprite stays.
+  const SpritePtr& overrideSprite() const { return overrideSprite_; }
+  void SetOverrideSprite(SpritePtr s) { overrideSprite_ = std::move(s); }
+  const SpritePtr& activeSprite() const { return overrideSprite_ ? overrideSprite_ : sprite_; }
   Type type() const { return type_; }
   void SetType(Type t) { type_ = t; }
   FillMethod fillMethod() const { return fillMethod_; }
@@ -34,6 +38,7 @@ class Image : public Graphic {
 
  private:
   SpritePtr sprite_;
+  SpritePtr overrideSprite_;
   Type type_ = Type::Simple;
   FillMethod fillMethod_ = FillMethod::Radial360;
   int fillOrigin_ = 0;
