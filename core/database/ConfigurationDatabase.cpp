@@ -33,12 +33,18 @@ const GameWindow::DatabaseReferences* ConfigurationDatabase::LoadRoot(const std:
   return root;
 }
 
-// Sprites and furniture sets are loaded by reference (icons and world assets), so they become
-// loadable under their keys; a key the catalogue already has is left as it is.
+// Sprites, furniture sets and the worlds' scene templates are loaded by reference (icons and
+// world assets), so they become loadable under their keys; a key the catalogue already has is
+// left as it is. A template asset names its builder by the same key; the feature that shows it
+// registers that builder.
 void ConfigurationDatabase::RegisterLoadableAssets() {
   engine::AssetCatalog& catalog = engine::Assets();
   for (const auto& [key, sprite] : database_->sprites())
     if (!catalog.Has(key)) catalog.AddSprite(*sprite);
   for (const WorldTownFurnishing* set : database_->All<WorldTownFurnishing>())
     if (!catalog.Has(set->ID)) catalog.AddObject<WorldTownFurnishing>(set->ID, set);
+  for (const Worlds::World* world : database_->All<Worlds::World>()) {
+    for (const engine::AssetReference* ref : {&world->BackgroundWorldMergingGridReference(), &world->TownUIReference()})
+      if (ref->RuntimeKeyIsValid() && !catalog.Has(ref->key)) catalog.AddTemplate(ref->key, ref->key);
+  }
 }
