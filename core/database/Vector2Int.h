@@ -1,13 +1,15 @@
 #pragma once
-// A pair of whole numbers (grid sizes), written in content as {"x": 7, "y": 8}.
-#include "core/database/AssetReader.h"
+// A tile's place on a grid: column x from the left, row y from the top. Saved as {"x":..,"y":..}.
 
 struct Vector2Int {
   int x = 0;
   int y = 0;
-  constexpr bool operator==(const Vector2Int&) const = default;
-  void Read(const AssetReader& in) {
-    in.Read("x", x);
-    in.Read("y", y);
+
+  bool operator==(const Vector2Int&) const = default;
+
+  template <class V>
+  void Fields(V& v) {
+    v("x", x);
+    v("y", y);
   }
 };
