@@ -6,6 +6,7 @@
 
 #include "core/database/AssetReader.h"
 #include "core/database/AudioType.h"
+#include "core/database/ContentRecords.h"
 #include "core/database/DataAsset.h"
 #include "core/database/Ease.h"
 #include "core/database/EventDateData.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Tween eases as the tuning values name them; the numbers are the tweening facility's.
+// Tween eases as the tuning values name them; the numbers are the ones content stores.
 #include "core/database/EnumNames.h"
 
 enum class Ease : int {
@@ -14,10 +14,11 @@ enum class Ease : int {
   InElastic = 23, OutElastic = 24, InOutElastic = 25,
   InBack = 26, OutBack = 27, InOutBack = 28,
   InBounce = 29, OutBounce = 30, InOutBounce = 31,
-  Flash = 32, InFlash = 33, OutFlash = 34, InOutFlash = 35,
 };
 
 template <>
 struct EnumNames<Ease> {
   static const std::vector<std::pair<Ease, const char*>>& List();
+  // Content naming an ease we do not have gets a plain linear move rather than a broken game.
+  static Ease Unknown() { return Ease::Linear; }
 };

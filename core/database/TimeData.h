@@ -1,22 +1,15 @@
 #pragma once
-// TimeData: a designer-set duration in hours, minutes and seconds.
-#include "core/database/AssetReader.h"
+// TimeData: a designer-set duration inside data assets (hours 0-1000, minutes and seconds 0-59,
+// as the content editor allows).
 
 class TimeData {
  public:
-  int _hours = 0;    // 0 to 1000
-  int _minutes = 0;  // 0 to 59
-  int _seconds = 0;  // 0 to 59
+  int _hours = 0;
+  int _minutes = 0;
+  int _seconds = 0;
 
-  int hours() const { return _hours; }
-  int minutes() const { return _minutes; }
-  int seconds() const { return _seconds; }
-  // The whole duration in seconds.
-  long long GetTimeInSeconds() const { return _hours * 3600LL + _minutes * 60LL + _seconds; }
+  TimeData() = default;
+  TimeData(int hours, int minutes, int seconds) : _hours(hours), _minutes(minutes), _seconds(seconds) {}
 
-  void Read(const AssetReader& in) {
-    in.Read("_hours", _hours);
-    in.Read("_minutes", _minutes);
-    in.Read("_seconds", _seconds);
-  }
+  int TimeInSeconds() const { return _hours * 3600 + _minutes * 60 + _seconds; }
 };
