@@ -2,7 +2,7 @@
 // How content writes the value records that belong to other parts of the game and know nothing
 // of the database: found by the reader through ReadContent.
 #include "core/database/AssetReader.h"
-#include "core/database/TimeData.h"
+#include "core/time/TimeData.h"
 
 inline void ReadContent(const AssetReader& in, TimeData& time) {
   in.Read("_hours", time._hours);
