@@ -2,18 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <set>
 
 #include "core/assets/AssetLoader.h"
 #include "core/database/ConfigurationDatabase.h"
 #include "core/database/GameData.h"
+#include "tests/support/ContentOverride.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // The items whose icons a world needs, by the shipped content's chains.
 std::set<std::string> ItemsOfChains(const GameWindow::DatabaseReferences& root, const Worlds::World* world) {
@@ -103,22 +100,16 @@ TEST(WorldLoaderContent, AnItemInTwoRequestedSetsIsAskedForOnceWithTheWarning) {
   // The shipped content, but with the coin chain belonging to the first world as well: its
   // items are then both world items and currencies.
   testsupport::TestEngine t;
-  const fs::path content = t.dataDir() / "content";
-  fs::copy(LF_TEST_CONTENT_DIR, content, fs::copy_options::recursive);
-  const fs::path chains = content / "database" / "itemCategories.json";
-  std::ifstream in(chains);
-  auto json = nlohmann::json::parse(in);
-  in.close();
+  testsupport::ContentOverride content(t);
   int coins = 0;
-  for (auto& chain : json["Items"]) {
-    if (chain["ID"] == "chain-coins") {
+  content.Edit("itemCategories.json", [&](nlohmann::json& json) {
+    for (auto& chain : json["Items"]) {
+      if (chain["ID"] != "chain-coins") continue;
       chain["_AssociatedWorld"] = "W1";
       coins = static_cast<int>(chain["_ItemInCategories"].size());
     }
-  }
+  });
   ASSERT_GT(coins, 0);
-  std::ofstream(chains) << json.dump(2);
-  t->settings.Set("content.dir", content.string());
 
   const auto* root = GameData::Instance()->DatabaseReferences;
   ASSERT_NE(root, nullptr);
