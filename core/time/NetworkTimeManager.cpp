@@ -1,0 +1,121 @@
+#include "core/time/NetworkTimeManager.h"
+
+#include <limits>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace Studio::Time {
+
+namespace {
+constexpr double kNever = -std::numeric_limits<double>::infinity();
+// No new cycle this soon after a received time or after every source failed.
+constexpr double kMinSecondsBetweenCycles = 10.0;
+}  // namespace
+
+double NetworkTimeManager::Monotonic() const { return engine::Engine::Current().monotonicClock().Seconds(); }
+
+double NetworkTimeManager::TimePassed() const { return Monotonic() - _receivedTime_Monotonic; }
+
+void NetworkTimeManager::Awake() {
+  _isValid = false;
+  _receivedTime_Monotonic = kNever;
+  _allFailedAt = kNever;
+  _receivedTime_UTC = engine::DateTime::UtcNow();
+  _timeSources.clear();
+  for (const auto& object : TimeSources) {
+    if (!object) continue;
+    if (auto* source = object->GetComponent<ITimeSource>())
+      _timeSources.push_back(Source{engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(source)), source});
+  }
+  InvokeRepeating([this] { CheckTimeUpdate(); }, 1.0f, 1.0f);
+  engine::Object::DontDestroyOnLoad(gameObject());
+}
+
+void NetworkTimeManager::Start() { UpdateUTCTime(); }
+
+void NetworkTimeManager::OnApplicationPause(bool paused) {
+  if (!paused && !_isRequesing) UpdateUTCTime();
+}
+
+void NetworkTimeManager::OnDestroy() { CancelTimeUpdate(); }
+
+void NetworkTimeManager::UpdateUTCTime() {
+  if (TimePassed() < kMinSecondsBetweenCycles) return;
+  if (Monotonic() - _allFailedAt < kMinSecondsBetweenCycles) return;
+  if (_timeSources.empty()) return;
+  // A forced request while a cycle runs starts over; the old cycle must not answer into it.
+  CancelTimeUpdate();
+  ++_cycle;
+  _fails = 0;
+  _isRequesing = true;
+  _firstTimeRequested = true;
+  Ask(0);
+  engine::Log::Info("Request time");
+}
+
+void NetworkTimeManager::Ask(int index) {
+  const Source& s = _timeSources[static_cast<std::size_t>(index)];
+  if (!s.component) {
+    // A source whose object was destroyed counts as a failed one.
+    OnTimeRequestFailed();
+    return;
+  }
+  engine::Ref<NetworkTimeManager> self(this);
+  const std::uint64_t cycle = _cycle;
+  // An answer counts only while its cycle runs and its source is the one being asked.
+  auto current = [self, cycle, index] {
+    return self && self->_isRequesing && self->_cycle == cycle && self->_fails == index;
+  };
+  s.source->RequestTime(
+      [self, current](engine::DateTime time) {
+        if (current()) self->OnTimeRequested(time);
+      },
+      [self, current] {
+        if (current()) self->OnTimeRequestFailed();
+      });
+}
+
+void NetworkTimeManager::OnTimeRequested(engine::DateTime time) {
+  // The clock is UTC; a source that hands back a local or unmarked time means UTC by it.
+  _receivedTime_UTC = time.Kind() == engine::DateTimeKind::Local
+                          ? time.ToUniversalTime()
+                          : engine::DateTime::SpecifyKind(time, engine::DateTimeKind::Utc);
+  _receivedTime_Monotonic = Monotonic();
+  _isRequesing = false;
+  _isValid = true;
+  CancelTimeUpdate();
+  engine::Log::Info("Requested time is: " + _receivedTime_UTC.ToString());
+}
+
+void NetworkTimeManager::OnTimeRequestFailed() {
+  ++_fails;
+  engine::Log::Info("Fail: " + std::to_string(_fails));
+  if (_fails < static_cast<int>(_timeSources.size())) {
+    Ask(_fails);
+    return;
+  }
+  _isRequesing = false;
+  _allFailedAt = Monotonic();
+  engine::Log::Error("Could not receive any UTC Time");
+}
+
+void NetworkTimeManager::CancelTimeUpdate() {
+  _isRequesing = false;
+  for (const Source& s : _timeSources)
+    if (s.component) s.source->CancelRequest();
+}
+
+engine::DateTime NetworkTimeManager::CurrentTime() const {
+  if (_receivedTime_Monotonic == kNever) return engine::DateTime::UtcNow();
+  return _receivedTime_UTC.AddSeconds(TimePassed());
+}
+
+void NetworkTimeManager::CheckTimeUpdate() {
+  double passed = TimePassed();
+  if (passed > 2.0 * UpdateTimeDelay) _isValid = false;
+  if (passed > UpdateTimeDelay && !_isRequesing) UpdateUTCTime();
+}
+
+}  // namespace Studio::Time

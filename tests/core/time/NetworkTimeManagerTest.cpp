@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/time/NetworkTimeManager.h"
+#include "engine/core/Engine.h"
+#include "tests/support/FakeTimeSource.h"
+#include "tests/support/TestEngine.h"
+
+using namespace engine;
+using Studio::Time::NetworkTimeManager;
+using testsupport::FakeTimeSource;
+using testsupport::TestEngine;
+using Mode = FakeTimeSource::Mode;
+
+namespace {
+
+class NetworkTimeManagerTest : public ::testing::Test {
+ protected:
+  TestEngine e;
+  Ref<NetworkTimeManager> manager;
+  std::vector<Ref<FakeTimeSource>> sources;
+  const DateTime networkTime{2026, 12, 20, 5, 27, 22, DateTimeKind::Utc};
+
+  void SetUp() override { e->settings.Set("device.utcOffsetMinutes", 0); }
+
+  // Sources in asking order; a null entry is an object without a time source.
+  void Build(std::vector<std::optional<Mode>> modes, int updateTimeDelay = 120) {
+    e->BuildScope([&] {
+      std::vector<GameObject*> objects;
+      for (auto& mode : modes) {
+        auto* go = GameObject::Create("Source");
+        objects.push_back(go);
+        if (!mode) continue;
+        auto* s = go->AddComponent<FakeTimeSource>();
+        s->mode = *mode;
+        s->answer = networkTime;
+        sources.push_back(s);
+      }
+      auto* m = GameObject::Create("NetworkTime")->AddComponent<NetworkTimeManager>();
+      m->UpdateTimeDelay = updateTimeDelay;
+      for (auto* go : objects) m->TimeSources.push_back(go);
+      m->TimeSources.push_back(nullptr);  // an emptied slot is skipped too
+      manager = m;
+    });
+  }
+  FakeTimeSource& Source(int i) { return *sources[static_cast<std::size_t>(i)]; }
+  std::vector<std::string> LogTexts() {
+    std::vector<std::string> out;
+    for (auto& l : e.log().Lines()) out.push_back(l.text);
+    return out;
+  }
+};
+
+TEST_F(NetworkTimeManagerTest, FirstCycleRunsAtStartAndTheAnswerMakesTimeValid) {
+  Build({Mode::Hold});
+  EXPECT_FALSE(manager->firstTimeRequested());
+  EXPECT_EQ(Source(0).requests, 0);
+  e.Step();
+  EXPECT_TRUE(manager->firstTimeRequested());
+  EXPECT_EQ(Source(0).requests, 1);
+  EXPECT_FALSE(manager->IsValid());
+  EXPECT_TRUE(e.log().Contains(LogLevel::Info, "Request time"));
+
+  Source(0).Succeed();
+  EXPECT_TRUE(manager->IsValid());
+  EXPECT_EQ(manager->CurrentTime(), networkTime);
+  EXPECT_TRUE(e.log().Contains(LogLevel::Info, "Requested time is: 12/20/2026 5:27:22 AM"));
+  EXPECT_GE(Source(0).cancels, 1);  // a success ends the cycle on every source
+}
+
+TEST_F(NetworkTimeManagerTest, CurrentTimeAdvancesWithTheMonotonicClockNotTheDeviceClock) {
+  Build({Mode::Succeed});
+  e.Step();
+  ASSERT_TRUE(manager->IsValid());
+  e.RunFor(90);
+  EXPECT_NEAR((manager->CurrentTime() - networkTime).TotalSeconds(), 90, 1e-3);
+  // The player moves the device clock: network time does not follow.
+  e.deviceClock().AdvanceSeconds(3 * 24 * 3600);
+  EXPECT_NEAR((manager->CurrentTime() - networkTime).TotalSeconds(), 90, 1e-3);
+  EXPECT_EQ(manager->CurrentTime().Kind(), DateTimeKind::Utc);
+}
+
+TEST_F(NetworkTimeManagerTest, FailingSourcesHandOverInOrder) {
+  Build({std::nullopt, Mode::Fail, Mode::Fail, Mode::Succeed});
+  e.Step();
+  ASSERT_TRUE(manager->IsValid());
+  EXPECT_EQ(manager->CurrentTime(), networkTime);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Source(i).requests, 1) << i;
+  auto lines = LogTexts();
+  auto at = [&](const std::string& text) {
+    return std::find(lines.begin(), lines.end(), text) - lines.begin();
+  };
+  EXPECT_LT(at("Fail: 1"), at("Fail: 2"));
+  EXPECT_LT(at("Fail: 2"), static_cast<long>(lines.size()));
+  EXPECT_EQ(e.log().Count("Fail: 3"), 0);
+  EXPECT_FALSE(e.log().Contains(LogLevel::Error, "Could not receive any UTC Time"));
+}
+
+TEST_F(NetworkTimeManagerTest, AfterEverySourceFailedTheNextCycleWaitsTenSeconds) {
+  Build({Mode::Fail, Mode::Fail});
+  e.Step();
+  EXPECT_FALSE(manager->IsValid());
+  EXPECT_TRUE(e.log().Contains(LogLevel::Error, "Could not receive any UTC Time"));
+  EXPECT_EQ(e.log().Count("Fail: "), 2);
+  // The 1-second checks keep finding no time, but may not hammer the sources.
+  e.RunFor(10.5);
+  EXPECT_EQ(Source(0).requests, 1);
+  e.RunFor(1.0);
+  EXPECT_EQ(Source(0).requests, 2);
+  EXPECT_EQ(Source(1).requests, 2);
+  // A forced request inside the wait is skipped as well.
+  manager->UpdateUTCTime();
+  EXPECT_EQ(Source(0).requests, 2);
+}
+
+TEST_F(NetworkTimeManagerTest, TimeIsRefreshedAfterTheDelayAndGoesStaleAfterTwice) {
+  Build({Mode::Succeed}, 120);
+  e.Step();
+  ASSERT_TRUE(manager->IsValid());
+  Source(0).mode = Mode::Fail;
+  e.RunFor(120.5);
+  EXPECT_EQ(Source(0).requests, 1);
+  e.RunFor(1.0);
+  EXPECT_EQ(Source(0).requests, 2);
+  // A failed cycle alone does not invalidate a received time; only its age does.
+  EXPECT_TRUE(manager->IsValid());
+  e.RunFor(240.5 - 121.5);
+  EXPECT_TRUE(manager->IsValid());
+  e.RunFor(1.0);
+  EXPECT_FALSE(manager->IsValid());
+
+  Source(0).mode = Mode::Succeed;
+  e.RunFor(11);
+  EXPECT_TRUE(manager->IsValid());
+}
+
+TEST_F(NetworkTimeManagerTest, RequestsWithinTenSecondsOfAnAnswerAreSkipped) {
+  Build({Mode::Succeed});
+  e.Step();
+  ASSERT_EQ(Source(0).requests, 1);
+  e.RunFor(9.5);
+  manager->UpdateUTCTime();
+  EXPECT_EQ(Source(0).requests, 1);
+  e.RunFor(1.0);
+  manager->UpdateUTCTime();
+  EXPECT_EQ(Source(0).requests, 2);
+}
+
+TEST_F(NetworkTimeManagerTest, ANewCycleCancelsTheOldAndItsLateAnswersAreDropped) {
+  Build({Mode::Hold, Mode::Hold});
+  e.Step();
+  ASSERT_TRUE(Source(0).pending());
+  int cancelsBefore = Source(0).cancels;
+  manager->UpdateUTCTime();  // forced while the first cycle still waits
+  EXPECT_GT(Source(0).cancels, cancelsBefore);
+  EXPECT_EQ(Source(0).requests, 2);
+
+  Source(0).SucceedLate(DateTime(2020, 1, 1, 0, 0, 0, DateTimeKind::Utc), 0);
+  Source(0).FailLate(0);
+  EXPECT_FALSE(manager->IsValid());
+  EXPECT_EQ(Source(1).requests, 0);  // the stale failure did not advance the new cycle
+
+  // Within a cycle, a source that was given up on cannot answer either.
+  Source(0).Fail();
+  EXPECT_EQ(Source(1).requests, 1);
+  Source(0).SucceedLate(DateTime(2021, 1, 1, 0, 0, 0, DateTimeKind::Utc));
+  EXPECT_FALSE(manager->IsValid());
+  Source(1).Succeed();
+  ASSERT_TRUE(manager->IsValid());
+  EXPECT_EQ(manager->CurrentTime(), networkTime);
+
+  // Once the cycle is over nothing of it counts.
+  Source(1).SucceedLate(DateTime(2022, 1, 1, 0, 0, 0, DateTimeKind::Utc));
+  Source(1).FailLate();
+  EXPECT_EQ(manager->CurrentTime(), networkTime);
+  EXPECT_EQ(e.log().Count("Fail: "), 1);
+}
+
+TEST_F(NetworkTimeManagerTest, ResumingFromAPauseAsksAgainUnlessACycleRuns) {
+  Build({Mode::Succeed});
+  e.Step();
+  e.RunFor(15);
+  e->NotifyPause(true);
+  e.Step();
+  e->NotifyPause(false);
+  e.Step();
+  EXPECT_EQ(Source(0).requests, 2);
+
+  Source(0).mode = Mode::Hold;
+  e.RunFor(15);
+  manager->UpdateUTCTime();
+  ASSERT_EQ(Source(0).requests, 3);
+  e->NotifyPause(true);
+  e.Step();
+  e->NotifyPause(false);
+  e.Step();
+  EXPECT_EQ(Source(0).requests, 3);
+}
+
+TEST_F(NetworkTimeManagerTest, WithoutSourcesNothingIsRequested) {
+  Build({std::nullopt});
+  e.RunFor(3);
+  EXPECT_FALSE(manager->firstTimeRequested());
+  EXPECT_FALSE(e.log().Contains("Request time"));
+  EXPECT_FALSE(manager->IsValid());
+  // Before any answer the device's UTC time stands in.
+  EXPECT_EQ(manager->CurrentTime(), DateTime::UtcNow());
+}
+
+TEST_F(NetworkTimeManagerTest, ALocalTimeFromASourceIsKeptAsUtcAndTheManagerSurvivesSceneChanges) {
+  e->settings.Set("device.utcOffsetMinutes", 60);
+  Build({Mode::Succeed});
+  Source(0).answer = DateTime(2026, 12, 20, 6, 27, 22, DateTimeKind::Local);
+  e.Step();
+  EXPECT_EQ(manager->CurrentTime(), DateTime(2026, 12, 20, 5, 27, 22));
+  EXPECT_EQ(manager->gameObject()->scene(), e->scenes.persistentScene());
+}
+
+TEST_F(NetworkTimeManagerTest, DestroyingTheManagerCancelsTheRequestUnderWay) {
+  Build({Mode::Hold});
+  e.Step();
+  ASSERT_TRUE(Source(0).pending());
+  Object::Destroy(manager->gameObject());
+  e.Step();
+  EXPECT_FALSE(Source(0).pending());
+  Source(0).SucceedLate(networkTime);  // must not reach the destroyed manager
+  e.Step();
+}
+
+}  // namespace
