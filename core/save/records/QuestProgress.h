@@ -53,6 +53,11 @@ class QuestProgress : public std::enable_shared_from_this<QuestProgress> {
   QuestState State() const { return _State; }
   void State(QuestState value) { _State = value; }
 
+  // Puts the quest in progress and announces it (the record must be held by a shared_ptr).
+  virtual void OnQuestShouldStart();
+  // The quest is paid: completed, and the player file written.
+  virtual void OnQuestRewardGained();
+
   template <class V>
   void Fields(V& v) {
     v("_QuestID", _QuestID);

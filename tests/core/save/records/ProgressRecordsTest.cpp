@@ -40,6 +40,19 @@ TEST_F(ProgressRecords, CompletedQuestsKeepOnePlacePerSavedIdEvenWhenTheQuestIsG
   EXPECT_EQ(completed[2], &quests[0]);  // the first quest with the id wins
 }
 
+TEST_F(ProgressRecords, AQuestStartsWithAnAnnouncementAndIsCompletedByItsReward) {
+  auto quest = std::make_shared<WhimQuestProgress>();
+  std::shared_ptr<QuestProgress> announced;
+  GameAction::QuestActivated.Add([&](std::shared_ptr<QuestProgress> q) { announced = q; });
+  quest->OnQuestShouldStart();
+  EXPECT_EQ(quest->State(), QuestState::IN_PROGRESS);
+  EXPECT_EQ(announced, quest);
+  EXPECT_TRUE(writes.empty());
+  quest->OnQuestRewardGained();
+  EXPECT_EQ(quest->State(), QuestState::COMPLETED);
+  EXPECT_EQ(writes, (std::vector<SaveFileId>{SaveFileId::PlayerData}));
+}
+
 TEST_F(ProgressRecords, LevellingUpAnNpcRaisesItsFirstEntryOrReportsItHasNone) {
   NPCData npcs;
   for (const char* id : {"n1", "n2", "n2"}) {
