@@ -46,8 +46,8 @@ struct NPCData {
   // written) when the NPC has no entry.
   bool LevelUPNPC(const std::string& npcId);
   template <class NpcT>
-  bool LevelUPNPC(const NpcT& npc) {
-    return LevelUPNPC(std::string(npc.ID));
+  bool LevelUPNPC(const NpcT* npc) {
+    return npc && LevelUPNPC(std::string(npc->ID));
   }
 
   template <class V>

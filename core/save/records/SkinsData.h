@@ -32,14 +32,15 @@ struct SkinsData {
   auto ZaphelCurrentSkin(const Skins& skins, const BonusSkins& bonusSkins) const {
     return FindSkin(skins, bonusSkins, zaphelCurrentSkinID);
   }
-  // Dresses the character, tells the listeners the skin's name and writes the skins file.
+  // Dresses the character, tells the listeners the skin's name and writes the skins file
+  // (no skin: nothing changes).
   template <class Skin>
-  void MirelCurrentSkin(const Skin& skin) {
-    SetMirelSkin(std::string(skin.ID), std::string(skin.MirelSkinName));
+  void MirelCurrentSkin(const Skin* skin) {
+    if (skin) SetMirelSkin(std::string(skin->ID), std::string(skin->MirelSkinName));
   }
   template <class Skin>
-  void ZaphelCurrentSkin(const Skin& skin) {
-    SetZaphelSkin(std::string(skin.ID), std::string(skin.ZaphelSkinName));
+  void ZaphelCurrentSkin(const Skin* skin) {
+    if (skin) SetZaphelSkin(std::string(skin->ID), std::string(skin->ZaphelSkinName));
   }
   void SetMirelSkin(const std::string& skinId, const std::string& mirelSkinName);
   void SetZaphelSkin(const std::string& skinId, const std::string& zaphelSkinName);
@@ -48,12 +49,12 @@ struct SkinsData {
   bool PlayerOwnsSkin(const std::string& skinId) const;
   void TryAddSkin(const std::string& skinId);
   template <class Skin>
-  bool PlayerOwnsSkin(const Skin& skin) const {
-    return PlayerOwnsSkin(std::string(skin.ID));
+  bool PlayerOwnsSkin(const Skin* skin) const {
+    return skin && PlayerOwnsSkin(std::string(skin->ID));
   }
   template <class Skin>
-  void TryAddSkin(const Skin& skin) {
-    TryAddSkin(std::string(skin.ID));
+  void TryAddSkin(const Skin* skin) {
+    if (skin) TryAddSkin(std::string(skin->ID));
   }
 
   // Every owned skin in order of gaining; an id neither container has gives nullptr in its place.
@@ -69,8 +70,8 @@ struct SkinsData {
   // without raising the change events; writes the file.
   void Setup(const std::string& skinId);
   template <class Skin>
-  void Setup(const Skin& skin) {
-    Setup(std::string(skin.ID));
+  void Setup(const Skin* skin) {
+    if (skin) Setup(std::string(skin->ID));
   }
 
   template <class V>

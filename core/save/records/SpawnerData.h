@@ -34,10 +34,11 @@ struct SpawnerData {
   std::vector<std::shared_ptr<SpawnerSavableObject>>& SpawnerSavableObjects() { return _SpawnerSavableObject; }
 
   // Queues the item (by its ID) at the end; with `save`, also writes the file and announces it.
+  // No item: nothing is queued.
   void AddItem(const std::string& itemId, bool save);
   template <class ItemT>
-  void AddItem(const ItemT& item, bool save) {
-    AddItem(std::string(item.ID), save);
+  void AddItem(const ItemT* item, bool save) {
+    if (item) AddItem(std::string(item->ID), save);
   }
   // Writes the spawner file, then raises GameAction::SpawnerRefresh.
   void Save();

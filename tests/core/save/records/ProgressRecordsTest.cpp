@@ -67,7 +67,9 @@ TEST_F(ProgressRecords, LevellingUpAnNpcRaisesItsFirstEntryOrReportsItHasNone) {
   EXPECT_EQ(writes, (std::vector<SaveFileId>{SaveFileId::NPC}));
 
   writes.clear();
-  EXPECT_FALSE(npcs.LevelUPNPC(Asset{"n9", "Stranger"}));
+  const Asset stranger{"n9", "Stranger"};
+  EXPECT_FALSE(npcs.LevelUPNPC(&stranger));
+  EXPECT_FALSE(npcs.LevelUPNPC(static_cast<const Asset*>(nullptr)));
   EXPECT_TRUE(writes.empty());
 
   const std::vector<Asset> container = {{"n2", "Baker"}};
@@ -142,7 +144,9 @@ TEST_F(ProgressRecords, ReceivedItemsWriteAndAnnounceOnlyWhenAsked) {
   int refreshes = 0;
   GameAction::SpawnerRefresh.Add([&] { ++refreshes; });
   SpawnerData spawner;
-  spawner.AddItem(Asset{"i1", "Apple"}, false);
+  const Asset apple{"i1", "Apple"};
+  spawner.AddItem(&apple, false);
+  spawner.AddItem(static_cast<const Asset*>(nullptr), true);
   EXPECT_EQ(spawner._SpawnerSavableObject.size(), 1u);
   EXPECT_TRUE(writes.empty());
   EXPECT_EQ(refreshes, 0);
@@ -179,7 +183,7 @@ TEST_F(ProgressRecords, TheFirstSkinIsOwnedAndWornByBothWithoutAnnouncingIt) {
   data.OnMirelSkinChanged.Add([&](std::string name) { changes.push_back("M:" + name); });
   data.OnZaphelSkinChanged.Add([&](std::string name) { changes.push_back("Z:" + name); });
 
-  data.Setup(skins[0]);
+  data.Setup(&skins[0]);
   EXPECT_EQ(data.npcSkinsID, (std::vector<std::string>{"s1"}));
   EXPECT_EQ(data.MirelCurrentSkin(skins, bonus), &skins[0]);
   EXPECT_EQ(data.ZaphelCurrentSkin(skins, bonus), &skins[0]);
@@ -187,14 +191,14 @@ TEST_F(ProgressRecords, TheFirstSkinIsOwnedAndWornByBothWithoutAnnouncingIt) {
   EXPECT_EQ(writes, (std::vector<SaveFileId>{SaveFileId::SkinsData}));
 
   writes.clear();
-  data.TryAddSkin(skins[0]);
+  data.TryAddSkin(&skins[0]);
   EXPECT_TRUE(writes.empty());
-  data.TryAddSkin(bonus[0]);
-  EXPECT_TRUE(data.PlayerOwnsSkin(bonus[0]));
-  EXPECT_FALSE(data.PlayerOwnsSkin(skins[1]));
+  data.TryAddSkin(&bonus[0]);
+  EXPECT_TRUE(data.PlayerOwnsSkin(&bonus[0]));
+  EXPECT_FALSE(data.PlayerOwnsSkin(&skins[1]));
 
-  data.MirelCurrentSkin(bonus[0]);
-  data.ZaphelCurrentSkin(skins[1]);
+  data.MirelCurrentSkin(&bonus[0]);
+  data.ZaphelCurrentSkin(&skins[1]);
   EXPECT_EQ(changes, (std::vector<std::string>{"M:mirel_gold", "Z:zaphel_sea"}));
   EXPECT_EQ(data.MirelCurrentSkin(skins, bonus), &bonus[0]);  // found in the bonus skins
   EXPECT_EQ(writes.size(), 3u);
