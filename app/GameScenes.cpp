@@ -1,13 +1,14 @@
 #include "app/GameScenes.h"
 
+#include "core/scenes/builders/StartupScenes.h"
+#include "progression/scenes/GameRoomContent.h"
+#include "shop/ShopServices.h"
+
 namespace app {
 
 void RegisterGameScenes(engine::Engine& eng) {
-  // The first scene; the game's start-up arrives with the launcher.
-  eng.scenes.Register("Launcher", [](engine::Scene&) {
-    engine::GameObject::Create("Launcher");
-    engine::Log::Info("Lanternfield started");
-  });
+  RegisterShopServices();
+  Game::SceneBuilders::RegisterStartupScenes(eng.scenes, {Game::SceneBuilders::BuildGameRoomContent, {}});
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/GameScenes.h"
+#include "engine/net/InternetReachability.h"
 
 namespace app {
 
@@ -44,6 +45,8 @@ void ConfigureEngine(engine::Engine& eng, bool simulatedClocks) {
   std::filesystem::create_directories(dir);
   eng.app.persistentDataPath = dir;
   eng.app.systemLanguage = s.GetString("device.language", "English");
+  // The game clock trusts network time only while the platform reports a connection.
+  eng.Service<engine::ReachabilityMonitor>();
   if (simulatedClocks) {
     std::int64_t start = engine::SystemDeviceClock().UtcTicks();
     eng.SetDeviceClock(std::make_shared<FollowingDeviceClock>(eng, start));

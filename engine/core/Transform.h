@@ -45,6 +45,9 @@ class Transform : public Component {
  protected:
   // Called after the parent changed (RectTransform recomputes its layout here).
   virtual void OnParentChanged() {}
+  // Called by SetParent, which knows whether the world position was kept; the default treats
+  // both cases as OnParentChanged.
+  virtual void OnParentSet(bool worldPositionStays) { OnParentChanged(); }
 
  private:
   friend class GameObject;

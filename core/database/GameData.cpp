@@ -1,0 +1,16 @@
+#include "core/database/GameData.h"
+
+#include "core/database/ConfigurationDatabase.h"
+
+void GameData::Awake() {
+  DatabaseReferences = ConfigurationDatabase::Get().LoadRoot(kRootName);
+  extraItemDrops = DatabaseReferences->DataContainer() ? DatabaseReferences->DataContainer()->extraItemDrops()
+                                                       : std::vector<ExtraItemDrop>{};
+}
+
+void GameData::RecreateExtraItemDrops() {
+  extraItemDrops = DatabaseReferences && DatabaseReferences->DataContainer()
+                       ? DatabaseReferences->DataContainer()->extraItemDrops()
+                       : std::vector<ExtraItemDrop>{};
+  if (const auto& hook = MiniGameExtraDrops::Get().addExtraDropsFromMiniGames) hook();
+}

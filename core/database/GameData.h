@@ -1,0 +1,30 @@
+#pragma once
+// GameData: the first manager the game creates. It loads the configuration root
+// "DatabaseReferences" when it is created and keeps the working list of extra-item drops,
+// which mini-game events extend.
+#include <functional>
+#include <vector>
+
+#include "core/Singleton.h"
+#include "core/database/DatabaseReferences.h"
+#include "core/database/content/ExtraItemDrop.h"
+
+class GameData : public Singleton<GameData> {
+ public:
+  static constexpr const char* kRootName = "DatabaseReferences";
+
+  const GameWindow::DatabaseReferences* DatabaseReferences = nullptr;
+  std::vector<ExtraItemDrop> extraItemDrops;
+
+  void Awake() override;
+  // Back to the tuning record's drops, plus those of a running mini-game event.
+  void RecreateExtraItemDrops();
+};
+
+// The mini-game hub appends the drops of its running event through this hook, which it fills
+// when the game is assembled. Empty: no event adds drops.
+struct MiniGameExtraDrops {
+  std::function<void()> addExtraDropsFromMiniGames;
+
+  static MiniGameExtraDrops& Get() { return engine::Engine::Current().Service<MiniGameExtraDrops>(); }
+};

@@ -1,0 +1,2 @@
+#pragma once
+#include "core/Vector2Int.h"

@@ -1,0 +1,9 @@
+#pragma once
+// HalloweenMiniGameSettings: the candy-grid game's settings. The database loads its identity; the feature that uses it adds its fields
+// here and reads them in Read.
+#include "core/database/DataAsset.h"
+
+class HalloweenMiniGameSettings : public DataAsset {
+ public:
+  LF_DATA_ASSET_KIND(HalloweenMiniGameSettings)
+};

@@ -1,0 +1,16 @@
+#include "core/database/content/World.h"
+
+#include "core/database/content/WorldGrid.h"
+
+namespace Worlds {
+
+void World::Read(const AssetReader& in) {
+  AutomizedDataAsset::Read(in);
+  in.Read("_BackgroundWorldMergingGridReference", background_);
+  in.Read("_TownUIReference", townUI_);
+  in.Read("townFurnisingId", townFurnisingId);
+  in.Read("WorldTownFurnishingReference", WorldTownFurnishingReference);
+  in.Read("WorldGrid", WorldGrid);
+}
+
+}  // namespace Worlds

@@ -1,0 +1,36 @@
+#pragma once
+// Worlds::World: one world of the game with what loading it needs: the merge screen's
+// background, the town interface, the furniture set and the grid layout. Save records name a
+// world by its Name.
+#include <string>
+
+#include "core/database/AutomizedDataAsset.h"
+#include "engine/assets/AssetLoading.h"
+
+namespace Grids {
+class WorldGrid;
+}
+
+namespace Worlds {
+
+class World : public AutomizedDataAsset {
+ public:
+  LF_DATA_ASSET_KIND(World)
+
+  // The world's furniture set ("2" of the world's assets) and the id the town records carry.
+  std::string townFurnisingId;
+  engine::AssetReference WorldTownFurnishingReference;
+  const Grids::WorldGrid* WorldGrid = nullptr;
+
+  // The merge screen's background object ("0") and the town interface ("1").
+  const engine::AssetReference& BackgroundWorldMergingGridReference() const { return background_; }
+  const engine::AssetReference& TownUIReference() const { return townUI_; }
+
+  void Read(const AssetReader& in) override;
+
+ private:
+  engine::AssetReference background_;
+  engine::AssetReference townUI_;
+};
+
+}  // namespace Worlds

@@ -1,0 +1,90 @@
+#pragma once
+// SaveFiles: the save folder as the records see it. One file per record, named "/name.dat" under
+// the persistent data folder, each holding the stored form of the record's JSON text (see DES).
+//
+// What the player keeps matters more than any one start-up, so:
+//  - a write replaces the file atomically; when it fails the old file stays and an error is logged;
+//  - a file that cannot be read, decoded, decrypted or parsed is renamed to
+//    "<name>.corrupt-<UTC yyyyMMdd-HHmmss>", logged by name and reason (never its content), and its
+//    record starts from the defaults, so one damaged file costs that record alone;
+//  - a file is not rewritten when its text would not change (some files are saved every frame);
+//  - nothing is written while the save gate is closed.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "core/save/records/NewRecord.h"
+#include "engine/core/Settings.h"
+#include "engine/io/JsonRecord.h"
+
+class SaveFiles {
+ public:
+  // The setting that holds the save key, and its default: the key every earlier save was
+  // written with, so existing files stay readable.
+  static constexpr const char* kKeySetting = "save.key";
+  static constexpr const char* kDefaultKey = "q7wz2kx9";
+
+  // The save key from the settings (or `fallback` when none is set). Throws std::invalid_argument,
+  // naming the setting and the length but never the key, when it is not 8 bytes.
+  static std::string KeyFromSettings(const engine::Settings& settings, std::string_view fallback);
+
+  // Without a key the folder is left alone: nothing is read, set aside or written, and every
+  // record keeps its defaults (the game is stopping over a broken configuration).
+  SaveFiles(std::optional<std::string> key, std::function<bool()> canSave);
+
+  // persistent data folder + file name, joined as they stand (the names begin with "/").
+  std::filesystem::path PathOf(const std::string& fileName) const;
+
+  // Reads `fileName` into a new record that replaces `record` (holders of the old object keep
+  // it). A missing file, or one set aside as damaged, gives a new record (NewRecord), which is
+  // saved at once (so written only when the gate is open).
+  template <class T>
+  void Load(std::shared_ptr<T>& record, const std::string& fileName);
+
+  // Writes the record's file when the gate is open; false when nothing reached the disk
+  // (gate closed, write failed). An unchanged text counts as written.
+  template <class T>
+  bool Save(const T& record, const std::string& fileName);
+
+  bool canSave() const { return canSave_ && canSave_(); }
+
+ private:
+  // The plain text of the file; none when there is no file or it was set aside.
+  std::optional<std::string> ReadText(const std::string& fileName);
+  bool WriteText(const std::string& fileName, const std::string& text);
+  void SetAside(const std::string& fileName, const std::string& reason);
+  void Remember(const std::string& fileName, std::string text) { written_[fileName] = std::move(text); }
+
+  std::optional<std::string> key_;
+  std::function<bool()> canSave_;
+  // The text each file is known to hold, from its last read or write.
+  std::unordered_map<std::string, std::string> written_;
+};
+
+template <class T>
+void SaveFiles::Load(std::shared_ptr<T>& record, const std::string& fileName) {
+  auto fresh = std::make_shared<T>();  // the reader's start: the constructor's defaults
+  if (std::optional<std::string> text = ReadText(fileName)) {
+    try {
+      engine::io::FromText(*text, *fresh);
+      Remember(fileName, std::move(*text));
+      record = std::move(fresh);
+      return;
+    } catch (const std::exception& e) {
+      SetAside(fileName, e.what());
+    }
+  }
+  // A new start for this record (nothing of a half-read one is kept).
+  record = NewRecord<T>();
+  Save(*record, fileName);
+}
+
+template <class T>
+bool SaveFiles::Save(const T& record, const std::string& fileName) {
+  if (!canSave()) return false;
+  return WriteText(fileName, engine::io::ToText(record));
+}

@@ -1,0 +1,146 @@
+#include "core/scenes/builders/StartupScenes.h"
+
+#include "core/scenes/GameRoomScene.h"
+#include "core/scenes/Launcher.h"
+#include "core/scenes/LoadingController.h"
+#include "core/scenes/SceneManagement.h"
+#include "core/time/NetworkTimeManager.h"
+#include "core/time/TimeManager.h"
+#include "core/time/sources/NTPTimeSource.h"
+#include "core/time/sources/StaticStudioTimeSource.h"
+#include "core/time/sources/WorldTimeAPITimeSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Game::SceneBuilders {
+
+namespace {
+
+engine::Camera* AddCamera(engine::GameObject* parent) {
+  auto* go = engine::GameObject::Create("Main Camera", parent->transform());
+  return go->AddComponent<engine::Camera>();
+}
+
+template <class Root>
+Root* BuildRoot(const std::string& name) {
+  auto* go = engine::GameObject::Create(name);
+  auto* root = go->AddComponent<Root>();
+  root->sceneCamera = AddCamera(go);
+  return root;
+}
+
+engine::RectTransform* AddRect(engine::GameObject* go) { return go->AddComponent<engine::RectTransform>(); }
+
+// Stretches a rect over its parent.
+void Stretch(engine::RectTransform* rect) {
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
+  rect->SetOffsetMin({0, 0});
+  rect->SetOffsetMax({0, 0});
+}
+
+engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {
+  return engine::GameObject::Create(name, parent->transform());
+}
+
+void BuildLoadingScreen() {
+  auto* canvasObject = engine::GameObject::Create("LoadingCanvas");
+  AddRect(canvasObject);
+  auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+  canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+  canvas->SetSortingOrder(100);  // above everything the game room shows
+  auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
+  scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({kReferenceWidth, kReferenceHeight});
+  scaler->SetMatchWidthOrHeight(0.5f);
+  auto* controller = canvasObject->AddComponent<LoadingController>();
+
+  auto* screen = Child(canvasObject, "LoadingScreen");
+  Stretch(AddRect(screen));
+  auto* group = screen->AddComponent<engine::CanvasGroup>();
+  auto* background = screen->AddComponent<engine::Image>();
+  background->SetColor({0.16f, 0.2f, 0.32f, 1});
+
+  auto* bar = Child(screen, "ProgressBar");
+  auto* barRect = AddRect(bar);
+  barRect->SetAnchorMin({0.5f, 0.2f});
+  barRect->SetAnchorMax({0.5f, 0.2f});
+  barRect->SetSizeDelta({700, 48});
+  bar->AddComponent<engine::Image>()->SetColor({0.08f, 0.1f, 0.16f, 1});
+  auto* fillObject = Child(bar, "Fill");
+  Stretch(AddRect(fillObject));
+  auto* fill = fillObject->AddComponent<engine::Image>();
+  fill->SetColor({0.98f, 0.78f, 0.3f, 1});
+  fill->SetType(engine::Image::Type::Filled);
+  fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+  fill->SetFillAmount(0);
+
+  auto* errorObject = Child(screen, "ErrorText");
+  auto* errorRect = AddRect(errorObject);
+  errorRect->SetAnchorMin({0.1f, 0.3f});
+  errorRect->SetAnchorMax({0.9f, 0.4f});
+  auto* error = errorObject->AddComponent<engine::Text>();
+  error->SetFontSize(40);
+  error->SetAlignment(engine::TextAnchor::MiddleCenter);
+  errorObject->SetActive(false);
+
+  bar->SetActive(false);
+  screen->SetActive(false);
+  controller->_loadingScreen = screen;
+  controller->_progressBar = bar;
+  controller->_canvasGroup = group;
+  controller->_progressBarFill = fill;
+  controller->_errorText = error;
+}
+
+// The game clock lives in the first scene and survives every scene change; it must be awake
+// before the save files are read, since a new player record asks it for the time.
+void BuildGameClock(const TimeSourceObjects& timeSources) {
+  auto* go = engine::GameObject::Create("TimeManager");
+  auto* network = go->AddComponent<Studio::Time::NetworkTimeManager>();
+  for (engine::GameObject* source : timeSources ? timeSources() : BuildNetworkTimeSources()) {
+    source->transform()->SetParent(go->transform(), false);
+    network->TimeSources.emplace_back(source);
+  }
+  auto* clock = go->AddComponent<TimeManager>();
+  clock->_networkTimeManager = network;
+}
+
+}  // namespace
+
+std::vector<engine::GameObject*> BuildNetworkTimeSources() {
+  std::vector<engine::GameObject*> out;
+  auto add = [&out]<class Source>(const char* name) {
+    auto* go = engine::GameObject::Create(name);
+    go->AddComponent<Source>();
+    out.push_back(go);
+  };
+  add.operator()<Studio::Time::NTPTimeSource>("NTPTimeSource");
+  if (!engine::Engine::Current().settings.GetString("time.studioUrl").empty())
+    add.operator()<Studio::Time::StaticStudioTimeSource>("StaticStudioTimeSource");
+  add.operator()<Studio::Time::WorldTimeAPITimeSource>("WorldTimeAPITimeSource");
+  return out;
+}
+
+void RegisterStartupScenes(engine::SceneManager& scenes, StartupWiring wiring) {
+  scenes.Register("Launcher", [timeSources = wiring.timeSources](engine::Scene&) {
+    BuildRoot<Scenes::Launcher>("Launcher");
+    BuildGameClock(timeSources);
+  });
+  scenes.Register(Scenes::SceneManagement::sceneName,
+                  [](engine::Scene&) { BuildRoot<Scenes::SceneManagement>("SceneManagement"); });
+  scenes.Register(Scenes::LoadingScene::sceneName, [](engine::Scene&) {
+    auto* root = BuildRoot<Scenes::LoadingScene>("LoadingScene");
+    root->discardSceneCamera = true;
+    BuildLoadingScreen();
+  });
+  scenes.Register(Scenes::GameRoomScene::sceneName, [content = std::move(wiring.gameRoomContent)](engine::Scene& scene) {
+    auto* root = BuildRoot<Scenes::GameRoomScene>("GameRoom");
+    if (content) content(scene, *root);
+  });
+}
+
+}  // namespace Game::SceneBuilders

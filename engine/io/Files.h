@@ -1,0 +1,37 @@
+#pragma once
+// Whole-file access for the save files: read all, replace atomically, set a damaged file aside.
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace engine::io {
+
+// A file that could not be read, written or renamed. The message names the file and the
+// system's reason.
+class FileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+bool FileExists(const std::filesystem::path& path);
+
+// The whole content of a file. Throws FileError when it cannot be opened or read.
+std::string ReadWholeFile(const std::filesystem::path& path);
+
+// Replaces the file's content as one step: the data goes to a temporary file in the same folder,
+// is flushed to the disk and renamed over the old file, so a crash or a full disk leaves either
+// the old file or the new one, never half of one. Throws FileError (the old file untouched and
+// the temporary file removed) when any step fails.
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view data);
+
+// "20260601-120000": a UTC moment as it appears in the names of set-aside files.
+std::string UtcFileStamp(std::int64_t utcTicks);
+
+// Renames `path` to "<path>.<label>-<UTC stamp>" in the same folder and returns the new path;
+// when that name is taken, "-2", "-3", ... is added, so an earlier set-aside file is never
+// replaced. Throws FileError when the rename fails.
+std::filesystem::path MoveAside(const std::filesystem::path& path, std::string_view label, std::int64_t utcTicks);
+
+}  // namespace engine::io

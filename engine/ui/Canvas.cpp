@@ -1,0 +1,110 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/SortingLayers.h"
+
+namespace engine {
+
+void Canvas::SetRenderMode(RenderMode m) {
+  renderMode_ = m;
+  UpdateRootLayout();
+}
+
+void Canvas::SetWorldCamera(Camera* c) {
+  worldCamera_ = c;
+  UpdateRootLayout();
+}
+
+void Canvas::SetPlaneDistance(float d) {
+  planeDistance_ = d;
+  UpdateRootLayout();
+}
+
+void Canvas::SetScaleFactor(float s) {
+  if (!(s > 0)) return;
+  scaleFactor_ = s;
+  UpdateRootLayout();
+}
+
+int Canvas::sortingLayerIndex() const {
+  int i = SortingLayers::Current().IndexOf(sortingLayerName_);
+  return i < 0 ? 0 : i;
+}
+
+bool Canvas::isRootCanvas() const {
+  Transform* p = transform()->parent();
+  return !p || !p->gameObject()->GetComponentInParent<Canvas>();
+}
+
+Canvas* Canvas::rootCanvas() {
+  Canvas* root = this;
+  for (Transform* t = transform()->parent(); t; t = t->parent())
+    if (auto* c = t->gameObject()->GetComponent<Canvas>()) root = c;
+  return root;
+}
+
+const Canvas* Canvas::sortingCanvas() const {
+  const Canvas* c = this;
+  while (!c->isRootCanvas() && !c->overrideSorting_)
+    c = c->transform()->parent()->gameObject()->GetComponentInParent<Canvas>();
+  return c;
+}
+
+Camera* Canvas::eventCamera() const {
+  const Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
+  switch (root->renderMode_) {
+    case RenderMode::ScreenSpaceOverlay: return nullptr;
+    case RenderMode::ScreenSpaceCamera: return root->worldCamera_.get();
+    case RenderMode::WorldSpace:
+      return root->worldCamera_ ? root->worldCamera_.get() : Camera::main();
+  }
+  return nullptr;
+}
+
+bool Canvas::isOverlay() const {
+  const Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
+  return root->renderMode_ == RenderMode::ScreenSpaceOverlay ||
+         (root->renderMode_ == RenderMode::ScreenSpaceCamera && !root->worldCamera_);
+}
+
+Vec3 Canvas::ScreenToWorldPoint(Vec2 screen) const {
+  if (isOverlay()) return {screen.x, screen.y, 0};
+  Camera* cam = eventCamera();
+  if (!cam) return {screen.x, screen.y, 0};
+  return cam->ScreenToWorldPoint({screen.x, screen.y, 0});
+}
+
+Vec2 Canvas::WorldToScreenPoint(Vec3 world) const {
+  if (isOverlay()) return world.xy();
+  Camera* cam = eventCamera();
+  if (!cam) return world.xy();
+  return cam->WorldToScreenPoint(world).xy();
+}
+
+void Canvas::UpdateRootLayout() {
+  if (!gameObject() || !isRootCanvas() || renderMode_ == RenderMode::WorldSpace) return;
+  auto* rt = dynamic_cast<RectTransform*>(transform());
+  if (!rt) return;
+  float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  float s = scaleFactor_;
+  if (rt->pivot() != Vec2{0.5f, 0.5f}) rt->SetPivot({0.5f, 0.5f});
+  if (rt->sizeDelta() != Vec2{w / s, h / s}) rt->SetSizeDelta({w / s, h / s});
+  Camera* cam = renderMode_ == RenderMode::ScreenSpaceCamera ? worldCamera_.get() : nullptr;
+  if (!cam) {
+    rt->SetLocalPosition({w / 2, h / 2, 0});
+    rt->SetLocalScale({s, s, 1});
+    rt->SetLocalEulerAngles({0, 0, 0});
+    return;
+  }
+  // Fill the camera's view at the plane distance: one screen pixel is this many world units.
+  float unitsPerPixel = 2 * cam->orthographicSize() / h;
+  Vec3 c = cam->transform()->position();
+  rt->SetPosition({c.x, c.y, c.z + planeDistance_});
+  rt->SetLocalScale({s * unitsPerPixel, s * unitsPerPixel, 1});
+  rt->SetLocalEulerAngles({0, 0, 0});
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#include "engine/ui/CanvasScaler.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Screen.h"
+
+namespace engine {
+
+float CanvasScaler::ComputeScaleFactor() const {
+  if (mode_ == ScaleMode::ConstantPixelSize) return scaleFactor_ > 0 ? scaleFactor_ : 1;
+  if (referenceResolution_.x <= 0 || referenceResolution_.y <= 0) return 1;
+  float logW = std::log2(static_cast<float>(Screen::width()) / referenceResolution_.x);
+  float logH = std::log2(static_cast<float>(Screen::height()) / referenceResolution_.y);
+  return std::exp2(Lerp(logW, logH, match_));
+}
+
+void CanvasScaler::Handle() {
+  if (!gameObject()) return;
+  if (auto* c = GetComponent<Canvas>()) c->SetScaleFactor(ComputeScaleFactor());
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+
+namespace engine {
+
+RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
+
+float Graphic::finalAlpha() const { return drawnColor().a * CanvasGroup::GroupAlpha(gameObject()); }
+
+bool Graphic::Raycast(Vec2 screenPoint) const {
+  if (!raycastTarget_ || !isActiveAndEnabled()) return false;
+  RectTransform* rt = rectTransform();
+  if (!rt || !canvas()) return false;
+  if (!RectTransformUtility::RectangleContainsScreenPoint(*rt, screenPoint)) return false;
+  if (!CanvasGroup::AllowsRaycasts(gameObject())) return false;
+  for (Transform* t = rt->parent(); t; t = t->parent())
+    for (Mask* m : t->gameObject()->GetComponents<Mask>())
+      if (m->isActiveAndEnabled() && !m->Contains(screenPoint)) return false;
+  return true;
+}
+
+}  // namespace engine

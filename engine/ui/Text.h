@@ -1,0 +1,61 @@
+#pragma once
+// Text: a label. The string is kept exactly as written, rich-text tags included; the tags are
+// only left out when the text is measured. Sizes come from a simple font metric: every
+// character advances half the font size and a line is 1.15 font sizes high (times the line
+// spacing), which is close enough for layout in headless runs.
+#include <string>
+#include <string_view>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+enum class TextAnchor {
+  UpperLeft = 0,
+  UpperCenter = 1,
+  UpperRight = 2,
+  MiddleLeft = 3,
+  MiddleCenter = 4,
+  MiddleRight = 5,
+  LowerLeft = 6,
+  LowerCenter = 7,
+  LowerRight = 8,
+};
+
+class Text : public Graphic {
+ public:
+  static constexpr float kAdvance = 0.5f;     // of the font size, per character
+  static constexpr float kLineHeight = 1.15f;  // of the font size, per line
+
+  const std::string& text() const { return text_; }
+  void SetText(std::string t) { text_ = std::move(t); }
+  const std::string& font() const { return font_; }
+  void SetFont(std::string f) { font_ = std::move(f); }
+  int fontSize() const { return fontSize_; }
+  void SetFontSize(int s) { fontSize_ = s > 0 ? s : 1; }
+  TextAnchor alignment() const { return alignment_; }
+  void SetAlignment(TextAnchor a) { alignment_ = a; }
+  bool supportRichText() const { return richText_; }
+  void SetSupportRichText(bool v) { richText_ = v; }
+  float lineSpacing() const { return lineSpacing_; }
+  void SetLineSpacing(float s) { lineSpacing_ = s; }
+
+  // The widest line and the height of all lines, by the font metric above.
+  float preferredWidth() const override;
+  float preferredHeight() const override;
+
+  // The text without its rich-text tags (<b>, <i>, <color=...>, <size=...> and their ends).
+  static std::string StripRichText(std::string_view text);
+
+ private:
+  std::string MeasuredText() const;
+
+  std::string text_;
+  std::string font_ = "DejaVuSans";
+  int fontSize_ = 14;
+  TextAnchor alignment_ = TextAnchor::UpperLeft;
+  bool richText_ = true;
+  float lineSpacing_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,233 @@
+#include "core/save/SaveFiles.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "core/save/DES.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Sample {
+  std::string _name;
+  std::int64_t _ticks = 0;
+  bool _flag = true;
+  std::vector<int> _list;
+  template <class V>
+  void Fields(V& v) {
+    v("_name", _name);
+    v("_ticks", _ticks);
+    v("_flag", _flag);
+    v("_list", _list);
+  }
+};
+
+constexpr const char* kKey = "q7wz2kx9";
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Put(const fs::path& p, const std::string& content) { std::ofstream(p, std::ios::binary) << content; }
+
+ino_t Inode(const fs::path& p) {
+  struct stat st {};
+  ::stat(p.c_str(), &st);
+  return st.st_ino;
+}
+
+std::vector<std::string> Names(const fs::path& dir) {
+  std::vector<std::string> out;
+  for (auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+class SaveFilesTest : public ::testing::Test {
+ protected:
+  testsupport::TestEngine eng;
+  fs::path dir = eng.dataDir();
+  bool gate = true;
+  SaveFiles files{std::string(kKey), [this] { return gate; }};
+
+  Sample Filled() {
+    Sample s;
+    s._name = "Ola";
+    s._ticks = 9223372036854775807LL;  // the largest tick count, exact through the JSON
+    s._flag = false;
+    s._list = {3, 1, 2};
+    return s;
+  }
+};
+
+TEST_F(SaveFilesTest, MissingFileGivesDefaultsAndIsWrittenOnlyThroughAnOpenGate) {
+  gate = false;
+  auto record = std::make_shared<Sample>();
+  record->_name = "in memory";
+  auto before = record;
+  files.Load(record, "/sample.dat");
+  EXPECT_NE(record, before);  // a new object; the old holder keeps the old one
+  EXPECT_EQ(record->_name, "");
+  EXPECT_TRUE(record->_flag);
+  EXPECT_TRUE(Names(dir).empty());
+
+  gate = true;
+  files.Load(record, "/sample.dat");
+  EXPECT_EQ(Names(dir), std::vector<std::string>{"sample.dat"});
+  EXPECT_EQ(DES::DecryptFromBase64(Slurp(dir / "sample.dat"), kKey),
+            R"({"_name":"","_ticks":0,"_flag":true,"_list":[]})");
+}
+
+TEST_F(SaveFilesTest, RecordRoundTripsThroughItsStoredForm) {
+  ASSERT_TRUE(files.Save(Filled(), "/sample.dat"));
+  const std::string stored = Slurp(dir / "sample.dat");
+  EXPECT_EQ(stored, DES::EncryptToBase64(engine::io::ToText(Filled()), kKey));
+
+  SaveFiles other{std::string(kKey), [] { return true; }};
+  std::shared_ptr<Sample> back;
+  other.Load(back, "/sample.dat");
+  EXPECT_EQ(back->_name, "Ola");
+  EXPECT_EQ(back->_ticks, 9223372036854775807LL);
+  EXPECT_FALSE(back->_flag);
+  EXPECT_EQ(back->_list, (std::vector<int>{3, 1, 2}));
+}
+
+TEST_F(SaveFilesTest, KeysMissingFromAnOlderFileKeepTheirDefaults) {
+  Put(dir / "sample.dat", DES::EncryptToBase64(R"({"_name":"old","_unknown":5})", kKey));
+  std::shared_ptr<Sample> record;
+  files.Load(record, "/sample.dat");
+  EXPECT_EQ(record->_name, "old");
+  EXPECT_TRUE(record->_flag);
+  EXPECT_FALSE(eng.log().Contains(engine::LogLevel::Error, ""));
+}
+
+TEST_F(SaveFilesTest, UnreadableFileIsMovedAsideAndItsRecordStartsFromDefaults) {
+  struct Case {
+    const char* what;
+    std::string content;
+  };
+  const std::vector<Case> cases = {
+      {"written with another key", DES::EncryptToBase64(engine::io::ToText(Filled()), "abcdefgh")},
+      {"not Base64", "%%% secret %%%"},
+      {"cut short", DES::EncryptToBase64(engine::io::ToText(Filled()), kKey).substr(0, 20)},
+      {"not JSON", DES::EncryptToBase64("secret text", kKey)},
+      {"JSON but no object", DES::EncryptToBase64("[1,2]", kKey)},
+      {"wrong-typed value after a good one", DES::EncryptToBase64(R"({"_name":"secret","_ticks":"soon"})", kKey)},
+      {"invalid UTF-8", DES::EncryptToBase64("{\"_name\":\"\xff\xfe\"}", kKey)},
+      {"empty file", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    eng.log().Clear();
+    Put(dir / "sample.dat", c.content);
+    Put(dir / "other.dat", "left alone");
+    gate = false;
+    auto record = std::make_shared<Sample>();
+    files.Load(record, "/sample.dat");
+
+    EXPECT_EQ(record->_name, "");
+    EXPECT_EQ(record->_ticks, 0);
+    EXPECT_EQ(Names(dir), (std::vector<std::string>{"other.dat", "sample.dat.corrupt-20260601-120000"}));
+    EXPECT_EQ(Slurp(dir / "sample.dat.corrupt-20260601-120000"), c.content);
+    EXPECT_EQ(Slurp(dir / "other.dat"), "left alone");
+    EXPECT_TRUE(eng.log().Contains(engine::LogLevel::Error, "\"/sample.dat\" cannot be read"));
+    EXPECT_TRUE(eng.log().Contains("sample.dat.corrupt-20260601-120000"));
+    EXPECT_FALSE(eng.log().Contains("secret"));
+    EXPECT_FALSE(eng.log().Contains(kKey));
+
+    // The next save through an open gate writes a fresh file; the damaged one stays aside.
+    gate = true;
+    EXPECT_TRUE(files.Save(*record, "/sample.dat"));
+    EXPECT_TRUE(fs::exists(dir / "sample.dat"));
+    EXPECT_TRUE(fs::exists(dir / "sample.dat.corrupt-20260601-120000"));
+  }
+}
+
+TEST_F(SaveFilesTest, FailedWriteKeepsTheOldFileAndSaysSo) {
+  ASSERT_TRUE(files.Save(Filled(), "/sample.dat"));
+  const std::string old = Slurp(dir / "sample.dat");
+  // A folder where the temporary file would go makes the write fail before the rename.
+  fs::create_directory(dir / "sample.dat.tmp");
+  Sample changed = Filled();
+  changed._name = "new";
+  EXPECT_FALSE(files.Save(changed, "/sample.dat"));
+  EXPECT_EQ(Slurp(dir / "sample.dat"), old);
+  EXPECT_TRUE(eng.log().Contains(engine::LogLevel::Error, "\"/sample.dat\" was not written"));
+  EXPECT_FALSE(eng.log().Contains(kKey));
+
+  // Once the way is clear again the change is written; the failure was not taken for a write.
+  fs::remove(dir / "sample.dat.tmp");
+  EXPECT_TRUE(files.Save(changed, "/sample.dat"));
+  EXPECT_EQ(DES::DecryptFromBase64(Slurp(dir / "sample.dat"), kKey), engine::io::ToText(changed));
+
+  // The target itself is a folder.
+  fs::create_directory(dir / "folder.dat");
+  EXPECT_FALSE(files.Save(changed, "/folder.dat"));
+  EXPECT_TRUE(fs::is_directory(dir / "folder.dat"));
+}
+
+TEST_F(SaveFilesTest, UnchangedTextIsNotRewritten) {
+  ASSERT_TRUE(files.Save(Filled(), "/sample.dat"));
+  const ino_t first = Inode(dir / "sample.dat");
+  EXPECT_TRUE(files.Save(Filled(), "/sample.dat"));
+  EXPECT_EQ(Inode(dir / "sample.dat"), first);  // every real write renames a new file in
+
+  Sample changed = Filled();
+  changed._ticks -= 1;
+  EXPECT_TRUE(files.Save(changed, "/sample.dat"));
+  const ino_t second = Inode(dir / "sample.dat");
+  EXPECT_NE(second, first);
+
+  // A file read at load counts as known; a file removed behind our back is written again.
+  SaveFiles fresh{std::string(kKey), [] { return true; }};
+  std::shared_ptr<Sample> loaded;
+  fresh.Load(loaded, "/sample.dat");
+  EXPECT_TRUE(fresh.Save(*loaded, "/sample.dat"));
+  EXPECT_EQ(Inode(dir / "sample.dat"), second);
+  fs::remove(dir / "sample.dat");
+  EXPECT_TRUE(fresh.Save(*loaded, "/sample.dat"));
+  EXPECT_TRUE(fs::exists(dir / "sample.dat"));
+}
+
+TEST_F(SaveFilesTest, WithoutAKeyTheFolderIsLeftAlone) {
+  Put(dir / "sample.dat", "anything");
+  SaveFiles keyless{std::nullopt, [] { return true; }};
+  std::shared_ptr<Sample> record;
+  keyless.Load(record, "/sample.dat");
+  keyless.Load(record, "/missing.dat");
+  ASSERT_TRUE(record);
+  EXPECT_FALSE(keyless.Save(Filled(), "/sample.dat"));
+  EXPECT_EQ(Names(dir), std::vector<std::string>{"sample.dat"});
+  EXPECT_EQ(Slurp(dir / "sample.dat"), "anything");
+}
+
+TEST_F(SaveFilesTest, KeyComesFromTheSettingsAndMustBeEightBytes) {
+  engine::Settings settings;
+  EXPECT_EQ(SaveFiles::KeyFromSettings(settings, "q7wz2kx9"), "q7wz2kx9");
+  settings.Set("save.key", "abcdefgh");
+  EXPECT_EQ(SaveFiles::KeyFromSettings(settings, "q7wz2kx9"), "abcdefgh");
+  for (const char* bad : {"", "sevenXX", "nine-long"}) {
+    settings.Set("save.key", bad);
+    try {
+      SaveFiles::KeyFromSettings(settings, "q7wz2kx9");
+      ADD_FAILURE() << "accepted a key of " << std::string(bad).size() << " bytes";
+    } catch (const std::invalid_argument& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find("save.key"), std::string::npos);
+      if (*bad) {
+        EXPECT_EQ(message.find(bad), std::string::npos) << "the key must not appear";
+      }
+    }
+  }
+}
+
+}  // namespace

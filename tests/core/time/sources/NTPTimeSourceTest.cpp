@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "core/time/sources/NTPTimeSource.h"
+#include "engine/core/Engine.h"
+#include "engine/net/NetError.h"
+#include "engine/net/UdpSocket.h"
+#include "tests/core/time/sources/TimeAnswers.h"
+#include "tests/engine/net/TestPeers.h"
+#include "tests/support/TestEngine.h"
+
+using namespace Studio::Time;
+using namespace std::chrono_literals;
+using engine::AddressFamily;
+using engine::NetAddress;
+using engine::UdpSocket;
+using testsupport::TestEngine;
+
+namespace {
+
+using Packet = std::vector<std::uint8_t>;
+
+void Put32(Packet& p, std::size_t at, std::uint32_t v) {
+  for (int i = 3; i >= 0; --i) {
+    p[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v & 0xFF);
+    v >>= 8;
+  }
+}
+void Put64(Packet& p, std::size_t at, std::uint64_t v) {
+  Put32(p, at, static_cast<std::uint32_t>(v >> 32));
+  Put32(p, at + 4, static_cast<std::uint32_t>(v));
+}
+std::uint64_t Get64(const Packet& p, std::size_t at) {
+  std::uint64_t v = 0;
+  for (std::size_t i = 0; i < 8; ++i) v = (v << 8) | p[at + i];
+  return v;
+}
+
+constexpr std::uint32_t kSeconds20230910 = 3903300546u;  // 2023-09-10 02:09:06 UTC
+const DateTime k20230910{CalendarTicks(2023, 9, 10, 2, 9, 6)};
+
+// A sound server reply to a request whose transmit time was `echo`.
+Packet Reply(std::uint64_t echo, std::uint32_t seconds = kSeconds20230910, std::uint32_t fraction = 0) {
+  Packet p(48, 0);
+  p[0] = 0x24;  // leap 0, version 4, mode 4
+  p[1] = 2;
+  Put64(p, 24, echo);
+  Put32(p, 40, seconds);
+  Put32(p, 44, fraction);
+  return p;
+}
+
+TEST(NtpTimestampTest, ConvertsSecondsAndFractionAcrossEras) {
+  struct Case {
+    std::uint32_t seconds, fraction;
+    std::int64_t ticks;
+  };
+  const Case cases[] = {
+      {kSeconds20230910, 0x80000000u, CalendarTicks(2023, 9, 10, 2, 9, 6, 500)},
+      {kSeconds20230910, 0xFFFFFFFFu, CalendarTicks(2023, 9, 10, 2, 9, 6, 999)},
+      {kSeconds20230910, 0x00418937u, CalendarTicks(2023, 9, 10, 2, 9, 6, 0)},  // just under 1 ms
+      {0x80000000u, 0, CalendarTicks(1968, 1, 20, 3, 14, 8)},
+      {0, 0, CalendarTicks(2036, 2, 7, 6, 28, 16)},  // era 1 begins
+      {2016466304u, 0, CalendarTicks(2100, 1, 1)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    EXPECT_EQ(TicksOf(NTPTimeSource::TimestampToDateTime(c.seconds, c.fraction)), c.ticks);
+  }
+  EXPECT_EQ(NTPTimeSource::SwapEndianness(0x12345678u), 0x78563412u);
+}
+
+TEST(NtpReplyTest, AcceptsOnlyASoundAnswerToThisRequest) {
+  const std::uint64_t sent = 0x0123456789ABCDEFull;
+  EXPECT_EQ(NTPTimeSource::ReadReply(Reply(sent), sent), k20230910);
+
+  struct Case {
+    const char* what;
+    std::function<void(Packet&)> spoil;
+  };
+  const Case cases[] = {
+      {"short", [](Packet& p) { p.pop_back(); }},
+      {"long", [](Packet& p) { p.push_back(0); }},
+      {"client mode", [](Packet& p) { p[0] = 0x23; }},
+      {"broadcast mode", [](Packet& p) { p[0] = 0x25; }},
+      {"unsynchronised", [](Packet& p) { p[0] = 0xE4; }},
+      {"stratum 0 (kiss of death)", [](Packet& p) { p[1] = 0; }},
+      {"stratum 16", [](Packet& p) { p[1] = 16; }},
+      {"another request's echo", [](Packet& p) { Put64(p, 24, 0x0123456789ABCDEEull); }},
+      {"before 2020", [](Packet& p) { Put32(p, 40, 3786825599u); }},
+      {"from 2100", [](Packet& p) { Put32(p, 40, 2016466304u); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Packet p = Reply(sent);
+    c.spoil(p);
+    EXPECT_THROW(NTPTimeSource::ReadReply(p, sent), engine::NetError);
+  }
+}
+
+// A scripted NTP server on loopback: answers one request with what `answer` builds from it,
+// after `delay`; `strangerFirst` makes another socket answer first, as a spoofer would.
+class FakeNtpServer {
+ public:
+  FakeNtpServer(std::function<Packet(const Packet&)> answer, std::chrono::milliseconds delay = 0ms,
+                bool strangerFirst = false)
+      : socket_(AddressFamily::IPv4) {
+    socket_.Bind(NetAddress::Loopback(AddressFamily::IPv4, 0));
+    port_ = socket_.LocalAddress().port();
+    thread_ = std::thread([this, answer = std::move(answer), delay, strangerFirst] {
+      std::array<std::uint8_t, 64> buf{};
+      while (!stop_) {
+        auto r = socket_.ReceiveFrom(buf, 50ms);
+        if (!r.received) continue;
+        Packet request(buf.begin(), buf.begin() + static_cast<long>(r.size));
+        Packet reply = answer(request);
+        if (strangerFirst) {
+          UdpSocket stranger(AddressFamily::IPv4);
+          Packet forged = reply;
+          Put32(forged, 40, kSeconds20230910 + 3600);
+          stranger.SendTo(r.from, forged);
+        }
+        std::this_thread::sleep_for(delay);
+        socket_.SendTo(r.from, reply);
+        ++answered_;
+      }
+    });
+  }
+  ~FakeNtpServer() {
+    stop_ = true;
+    thread_.join();
+  }
+  std::string hostPort() const { return "127.0.0.1:" + std::to_string(port_); }
+  int answered() const { return answered_; }
+
+ private:
+  UdpSocket socket_;
+  std::uint16_t port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::atomic<int> answered_{0};
+  std::thread thread_;
+};
+
+Packet EchoingReply(const Packet& request) { return Reply(Get64(request, 40)); }
+
+TEST(NtpQueryTest, ReadsTheServersAnswerAndIgnoresStrangers) {
+  FakeNtpServer server(EchoingReply, 20ms, /*strangerFirst=*/true);
+  EXPECT_EQ(NTPTimeSource::GetNetworkTime(server.hostPort()), k20230910);
+}
+
+TEST(NtpQueryTest, RequestIsAClientPacketWithAFreshTransmitTime) {
+  std::vector<Packet> seen;
+  std::mutex m;
+  FakeNtpServer server([&](const Packet& request) {
+    std::lock_guard lock(m);
+    seen.push_back(request);
+    return EchoingReply(request);
+  });
+  NTPTimeSource::GetNetworkTime(server.hostPort());
+  NTPTimeSource::GetNetworkTime(server.hostPort());
+  std::lock_guard lock(m);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].size(), 48u);
+  EXPECT_EQ(seen[0][0], 0x1B);
+  EXPECT_NE(Get64(seen[0], 40), Get64(seen[1], 40));
+}
+
+struct NtpSourceFixture : ::testing::Test {
+  TestEngine eng;
+  NTPTimeSource* source = nullptr;
+  testsupport::TimeAnswers answers;
+  void SetUp() override { source = engine::GameObject::Create("NTP")->AddComponent<NTPTimeSource>(); }
+  double TimedRequest() {
+    const auto start = std::chrono::steady_clock::now();
+    source->RequestTime(answers.OnSuccess(), answers.OnFailed());
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+};
+
+TEST_F(NtpSourceFixture, RealServerAnswersWithinTheRequestAndAStoppedOneFails) {
+  if (!testpeers::LocalNtpServer::Available()) GTEST_SKIP() << "chronyd is not installed; it serves NTP on loopback";
+  testpeers::LocalNtpServer chrony;
+  std::string why;
+  ASSERT_TRUE(chrony.Start(why)) << why;
+  eng->settings.Set("time.ntpHost", chrony.hostPort());
+
+  TimedRequest();
+  ASSERT_EQ(answers.successes, 1) << "the answer comes before RequestTime returns";
+  EXPECT_EQ(answers.failures, 0);
+  const std::int64_t now = engine::SystemDeviceClock().UtcTicks();
+  EXPECT_LT(std::llabs(TicksOf(*answers.last) - now), 5 * kTicksPerSecond);
+
+  chrony.Stop();
+  const double waited = TimedRequest();
+  EXPECT_EQ(answers.successes, 1);
+  EXPECT_EQ(answers.failures, 1);
+  EXPECT_GE(waited, 0.95);
+  EXPECT_LT(waited, 2.0);
+  EXPECT_TRUE(eng.log().Contains(engine::LogLevel::Warning, "[NTP]No NTP answer within 1 s"));
+}
+
+TEST_F(NtpSourceFixture, LateAnswerIsDropped) {
+  FakeNtpServer server(EchoingReply, 1500ms);
+  eng->settings.Set("time.ntpHost", server.hostPort());
+  TimedRequest();
+  EXPECT_EQ(answers.failures, 1);
+  std::this_thread::sleep_for(1000ms);  // the answer arrives meanwhile
+  eng.Steps(10);
+  EXPECT_EQ(server.answered(), 1);
+  EXPECT_EQ(answers.successes, 0);
+  EXPECT_EQ(answers.failures, 1);
+}
+
+TEST_F(NtpSourceFixture, UnusableHostFailsAtOnceWithTheReasonLogged) {
+  struct Case {
+    const char* host;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"time.invalid:123", "cannot resolve the host 'time.invalid'"},
+      {"127.0.0.1:99999", "cannot read the port"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.host);
+    eng->settings.Set("time.ntpHost", c.host);
+    answers = {};
+    EXPECT_LT(TimedRequest(), 0.9);
+    EXPECT_EQ(answers.failures, 1);
+    EXPECT_EQ(answers.successes, 0);
+    EXPECT_TRUE(eng.log().Contains(engine::LogLevel::Warning, c.logged));
+  }
+}
+
+TEST_F(NtpSourceFixture, InactiveSourceFailsInsteadOfStayingSilent) {
+  FakeNtpServer server(EchoingReply);
+  eng->settings.Set("time.ntpHost", server.hostPort());
+  source->gameObject()->SetActive(false);
+  TimedRequest();
+  EXPECT_EQ(answers.failures, 1);
+  EXPECT_EQ(answers.successes, 0);
+  EXPECT_EQ(server.answered(), 0);
+}
+
+}  // namespace
