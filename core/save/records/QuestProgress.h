@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/records/ContentAssetIds.h"
 #include "core/save/records/FindById.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -67,7 +68,7 @@ class QuestProgress : public std::enable_shared_from_this<QuestProgress> {
   }
 
   std::string _QuestID;  // the quest asset's object name (not its ID)
-  std::string _Quest;    // Quest ID: the quest as last resolved
+  const ::Quest* _Quest = nullptr;  // the quest as last resolved
   QuestState _State = QuestState::PENDING;
   bool _IsSettedUp = false;  // kept in the file; never set
 };

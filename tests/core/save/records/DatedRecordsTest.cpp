@@ -84,7 +84,7 @@ TEST_F(DatedRecords, SettingUpAWorldWaitsForTimeThenCopiesItsLayoutOnce) {
   EXPECT_EQ(rows[1]->_Index, (Vector2Int{0, 1}));
   EXPECT_EQ(rows[2]->_State, S::LOCKED);
   EXPECT_EQ(rows[2]->_WandCooldownStartedTime, "");
-  EXPECT_EQ(rows[2]->_Bomb_RequiredItem, "");
+  EXPECT_EQ(rows[2]->_Bomb_RequiredItem, nullptr);
   ASSERT_EQ(player->_worldsDatesDatas.size(), 1u);
   EXPECT_EQ(player->_worldsDatesDatas[0]->WorldID, "Meadow");
   EXPECT_EQ(player->_worldsDatesDatas[0]->StartDate, NetworkText());
