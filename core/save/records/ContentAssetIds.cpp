@@ -58,3 +58,9 @@ const Item* FindAssetById(const Item* tag, const std::string& id) { return FindB
 const Currency* FindAssetById(const Currency* tag, const std::string& id) { return FindById(ContentAssets(tag), id); }
 const Quest* FindAssetById(const Quest* tag, const std::string& id) { return FindById(ContentAssets(tag), id); }
 const NPCSkins* FindAssetById(const NPCSkins* tag, const std::string& id) { return FindById(ContentAssets(tag), id); }
+
+const DataContainer& LoadedTuning() {
+  static const DataContainer kBuiltIn;
+  const auto* root = Root();
+  return root && root->DataContainer() ? *root->DataContainer() : kBuiltIn;
+}

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/database/DataContainer.h"
 #include "core/database/content/Currency.h"
 #include "core/database/content/Item.h"
 #include "core/database/content/NPCSkins.h"
@@ -21,3 +22,6 @@ const Item* FindAssetById(const Item*, const std::string& id);
 const Currency* FindAssetById(const Currency*, const std::string& id);
 const Quest* FindAssetById(const Quest*, const std::string& id);
 const NPCSkins* FindAssetById(const NPCSkins*, const std::string& id);
+
+// The loaded tuning record, or its built-in defaults while no configuration is loaded.
+const DataContainer& LoadedTuning();

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/GameAction.h"
+#include "core/save/records/ContentAssetIds.h"
 #include "core/save/records/RecordFileWriter.h"
 #include "core/time/DateTimeHelper.h"
 #include "core/time/TimeManager.h"
@@ -34,6 +35,16 @@ std::shared_ptr<PlayerData> PlayerData::CreateNew() {
   return player;
 }
 
+void PlayerData::questDoneCount(int value) {
+  _questDoneCount = value;
+  TryShowRateUsPanel();
+}
+
+void PlayerData::TryShowRateUsPanel() {
+  const DataContainer& tuning = LoadedTuning();
+  TryShowRateUsPanel(tuning.questCountAfterCollectionTutorial, tuning.questCountBetweenRateUsPanelShow);
+}
+
 void PlayerData::TryShowRateUsPanel(int questCountAfterCollectionTutorial, int questCountBetweenRateUsPanelShow) {
   if (_rateUsPanelGameRated) return;
   const int done = _questDoneCount;
@@ -42,6 +53,11 @@ void PlayerData::TryShowRateUsPanel(int questCountAfterCollectionTutorial, int q
   const bool repeat = questCountBetweenRateUsPanelShow == 0 ? done == 5
                                                             : (done - 5) % questCountBetweenRateUsPanelShow == 0;
   if (done == questCountAfterCollectionTutorial || repeat) GameAction::OnRateUsShown.Invoke();
+}
+
+void PlayerData::FirstSetupCurrency(const DataContainer& dataContainer) {
+  FirstSetupCurrency(dataContainer.SoftCurrency_StartCount(), dataContainer.HardCurrency_StartCount(),
+                     dataContainer.Energy_Max());
 }
 
 void PlayerData::FirstSetupCurrency(int softStart, int hardStart, int energyMax) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/database/DataContainer.h"
 #include "core/save/records/CurrencyType.h"
 #include "core/save/records/FindById.h"
 #include "core/save/records/GridsSave.h"
@@ -82,28 +83,16 @@ class PlayerData : public std::enable_shared_from_this<PlayerData> {
   }
 
   int questDoneCount() const { return _questDoneCount; }
-  // Stores the count, then runs the rate-us check against the tuning record.
-  template <class Tuning>
-  void questDoneCount(int value, const Tuning& dataContainer) {
-    _questDoneCount = value;
-    TryShowRateUsPanel(dataContainer);
-  }
+  // Stores the count, then runs the rate-us check.
+  void questDoneCount(int value);
 
-  // Raises GameAction::OnRateUsShown when the quest count reaches the first prompt or one of the
-  // repeats; never once the player has rated the game.
-  template <class Tuning>
-  void TryShowRateUsPanel(const Tuning& dataContainer) {
-    TryShowRateUsPanel(dataContainer.questCountAfterCollectionTutorial,
-                       dataContainer.questCountBetweenRateUsPanelShow);
-  }
+  // Raises GameAction::OnRateUsShown when the quest count reaches the tuning's first prompt or
+  // one of the repeats; never once the player has rated the game.
+  void TryShowRateUsPanel();
   void TryShowRateUsPanel(int questCountAfterCollectionTutorial, int questCountBetweenRateUsPanelShow);
 
   // The start balances (SOFT, HARD, ENERGY, STARS), then the player file.
-  template <class Tuning>
-  void FirstSetupCurrency(const Tuning& dataContainer) {
-    FirstSetupCurrency(dataContainer.SoftCurrency_StartCount, dataContainer.HardCurrency_StartCount,
-                       dataContainer.Energy_Max);
-  }
+  void FirstSetupCurrency(const DataContainer& dataContainer);
   void FirstSetupCurrency(int softStart, int hardStart, int energyMax);
 
   // First set-up of a world: once network time is valid, and only when no world is configured,

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "core/save/records/ContentAssetIds.h"
 #include "core/save/records/NPCData.h"
 #include "core/save/records/QuestData.h"
 #include "core/save/records/SkinsData.h"
@@ -27,6 +28,8 @@ TEST_F(ProgressRecords, CompletingATutorialListsItOnceAndWritesOnlyTheFirstTime)
   // With tutorials switched off every tutorial counts as done, listed or not.
   EXPECT_TRUE(tutorials.TutorialIsCompleted("Shop", false));
   EXPECT_TRUE(tutorials.TutorialIsCompleted("", false));
+  // Without the switch, the loaded tuning decides (tutorials are on in the shipped content).
+  EXPECT_EQ(tutorials.TutorialIsCompleted("Shop"), !LoadedTuning().showTutorial());
 }
 
 TEST_F(ProgressRecords, CompletedQuestsKeepOnePlacePerSavedIdEvenWhenTheQuestIsGone) {
