@@ -40,6 +40,21 @@ const std::vector<const Quest*>& ContentAssets(const Quest*) {
   return ItemsOf(root ? root->QuestContainer() : nullptr);
 }
 
+const std::vector<const ItemCategory*>& ContentAssets(const ItemCategory*) {
+  const auto* root = Root();
+  return ItemsOf(root ? root->ItemCategoryContainer() : nullptr);
+}
+
+const std::vector<const NPC*>& ContentAssets(const NPC*) {
+  const auto* root = Root();
+  return ItemsOf(root ? root->NPCContainer() : nullptr);
+}
+
+const std::vector<const Worlds::World*>& ContentAssets(const Worlds::World*) {
+  const auto* root = Root();
+  return ItemsOf(root ? root->WorldsContainer() : nullptr);
+}
+
 const std::vector<const NPCSkins*>& ContentAssets(const NPCSkins*) {
   SkinList& list = engine::Engine::Current().Service<SkinList>();
   const auto* root = Root();

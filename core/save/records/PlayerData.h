@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/database/DataContainer.h"
+#include "core/save/records/ContentAssetIds.h"
 #include "core/save/records/CurrencyType.h"
 #include "core/save/records/FindById.h"
 #include "core/save/records/GridsSave.h"
@@ -41,7 +42,8 @@ class PlayerData : public std::enable_shared_from_this<PlayerData> {
     bool _IsOnCooldown = false;
     std::string _CooldownStartTime;  // date text
 
-    // The first item of `items` whose ID is _BagItemID, or nullptr.
+    // The first item (of the item container, or of `items`) whose ID is _BagItemID, or nullptr.
+    const Item* BagItem() const { return FindById(ContentAssetsOf<Item>(), _BagItemID); }
     template <AssetList Items>
     auto BagItem(const Items& items) const {
       return FindById(items, _BagItemID);
@@ -76,7 +78,8 @@ class PlayerData : public std::enable_shared_from_this<PlayerData> {
   // A player starting now: the defaults, and the energy time stamped once network time is valid.
   static std::shared_ptr<PlayerData> CreateNew();
 
-  // The first world of `worlds` whose Name is _worldName, or nullptr.
+  // The first world (of the worlds container, or of `worlds`) whose Name is _worldName, or nullptr.
+  const Worlds::World* CurrentWorld() const { return FindByName(ContentAssetsOf<Worlds::World>(), _worldName); }
   template <AssetList Worlds>
   auto CurrentWorld(const Worlds& worlds) const {
     return FindByName(worlds, _worldName);

@@ -18,7 +18,8 @@ class WhimProgression {
   WhimProgression(std::string itemId, int quantityInNeed)
       : _ItemID(std::move(itemId)), _QuantityToObtain(quantityInNeed) {}
 
-  // The first item of `items` whose ID is _ItemID, or nullptr.
+  // The first item (of the item container, or of `items`) whose ID is _ItemID, or nullptr.
+  const ::Item* Item() const { return FindById(ContentAssetsOf<::Item>(), _ItemID); }
   template <AssetList Items>
   auto Item(const Items& items) const {
     return FindById(items, _ItemID);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/records/ContentAssetIds.h"
 #include "core/save/records/FindById.h"
 #include "engine/core/Event.h"
 
@@ -24,6 +25,8 @@ struct SkinsData {
 
   // The skin a character wears, looked up in the skins container, then in the bonus skins
   // container; nullptr when neither has it.
+  const NPCSkins* MirelCurrentSkin() const { return FindById(ContentAssetsOf<NPCSkins>(), mirelCurrentSkinID); }
+  const NPCSkins* ZaphelCurrentSkin() const { return FindById(ContentAssetsOf<NPCSkins>(), zaphelCurrentSkinID); }
   template <class Skins, class BonusSkins>
   auto MirelCurrentSkin(const Skins& skins, const BonusSkins& bonusSkins) const {
     return FindSkin(skins, bonusSkins, mirelCurrentSkinID);
@@ -58,6 +61,11 @@ struct SkinsData {
   }
 
   // Every owned skin in order of gaining; an id neither container has gives nullptr in its place.
+  std::vector<const NPCSkins*> GetNPCSkins() const {
+    std::vector<const NPCSkins*> out;
+    for (const auto& id : npcSkinsID) out.push_back(FindById(ContentAssetsOf<NPCSkins>(), id));
+    return out;
+  }
   template <class Skins, class BonusSkins>
   auto GetNPCSkins(const Skins& skins, const BonusSkins& bonusSkins) const {
     std::vector<decltype(FindById(skins, std::string()))> out;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/records/ContentAssetIds.h"
 #include "core/save/records/FindById.h"
 
 struct SpawnerSavableObject {
@@ -12,7 +13,8 @@ struct SpawnerSavableObject {
   SpawnerSavableObject() = default;
   explicit SpawnerSavableObject(std::string itemId) : _ItemId(std::move(itemId)) {}
 
-  // The first item of `items` whose ID is _ItemId, or nullptr.
+  // The first item (of the item container, or of `items`) whose ID is _ItemId, or nullptr.
+  const ::Item* Item() const { return FindById(ContentAssetsOf<::Item>(), _ItemId); }
   template <AssetList Items>
   auto Item(const Items& items) const {
     return FindById(items, _ItemId);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/records/ContentAssetIds.h"
 #include "core/save/records/FindById.h"
 
 struct TownTaskSave {
@@ -77,7 +78,9 @@ struct TownTasksDatas {
   // The entry after the current one, or null.
   std::shared_ptr<TownTasksData> GetNextTownTaskData(const std::string& townFurnisingId) const;
 
-  // One new entry per world of `worlds`, in order, tied by the world's townFurnisingId. Writes nothing.
+  // One new entry per world (of the worlds container, or of `worlds`), in order, tied by the
+  // world's townFurnisingId. Writes nothing.
+  void Setup() { Setup(ContentAssetsOf<Worlds::World>()); }
   template <class Worlds>
   void Setup(const Worlds& worlds) {
     for (const auto& entry : worlds) {
@@ -88,6 +91,7 @@ struct TownTasksDatas {
 
   // Worlds added at the end of the container by an update get their entries; entries are matched
   // to worlds by position alone and existing ones are left alone. Writes nothing.
+  void ValidateDatas() { ValidateDatas(ContentAssetsOf<Worlds::World>()); }
   template <class Worlds>
   void ValidateDatas(const Worlds& worlds) {
     std::size_t position = 0;

@@ -1,5 +1,7 @@
 #include <memory>
 
+#include "core/database/GameData.h"
+
 #include "core/save/records/ContentAssetIds.h"
 #include "core/save/records/NPCData.h"
 #include "core/save/records/QuestData.h"
@@ -210,6 +212,55 @@ TEST_F(ProgressRecords, TheFirstSkinIsOwnedAndWornByBothWithoutAnnouncingIt) {
   EXPECT_EQ(data.ZaphelCurrentSkin(skins, bonus), nullptr);
   data.npcSkinsID.push_back("unknown");
   EXPECT_EQ(data.GetNPCSkins(skins, bonus), (std::vector<const Skin*>{&skins[0], &bonus[0], nullptr}));
+}
+
+}  // namespace
+
+namespace {
+
+// The look-ups without a list search the loaded configuration.
+TEST_F(ProgressRecords, SavedIdsResolveInTheLoadedConfiguration) {
+  const auto& items = ContentAssetsOf<Item>();
+  const auto& npcs = ContentAssetsOf<NPC>();
+  const auto& quests = ContentAssetsOf<Quest>();
+  const auto& skins = ContentAssetsOf<NPCSkins>();
+  const auto& worlds = ContentAssetsOf<Worlds::World>();
+  ASSERT_FALSE(items.empty());
+  ASSERT_FALSE(npcs.empty());
+  ASSERT_FALSE(quests.empty());
+  ASSERT_FALSE(skins.empty());
+  ASSERT_GE(worlds.size(), 2u);
+
+  SpawnerSavableObject received(items.back()->ID);
+  EXPECT_EQ(received.Item(), items.back());
+  received._ItemId = "no such item";
+  EXPECT_EQ(received.Item(), nullptr);
+
+  NPCSave npc;
+  npc.NPC(npcs.front());
+  EXPECT_EQ(npc.NPC(), npcs.front());
+
+  WhimQuestProgressSave progress;
+  progress.CompletedQuestsID = {quests.front()->ID, "gone"};
+  EXPECT_EQ(progress.CompletedQuests(), (std::vector<const Quest*>{quests.front(), nullptr}));
+
+  // Bonus skins come after the skins, so a bonus skin is found too.
+  const auto& bonus = GameData::Instance()->DatabaseReferences->BonusNpcSkinsContainer()->Items;
+  ASSERT_FALSE(bonus.empty());
+  EXPECT_EQ(skins.back(), bonus.back());
+  SkinsData data;
+  data.Setup(bonus.front());
+  EXPECT_EQ(data.MirelCurrentSkin(), bonus.front());
+  data.npcSkinsID.push_back("gone");
+  EXPECT_EQ(data.GetNPCSkins(), (std::vector<const NPCSkins*>{bonus.front(), nullptr}));
+
+  TownTasksDatas towns;
+  towns.Setup();
+  ASSERT_EQ(towns.Datas.size(), worlds.size());
+  EXPECT_EQ(towns.Datas[1]->_TownTaskSave->_TownFurnishingID, worlds[1]->townFurnisingId);
+  towns.Datas.pop_back();
+  towns.ValidateDatas();
+  EXPECT_EQ(towns.Datas.size(), worlds.size());
 }
 
 }  // namespace
