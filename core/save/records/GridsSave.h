@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Vector2Int.h"
 #include "core/save/records/ContentAssetIds.h"
-#include "core/save/records/Vector2Int.h"
 
 namespace Grids {
 
