@@ -80,8 +80,8 @@ class PlayerData : public std::enable_shared_from_this<PlayerData> {
 
   // The first world (of the worlds container, or of `worlds`) whose Name is _worldName, or nullptr.
   const Worlds::World* CurrentWorld() const { return FindByName(ContentAssetsOf<Worlds::World>(), _worldName); }
-  template <AssetList Worlds>
-  auto CurrentWorld(const Worlds& worlds) const {
+  template <AssetList WorldList>
+  auto CurrentWorld(const WorldList& worlds) const {
     return FindByName(worlds, _worldName);
   }
 

@@ -16,8 +16,8 @@ struct WorldDateData {
 
   // The first world (of the worlds container, or of `worlds`) whose Name is WorldID, or nullptr.
   const Worlds::World* World() const { return FindByName(ContentAssetsOf<Worlds::World>(), WorldID); }
-  template <AssetList Worlds>
-  auto World(const Worlds& worlds) const {
+  template <AssetList WorldList>
+  auto World(const WorldList& worlds) const {
     return FindByName(worlds, WorldID);
   }
 
