@@ -108,6 +108,12 @@ class PlayerData : public std::enable_shared_from_this<PlayerData> {
     save->_GridTilesForSave = RowsFromLayout<Grids::WorldGridTileState>(gridTiles);
     SetupWorldSave(worldName, std::move(save), std::move(grids));
   }
+  // The same on the grids record the save files hold when the step runs.
+  template <class Tiles>
+  void SetupWorld(const std::string& worldName, const Tiles& gridTiles) {
+    SetupWorld(worldName, gridTiles, nullptr);
+  }
+  // `grids` none: the grids record the save files hold when the step runs.
   void SetupWorldSave(const std::string& worldName, std::shared_ptr<WorldGridTileSave> save,
                       std::shared_ptr<GridsSave> grids);
 
@@ -121,11 +127,15 @@ class PlayerData : public std::enable_shared_from_this<PlayerData> {
     save->_GridTilesForSave = RowsFromLayout<Grids::BackpackGridTileState>(gridTiles);
     SetupBackpackSave(std::move(save), grids);
   }
+  // The same on the grids record the save files hold.
+  template <class Tiles>
+  void SetupBackpack(const Tiles& gridTiles);
   void SetupBackpackSave(std::shared_ptr<BackpackGridTileSave> save, GridsSave& grids);
 
   // Marks the world row at `index` as a timed duplicate created now (once network time is
   // valid). Writes nothing: the caller's writes, or the next grids write, carry the mark.
-  void OnShouldSaveDuplicate(Vector2Int index, std::shared_ptr<GridsSave> grids);
+  // `grids` none: the grids record the save files hold when the step runs.
+  void OnShouldSaveDuplicate(Vector2Int index, std::shared_ptr<GridsSave> grids = nullptr);
 
   // One save row per layout tile, in layout order; a tile without an item gets "-".
   template <class TState, class Tiles>
@@ -225,3 +235,11 @@ class PlayerData : public std::enable_shared_from_this<PlayerData> {
   bool _FreeWheelOfFortuneTaken = false;  // kept in the file; unused
   int _FreeWheelOfFortuneSpins = 0;
 };
+
+// The grids record the save files hold (none while they are not created).
+std::shared_ptr<GridsSave> HeldGridsSave();
+
+template <class Tiles>
+void PlayerData::SetupBackpack(const Tiles& gridTiles) {
+  if (auto grids = HeldGridsSave()) SetupBackpack(gridTiles, *grids);
+}

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "core/save/UserPreferences.h"
 #include "core/save/records/NewRecord.h"
 #include "core/save/records/PlayerData.h"
 #include "core/save/records/ShopSaveData.h"
@@ -127,6 +128,23 @@ TEST_F(DatedRecords, ADuplicateIsMarkedOnItsRowWithItsCreationAsFileTime) {
   EXPECT_GE(since.TotalSeconds(), 0);
   EXPECT_LT(since.TotalSeconds(), 0.1);
   EXPECT_TRUE(writes.empty());  // the caller writes
+}
+
+TEST_F(DatedRecords, WithoutAGridsRecordGivenTheHeldOneIsChangedWhenTheStepRuns) {
+  using S = Grids::WorldGridTileState;
+  const Asset apple{"a1", "Apple"};
+  const std::vector<LayoutTile> meadow = {{{0, 0}, S::ITEM, &apple}};
+  UserPreferences* prefs = UserPreferences::Instance();
+  auto player = prefs->playerData();
+  player->SetupWorld("Meadow", meadow);
+  player->OnShouldSaveDuplicate({0, 0});
+  // A reload before time is valid: the steps change the records held then.
+  prefs->gridsSave(std::make_shared<GridsSave>());
+  TimeBecomesValid();
+  const auto& rows = prefs->gridsSave()->_WorldGridTileSave->_GridTilesForSave;
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]->_ItemID, "a1");
+  EXPECT_TRUE(rows[0]->_IsDuplicate);
 }
 
 TEST(ShopItemSaveData, OlderDateTextsBecomeTicksWhenRead) {
