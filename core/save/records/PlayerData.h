@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/database/DataContainer.h"
+#include "core/database/DatabaseReferences.h"
 #include "core/save/records/ContentAssetIds.h"
 #include "core/save/records/CurrencyType.h"
 #include "core/save/records/FindById.h"
@@ -83,6 +84,10 @@ class PlayerData : public std::enable_shared_from_this<PlayerData> {
   template <AssetList WorldList>
   auto CurrentWorld(const WorldList& worlds) const {
     return FindByName(worlds, _worldName);
+  }
+  // The same search in the worlds container of the given configuration root.
+  const Worlds::World* GetCurrentWorld(const GameWindow::DatabaseReferences* root) const {
+    return root && root->WorldsContainer() ? FindByName(root->WorldsContainer()->Items, _worldName) : nullptr;
   }
 
   int questDoneCount() const { return _questDoneCount; }
