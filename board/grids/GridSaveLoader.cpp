@@ -21,6 +21,8 @@ std::vector<LoadedWorldTile> GridSaveLoader::LoadWorld(const WorldGrid& layout, 
         return s == WorldGridTileState::ITEM || s == WorldGridTileState::HALF_LOCKED ||
                s == WorldGridTileState::LOCKED;
       },
+      // The world grid treats a tile saved as DUPLICATE as holding nothing.
+      [](WorldGridTileState) { return WorldGridTileState::EMPTY; },
       [&](const GridTileForSave<WorldGridTileState>& row) {
         // A creation date after now (a clock set back) must not give a duplicate more than its
         // whole life.
@@ -36,6 +38,9 @@ std::vector<LoadedBackpackTile> GridSaveLoader::LoadBackpack(const BackpackGrid&
   return Load(
       layout, save, items, BackpackGridTileState::LOCKED,
       [](BackpackGridTileState s) { return s == BackpackGridTileState::ITEM; },
+      [](BackpackGridTileState s) {
+        return s == BackpackGridTileState::LOCKED ? s : BackpackGridTileState::EMPTY;
+      },
       [](const GridTileForSave<BackpackGridTileState>&) { return 0.0f; });
 }
 

@@ -55,10 +55,12 @@ class GridSaveLoader {
   static void ClampCounts(GridTileForSave<TState>& row, const ::Item* item);
 
  private:
-  template <class TTile, class TState, class HoldsItem, class Life>
+  // `holdsItem` says which saved states carry an item; every other state loads as
+  // `withoutItem` makes it.
+  template <class TTile, class TState, class HoldsItem, class WithoutItem, class Life>
   static std::vector<LoadedTile<TState>> Load(const Grid<TTile, TState>& layout, GridSave<TState>& save,
                                               const std::vector<const ::Item*>& items, TState lastState,
-                                              HoldsItem holdsItem, Life life);
+                                              HoldsItem holdsItem, WithoutItem withoutItem, Life life);
   static void WarnUnknownTile(Vector2Int index);
   static void WarnSecondRow(Vector2Int index);
   static void WarnUnknownState(Vector2Int index, int state);
@@ -73,10 +75,10 @@ void GridSaveLoader::ClampCounts(GridTileForSave<TState>& row, const ::Item* ite
   row._Wand_LeftCountUse = std::clamp(row._Wand_LeftCountUse, 0, wandMax);
 }
 
-template <class TTile, class TState, class HoldsItem, class Life>
+template <class TTile, class TState, class HoldsItem, class WithoutItem, class Life>
 std::vector<LoadedTile<TState>> GridSaveLoader::Load(const Grid<TTile, TState>& layout, GridSave<TState>& save,
                                                      const std::vector<const ::Item*>& items, TState lastState,
-                                                     HoldsItem holdsItem, Life life) {
+                                                     HoldsItem holdsItem, WithoutItem withoutItem, Life life) {
   std::vector<LoadedTile<TState>> tiles;
   auto& next = save._NextTileToUnlockIndex;
   next.x = std::clamp(next.x, 0, std::max(layout.Width() - 1, 0));
@@ -100,6 +102,7 @@ std::vector<LoadedTile<TState>> GridSaveLoader::Load(const Grid<TTile, TState>& 
     LoadedTile<TState> tile;
     tile.index = row->_Index;
     tile.row = row;
+    tile.state = withoutItem(row->_State);
     if (holdsItem(row->_State)) {
       tile.item = FindItem(items, row->_ItemID);
       if (tile.item) {
