@@ -11,8 +11,8 @@ inline void ReadContent(const AssetReader& in, TimeData& time) {
   in.Read("_seconds", time._seconds);
 }
 
-inline void ReadContent(const AssetReader& in, SerializableTimeSpan& span) {
-  in.Read("Hours", span.Hours);
-  in.Read("Minutes", span.Minutes);
-  in.Read("Seconds", span.Seconds);
+inline void ReadContent(const AssetReader& in, SerializableTimeSpan& time) {
+  in.Read("Hours", time.Hours);
+  in.Read("Minutes", time.Minutes);
+  in.Read("Seconds", time.Seconds);
 }
