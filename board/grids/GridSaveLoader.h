@@ -5,7 +5,7 @@
 // layout does not have (or a second row for the same tile) is skipped, and counts the file
 // cannot mean (negative taps, more wand uses than the wand has, a state the grid does not know)
 // are brought back into range in the row itself, so every later reader of the row sees them
-// sane.
+// sane. A row whose item is gone is rewritten as the empty tile it now is.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -53,6 +53,10 @@ class GridSaveLoader {
   // and never below 0 for any other item.
   template <class TState>
   static void ClampCounts(GridTileForSave<TState>& row, const ::Item* item);
+  // Drops what a row keeps of the item that lay on its tile (duplicate, chest and wand counts,
+  // wand cooldown, bomb); the index, state and last item ID stay.
+  template <class TState>
+  static void ForgetItem(GridTileForSave<TState>& row);
 
  private:
   // `holdsItem` says which saved states carry an item; every other state loads as
@@ -73,6 +77,19 @@ void GridSaveLoader::ClampCounts(GridTileForSave<TState>& row, const ::Item* ite
   const int wandMax = item && item->Type() == ItemType::WAND ? std::max(item->Wand_UseCount(), 0) : INT32_MAX;
   row._Chest_LeftCountToClick = std::clamp(row._Chest_LeftCountToClick, 0, chestMax);
   row._Wand_LeftCountUse = std::clamp(row._Wand_LeftCountUse, 0, wandMax);
+}
+
+template <class TState>
+void GridSaveLoader::ForgetItem(GridTileForSave<TState>& row) {
+  row._IsDuplicate = false;
+  row._DateOfCreation = 0;
+  row._Chest_LeftCountToClick = 0;
+  row._Wand_LeftCountUse = 0;
+  row._IsOnWandCooldown = false;
+  row._WandCooldownStartedTime.clear();
+  row._Bomb_HasBomb = false;
+  row._Bomb_CooldownStartedTimeTicks = 0;
+  row._Bomb_RequiredItem = {};
 }
 
 template <class TTile, class TState, class HoldsItem, class WithoutItem, class Life>
@@ -98,6 +115,7 @@ std::vector<LoadedTile<TState>> GridSaveLoader::Load(const Grid<TTile, TState>& 
     if (state < 0 || state > static_cast<int>(lastState)) {
       WarnUnknownState(row->_Index, state);
       row->_State = TState{};
+      ForgetItem(*row);
     }
     LoadedTile<TState> tile;
     tile.index = row->_Index;
@@ -111,6 +129,9 @@ std::vector<LoadedTile<TState>> GridSaveLoader::Load(const Grid<TTile, TState>& 
         tile.duplicateLifeLeft = row->_IsDuplicate ? life(*row) : 0.0f;
       } else {
         ReportMissingItem(row->_ItemID);
+        // The row says what the tile now is, so the next item to land there starts clean.
+        row->_State = tile.state;
+        ForgetItem(*row);
       }
     }
     ClampCounts(*row, tile.item);

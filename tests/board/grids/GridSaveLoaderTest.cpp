@@ -123,13 +123,22 @@ TEST_F(SavedGrids, RowsAreMatchedToTilesByIndexWhateverTheirOrderInTheFile) {
 }
 
 TEST_F(SavedGrids, ASavedItemTheContentNoLongerHasLeavesOnlyItsTileEmpty) {
-  world.FindRow({0, 1})->_ItemID = "ghost";
+  auto ghost = world.FindRow({0, 1});
+  ghost->_ItemID = "ghost";
+  ghost->_Bomb_HasBomb = true;
+  ghost->_IsOnWandCooldown = true;
+  ghost->_Chest_LeftCountToClick = 2;
   const auto tiles = LoadWorld();
   ASSERT_EQ(tiles.size(), 6u);
   const auto* lost = At(tiles, {0, 1});
   EXPECT_EQ(lost->item, nullptr);
   EXPECT_EQ(lost->state, WorldGridTileState::EMPTY);
   EXPECT_TRUE(t.log().Contains(engine::LogLevel::Error, "Item ghost not found!"));
+  // Its row now says so too, so nothing of the lost item comes back with the next one there.
+  EXPECT_EQ(ghost->_State, WorldGridTileState::EMPTY);
+  EXPECT_FALSE(ghost->_Bomb_HasBomb);
+  EXPECT_FALSE(ghost->_IsOnWandCooldown);
+  EXPECT_EQ(ghost->_Chest_LeftCountToClick, 0);
   // The rows after it still load.
   EXPECT_EQ(At(tiles, {1, 1})->item, I("wand"));
   EXPECT_EQ(At(tiles, {0, 0})->item, I("seed"));
