@@ -29,8 +29,11 @@ void BoardFixture::SetUp() {
   json plants = {{"ID", "plants"},
                  {"_ItemInCategories", json::array({{{"_Item", "seed1"}}, {{"_Item", "seed2"}}, {{"_Item", "seed3"}}})}};
   content.Write("chains.json", {{"kind", "ItemCategoryContainer"}, {"ID", "Chains"}, {"Items", json::array({plants})}});
+  // Moves at a speed that ends a return to the tile within a few frames.
+  content.Write("tuning.json", {{"kind", "DataContainer"}, {"ID", "Tuning"}, {"_Items_MovingBackLerpSpeed", 2000}});
   db = content.Load();
-  Grids::BoardTemplates::Register(t->templates);
+  tuning = db->Find<DataContainer>("Tuning");
+  Grids::BoardTemplates::Register(t->templates, tuning);
   board = engine::GameObject::Create("Board");
   board->AddComponent<engine::RectTransform>()->SetSizeDelta({700, 900});
   board->AddComponent<engine::Canvas>();

@@ -60,6 +60,7 @@ class BoardFixture : public ::testing::Test {
   testsupport::TestEngine t;
   dbtest::ContentFolder content;
   std::unique_ptr<Database> db;
+  const DataContainer* tuning = nullptr;
   FakeWorldGrid* grid = nullptr;
   engine::GameObject* board = nullptr;
   std::vector<std::tuple<CurrencyType, int>> paid;
