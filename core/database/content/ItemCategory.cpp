@@ -8,18 +8,9 @@
 #include "core/database/content/Item.h"
 #include "core/database/content/ShopItem.h"
 #include "core/database/content/World.h"
+#include "core/save/records/ContentAssetIds.h"
 #include "core/utility/ExtensionMethods.h"
 #include "engine/core/Log.h"
-
-namespace {
-
-// The tuning record of the loaded configuration, or none before one is loaded.
-const DataContainer* LoadedTuning() {
-  GameData* data = GameData::Instance();
-  return data && data->DatabaseReferences ? data->DatabaseReferences->DataContainer() : nullptr;
-}
-
-}  // namespace
 
 void ItemInCategory::Read(const AssetReader& in) {
   in.Read("_Item", item_);
@@ -36,8 +27,7 @@ void ItemInCategory::Read(const AssetReader& in) {
 
 float ItemInCategory::extraItemDropChance() const {
   if (overrideGlobalExtraItemChance_) return extraItemDropChance_;
-  const DataContainer* tuning = LoadedTuning();
-  return tuning ? tuning->extraItemDropChance() : DataContainer().extraItemDropChance();
+  return LoadedTuning().extraItemDropChance();
 }
 
 void DropByBagLevel::Read(const AssetReader& in) {
