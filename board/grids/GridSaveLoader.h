@@ -38,8 +38,8 @@ class GridSaveLoader {
  public:
   // The world grid's tiles, one entry per save row that matches a tile, in row order. Rows in
   // the ITEM, HALF_LOCKED and LOCKED states hold an item; a DUPLICATE tile holds nothing. A
-  // duplicate's life is `duplicateLifetime` seconds from its creation, measured at `now`
-  // (file time) and kept between 0 and the lifetime.
+  // duplicate's life is `duplicateLifetime` seconds from its creation, measured at
+  // `nowFileTime` (the game clock's time as a file time) and kept between 0 and the lifetime.
   static std::vector<LoadedWorldTile> LoadWorld(const WorldGrid& layout, WorldGridTileSave& save,
                                                 const std::vector<const ::Item*>& items, std::int64_t nowFileTime,
                                                 float duplicateLifetime);
