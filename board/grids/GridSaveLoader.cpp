@@ -26,9 +26,9 @@ std::vector<LoadedWorldTile> GridSaveLoader::LoadWorld(const WorldGrid& layout, 
       [&](const GridTileForSave<WorldGridTileState>& row) {
         // A creation date after now (a clock set back) must not give a duplicate more than its
         // whole life.
-        const engine::TimeSpan age = engine::DateTime::FromFileTimeUtc(nowFileTime) -
-                                     engine::DateTime::FromFileTimeUtc(row._DateOfCreation);
-        const double left = static_cast<double>(lifetime) - age.TotalSeconds();
+        const double age = (static_cast<double>(nowFileTime) - static_cast<double>(row._DateOfCreation)) /
+                           static_cast<double>(engine::TimeSpan::TicksPerSecond);
+        const double left = static_cast<double>(lifetime) - age;
         return static_cast<float>(std::clamp(left, 0.0, static_cast<double>(lifetime)));
       });
 }

@@ -16,6 +16,7 @@
 #include "core/database/content/Item.h"
 #include "core/database/content/WorldGrid.h"
 #include "core/save/records/GridsSave.h"
+#include "engine/time/DateTime.h"
 
 namespace Grids {
 
@@ -37,8 +38,8 @@ class GridSaveLoader {
  public:
   // The world grid's tiles, one entry per save row that matches a tile, in row order. Rows in
   // the ITEM, HALF_LOCKED and LOCKED states hold an item; a DUPLICATE tile holds nothing. A
-  // duplicate's life is `duplicateLifetime` seconds from its creation, measured at `now`
-  // (file time) and kept between 0 and the lifetime.
+  // duplicate's life is `duplicateLifetime` seconds from its creation, measured at
+  // `nowFileTime` (the game clock's time as a file time) and kept between 0 and the lifetime.
   static std::vector<LoadedWorldTile> LoadWorld(const WorldGrid& layout, WorldGridTileSave& save,
                                                 const std::vector<const ::Item*>& items, std::int64_t nowFileTime,
                                                 float duplicateLifetime);
@@ -49,8 +50,8 @@ class GridSaveLoader {
 
   // The first item with that ID in container order, or none.
   static const ::Item* FindItem(const std::vector<const ::Item*>& items, const std::string& id);
-  // Keeps a row's chest taps and wand uses within what its item can give (0 to the item's count)
-  // and never below 0 for any other item.
+  // Keeps a row's chest taps and wand uses within what its item can give (0 to the item's count),
+  // never below 0 for any other item, and its duplicate's creation time a valid file time.
   template <class TState>
   static void ClampCounts(GridTileForSave<TState>& row, const ::Item* item);
   // Drops what a row keeps of the item that lay on its tile (duplicate, chest and wand counts,
@@ -75,6 +76,9 @@ template <class TState>
 void GridSaveLoader::ClampCounts(GridTileForSave<TState>& row, const ::Item* item) {
   const int chestMax = item && item->Type() == ItemType::CHEST ? std::max(item->Chest_DropCount(), 0) : INT32_MAX;
   const int wandMax = item && item->Type() == ItemType::WAND ? std::max(item->Wand_UseCount(), 0) : INT32_MAX;
+  // A creation time outside what a date can hold would make every later date reader throw.
+  constexpr std::int64_t maxFileTime = engine::DateTime::MaxTicks - engine::DateTime::FileTimeOffsetTicks;
+  row._DateOfCreation = std::clamp<std::int64_t>(row._DateOfCreation, 0, maxFileTime);
   row._Chest_LeftCountToClick = std::clamp(row._Chest_LeftCountToClick, 0, chestMax);
   row._Wand_LeftCountUse = std::clamp(row._Wand_LeftCountUse, 0, wandMax);
 }
@@ -123,11 +127,7 @@ std::vector<LoadedTile<TState>> GridSaveLoader::Load(const Grid<TTile, TState>& 
     tile.state = withoutItem(row->_State);
     if (holdsItem(row->_State)) {
       tile.item = FindItem(items, row->_ItemID);
-      if (tile.item) {
-        tile.state = row->_State;
-        tile.isDuplicate = row->_IsDuplicate;
-        tile.duplicateLifeLeft = row->_IsDuplicate ? life(*row) : 0.0f;
-      } else {
+      if (!tile.item) {
         ReportMissingItem(row->_ItemID);
         // The row says what the tile now is, so the next item to land there starts clean.
         row->_State = tile.state;
@@ -135,6 +135,11 @@ std::vector<LoadedTile<TState>> GridSaveLoader::Load(const Grid<TTile, TState>& 
       }
     }
     ClampCounts(*row, tile.item);
+    if (tile.item) {
+      tile.state = row->_State;
+      tile.isDuplicate = row->_IsDuplicate;
+      tile.duplicateLifeLeft = row->_IsDuplicate ? life(*row) : 0.0f;
+    }
     tiles.push_back(std::move(tile));
   }
   return tiles;

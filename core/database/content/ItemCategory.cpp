@@ -8,6 +8,7 @@
 #include "core/database/content/Item.h"
 #include "core/database/content/ShopItem.h"
 #include "core/database/content/World.h"
+#include "core/save/records/ContentAssetIds.h"
 #include "core/utility/ExtensionMethods.h"
 #include "engine/core/Log.h"
 

@@ -225,6 +225,13 @@ TEST_F(SavedGrids, ADuplicatesLifeIsWhatIsLeftOfTheLifetimeAndNeverMore) {
     EXPECT_TRUE(At(tiles, {0, 0})->isDuplicate) << k.what;
     EXPECT_FLOAT_EQ(At(tiles, {0, 0})->duplicateLifeLeft, k.left) << k.what;
   }
+  // A creation time no date can hold is kept as the earliest file time, long expired.
+  row->_DateOfCreation = -42;
+  EXPECT_FLOAT_EQ(At(LoadWorld(), {0, 0})->duplicateLifeLeft, 0.0f);
+  EXPECT_EQ(row->_DateOfCreation, 0);
+  row->_DateOfCreation = INT64_MAX;
+  EXPECT_FLOAT_EQ(At(LoadWorld(), {0, 0})->duplicateLifeLeft, 150.0f);
+  EXPECT_NO_THROW(engine::DateTime::FromFileTimeUtc(row->_DateOfCreation));
   row->_IsDuplicate = false;
   EXPECT_EQ(At(LoadWorld(), {0, 0})->duplicateLifeLeft, 0.0f);
 }
