@@ -1,5 +1,7 @@
 #include "tests/board/support/BoardFixture.h"
 
+#include "core/database/ConfigurationDatabase.h"
+#include "core/database/GameData.h"
 #include "engine/ui/RectTransform.h"
 
 namespace boardtest {
@@ -31,7 +33,21 @@ void BoardFixture::SetUp() {
   content.Write("chains.json", {{"kind", "ItemCategoryContainer"}, {"ID", "Chains"}, {"Items", json::array({plants})}});
   // Moves at a speed that ends a return to the tile within a few frames.
   content.Write("tuning.json", {{"kind", "DataContainer"}, {"ID", "Tuning"}, {"_Items_MovingBackLerpSpeed", 2000}});
-  db = content.Load();
+  content.Write("DatabaseReferences.json", {{"kind", "DatabaseReferences"},
+                                           {"ID", "DatabaseReferences"},
+                                           {"_DataContainer", "Tuning"},
+                                           {"_ItemContainer", "Items"},
+                                           {"_WorldsContainer", "Worlds"}});
+  content.Write("worlds.json", {{"kind", "WorldsContainer"},
+                                {"ID", "Worlds"},
+                                {"Items", json::array({{{"ID", "W1"}, {"Name", "Meadow"}, {"WorldGrid", "meadow"}}})}});
+  json layout = json::array();
+  for (int y = 0; y < kLayoutHeight; ++y)
+    for (int x = 0; x < kLayoutWidth; ++x) layout.push_back({{"_Index", {{"x", x}, {"y", y}}}, {"_State", "EMPTY"}});
+  content.Write("grids.json", {{"kind", "WorldGrid"}, {"ID", "meadow"}, {"_Width", kLayoutWidth},
+                               {"_Height", kLayoutHeight}, {"_GridTiles", layout}});
+  t->settings.Set("content.dir", content.contentDir().string());
+  db = &ConfigurationDatabase::Get().database();
   tuning = db->Find<DataContainer>("Tuning");
   Grids::BoardTemplates::Register(t->templates, tuning);
   board = engine::GameObject::Create("Board");

@@ -59,7 +59,10 @@ class BoardFixture : public ::testing::Test {
  protected:
   testsupport::TestEngine t;
   dbtest::ContentFolder content;
-  std::unique_ptr<Database> db;
+  // Every world tile of the sample layout starts EMPTY.
+  static constexpr int kLayoutWidth = 5;
+  static constexpr int kLayoutHeight = 4;
+  const Database* db = nullptr;
   const DataContainer* tuning = nullptr;
   FakeWorldGrid* grid = nullptr;
   engine::GameObject* board = nullptr;
