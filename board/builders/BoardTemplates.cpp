@@ -71,6 +71,7 @@ engine::GameObject* BuildItem(engine::Transform* parent, const DataContainer* tu
   auto* animation = Child("Animation", rect);
   auto* icon = ChildImage("Icon", animation);
   auto* noIcon = Child("NoIconText", rect)->gameObject()->AddComponent<engine::Text>();
+  noIcon->SetRaycastTarget(false);
   noIcon->gameObject()->SetActive(false);
   auto* tick = Corner("ReadyToPick", rect, {0, 0});
   auto* crown = Corner("FullyMerged", rect, {0, 0});

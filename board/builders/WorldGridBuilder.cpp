@@ -38,6 +38,7 @@ WorldMergingGridController* WorldGridBuilder::Build(engine::Transform* parent, f
     auto* tiles = Stretched("Tiles", rect);
     auto* moving = Stretched("MovingItems", rect);
     auto* label = Stretched("TreasureValue", rect)->gameObject()->AddComponent<engine::Text>();
+    label->SetRaycastTarget(false);
     label->gameObject()->SetActive(false);
 
     visuals->_DataContainer = tuning;

@@ -23,14 +23,15 @@ void BoardFixture::SetUp() {
                     {"_Type", "CHEST"},
                     {"_Chest_DropCount", 3},
                     {"_CurrencyItemWithPercent", {{{"_Item", "coin"}, {"_DropChance", 100}}}}},
-                   {{"ID", "wand"}, {"_Type", "WAND"}, {"_Wand_UseCount", 3}, {"_WandCooldownTime", 60}},
+                   {{"ID", "wand"}, {"_Type", "WAND"}, {"_ItemCategory", "wands"}, {"_Wand_UseCount", 3}, {"_WandCooldownTime", 60}},
                    {{"ID", "bomb"}, {"_Type", "BOMB"}, {"_BombExplosionTime", 1.0}},
                    {{"ID", "bag"}, {"_Type", "BAG"}, {"_MergeItem", "bag2"}},
                    {{"ID", "bag2"}, {"_Type", "BAG"}},
                    {{"ID", "hammer"}, {"_Type", "HALLOWEEN_HAMMER"}}}}});
   json plants = {{"ID", "plants"},
                  {"_ItemInCategories", json::array({{{"_Item", "seed1"}}, {{"_Item", "seed2"}}, {{"_Item", "seed3"}}})}};
-  content.Write("chains.json", {{"kind", "ItemCategoryContainer"}, {"ID", "Chains"}, {"Items", json::array({plants})}});
+  json wands = {{"ID", "wands"}, {"_ItemType", "WAND"}, {"_ItemInCategories", json::array({{{"_Item", "wand"}}})}};
+  content.Write("chains.json", {{"kind", "ItemCategoryContainer"}, {"ID", "Chains"}, {"Items", json::array({plants, wands})}});
   // Moves at a speed that ends a return to the tile within a few frames.
   content.Write("tuning.json", {{"kind", "DataContainer"}, {"ID", "Tuning"}, {"_Items_MovingBackLerpSpeed", 2000}});
   content.Write("DatabaseReferences.json", {{"kind", "DatabaseReferences"},
