@@ -1,14 +1,18 @@
 #include "app/GameScenes.h"
 
 #include "core/scenes/builders/StartupScenes.h"
+#include "minigames/GameRoomServices.h"
 #include "progression/scenes/GameRoomContent.h"
 #include "screens/tutorial/TutorialContent.h"
+#include "shop/GameRoomServices.h"
 #include "shop/ShopServices.h"
 
 namespace app {
 
 void RegisterGameScenes(engine::Engine& eng) {
   RegisterShopServices();
+  RegisterGameRoomShopServices();
+  RegisterGameRoomMiniGameServices();
   Game::SceneBuilders::StartupWiring wiring;
   wiring.gameRoomContent = [](engine::Scene& scene, Game::Scenes::GameRoomScene& room) {
     Game::SceneBuilders::BuildGameRoomContent(scene, room);

@@ -2,10 +2,17 @@
 // How content writes the value records that belong to other parts of the game and know nothing
 // of the database: found by the reader through ReadContent.
 #include "core/database/AssetReader.h"
+#include "core/time/SerializableTimeSpan.h"
 #include "core/time/TimeData.h"
 
 inline void ReadContent(const AssetReader& in, TimeData& time) {
   in.Read("_hours", time._hours);
   in.Read("_minutes", time._minutes);
   in.Read("_seconds", time._seconds);
+}
+
+inline void ReadContent(const AssetReader& in, SerializableTimeSpan& time) {
+  in.Read("Hours", time.Hours);
+  in.Read("Minutes", time.Minutes);
+  in.Read("Seconds", time.Seconds);
 }

@@ -3,12 +3,16 @@
 #include "core/scenes/GameRoomScene.h"
 #include "engine/core/GameObject.h"
 #include "progression/GameManager.h"
+#include "progression/town/TownManager.h"
 
 namespace Game::SceneBuilders {
 
 void BuildGameRoomContent(engine::Scene&, Game::Scenes::GameRoomScene& room) {
+  auto* town = engine::GameObject::Create("TownManager");
   auto* go = engine::GameObject::Create("GameManager");
-  room._gameManager = go->AddComponent<GameManager>();
+  auto* manager = go->AddComponent<GamePlay::GameManager>();
+  manager->_townManager = town->AddComponent<Town::TownManager>();
+  room._gameManager = manager;
 }
 
 }  // namespace Game::SceneBuilders

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/GameScenes.h"
+#include "core/GameAction.h"
 #include "core/scenes/LoadingController.h"
 #include "core/time/TimeManager.h"
 #include "progression/GameManager.h"
@@ -33,12 +34,18 @@ TEST_F(StartupE2E, TheGameGetsNetworkTimeAndRunsTheGameRoomSetUpBehindTheLoading
   app::RegisterGameScenes(*t);
   t->scenes.LoadScene(0);
 
-  GameManager* manager = nullptr;
+  int initializedRaised = 0;
+  GameAction::GameManagerInitialized.Add([&] { ++initializedRaised; });
+  GamePlay::GameManager* manager = nullptr;
   ASSERT_TRUE(t.StepUntil([&] {
-    manager = engine::FindObjectOfType<GameManager>();
+    manager = engine::FindObjectOfType<GamePlay::GameManager>();
     engine::Scene* active = t->scenes.GetActiveScene();
-    return manager && manager->setupFinished() && active && active->name() == "GameRoom";
+    auto* loading = engine::FindObjectOfType<Game::LoadingController>();
+    return manager && manager->Initialized() && loading && !loading->IsShowing() && active &&
+           active->name() == "GameRoom";
   }, 3000));
+  EXPECT_EQ(initializedRaised, 1);
+  EXPECT_EQ(GamePlay::GameManager::Instance.get(), manager);
   EXPECT_TRUE(TimeManager::Instance->IsValid());
   EXPECT_TRUE(t.log().Contains("Requested time is: "));
   EXPECT_FALSE(t.log().Contains("Fail: "));
