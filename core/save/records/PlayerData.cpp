@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "core/GameAction.h"
+#include "core/save/UserPreferences.h"
+#include "core/save/records/ContentAssetIds.h"
 #include "core/save/records/RecordFileWriter.h"
 #include "core/time/DateTimeHelper.h"
 #include "core/time/TimeManager.h"
@@ -25,6 +27,12 @@ engine::DateTime Now() { return TimeManager::Instance->GetActualTime(); }
 
 }  // namespace
 
+std::shared_ptr<GridsSave> HeldGridsSave() {
+  if (UserPreferences::applicationIsQuitting()) return nullptr;
+  UserPreferences* prefs = UserPreferences::Instance();
+  return prefs ? prefs->gridsSave() : nullptr;
+}
+
 std::shared_ptr<PlayerData> PlayerData::CreateNew() {
   auto player = std::make_shared<PlayerData>();
   std::weak_ptr<PlayerData> weak = player;
@@ -32,6 +40,16 @@ std::shared_ptr<PlayerData> PlayerData::CreateNew() {
     if (auto p = weak.lock()) p->_EnergyTime = DateTimeHelper::DateTimeToText(Now());
   });
   return player;
+}
+
+void PlayerData::questDoneCount(int value) {
+  _questDoneCount = value;
+  TryShowRateUsPanel();
+}
+
+void PlayerData::TryShowRateUsPanel() {
+  const DataContainer& tuning = LoadedTuning();
+  TryShowRateUsPanel(tuning.questCountAfterCollectionTutorial, tuning.questCountBetweenRateUsPanelShow);
 }
 
 void PlayerData::TryShowRateUsPanel(int questCountAfterCollectionTutorial, int questCountBetweenRateUsPanelShow) {
@@ -42,6 +60,11 @@ void PlayerData::TryShowRateUsPanel(int questCountAfterCollectionTutorial, int q
   const bool repeat = questCountBetweenRateUsPanelShow == 0 ? done == 5
                                                             : (done - 5) % questCountBetweenRateUsPanelShow == 0;
   if (done == questCountAfterCollectionTutorial || repeat) GameAction::OnRateUsShown.Invoke();
+}
+
+void PlayerData::FirstSetupCurrency(const DataContainer& dataContainer) {
+  FirstSetupCurrency(dataContainer.SoftCurrency_StartCount(), dataContainer.HardCurrency_StartCount(),
+                     dataContainer.Energy_Max());
 }
 
 void PlayerData::FirstSetupCurrency(int softStart, int hardStart, int energyMax) {
@@ -77,6 +100,8 @@ void PlayerData::SetupWorldSave(const std::string& worldName, std::shared_ptr<Wo
   auto self = shared_from_this();
   WhenTimeIsValid([self, worldName, save, grids] {
     if (self->_IsWorldConfigured) return;
+    auto target = grids ? grids : HeldGridsSave();
+    if (!target) return;
     self->_worldName = worldName;
     self->_IsWorldConfigured = true;
     // A world played before keeps its first start date.
@@ -84,7 +109,7 @@ void PlayerData::SetupWorldSave(const std::string& worldName, std::shared_ptr<Wo
                                     [&](const auto& d) { return d && d->WorldID == worldName; });
     if (!listed)
       self->_worldsDatesDatas.push_back(std::make_shared<WorldDateData>(worldName, DateTimeHelper::DateTimeToText(Now())));
-    grids->_WorldGridTileSave = save;
+    target->_WorldGridTileSave = save;
     RecordFileWriter::Save(SaveFileId::GridsData);
     RecordFileWriter::Save(SaveFileId::PlayerData);
   });
@@ -92,8 +117,9 @@ void PlayerData::SetupWorldSave(const std::string& worldName, std::shared_ptr<Wo
 
 void PlayerData::OnShouldSaveDuplicate(Vector2Int index, std::shared_ptr<GridsSave> grids) {
   WhenTimeIsValid([index, grids] {
-    if (!grids || !grids->_WorldGridTileSave) return;
-    auto row = grids->_WorldGridTileSave->FindRow(index);
+    auto target = grids ? grids : HeldGridsSave();
+    if (!target || !target->_WorldGridTileSave) return;
+    auto row = target->_WorldGridTileSave->FindRow(index);
     if (!row) return;
     row->_IsDuplicate = true;
     row->_DateOfCreation = Now().ToFileTimeUtc();
