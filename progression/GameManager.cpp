@@ -10,11 +10,13 @@
 #include "core/GameAction.h"
 #include "core/UI_Actions.h"
 #include "core/assets/WorldLoader.h"
+#include "core/audio/AudioController.h"
 #include "core/database/GameData.h"
 #include "core/database/content/Item.h"
 #include "core/database/content/NPC.h"
 #include "core/database/content/NPCSkins.h"
 #include "core/database/content/World.h"
+#include "core/localization/Localization.h"
 #include "core/save/UserPreferences.h"
 #include "core/scenes/LoadingController.h"
 #include "core/time/DateTimeHelper.h"
@@ -100,7 +102,7 @@ void GameManager::Awake() {
   Instance = this;
   Prefs().Load();
   _GameTime = engine::DateTime::MinValue();
-  if (auto& setLanguage = GameManagerSeams::Get().setLanguage) setLanguage();
+  Localization::SetLanguage();
   if (auto& onGameStarted = GameManagerSeams::Get().onGameStarted) onGameStarted();
   DoWithValidTime(*this, [this] {
     if (Player()._DateTimeValue.empty()) SetDateTime();
@@ -184,14 +186,12 @@ void GameManager::CheckTownTasksDatas() {
 }
 
 void GameManager::CheckSkinsDatas() {
-  const auto* root = Root();
   SkinsData& skins = *Prefs().skinsData();
-  static const std::vector<const NPCSkins*> none;
-  const auto& regular = root && root->NPCSkinsContainer() ? root->NPCSkinsContainer()->Items : none;
-  const auto& bonus = root && root->BonusNpcSkinsContainer() ? root->BonusNpcSkinsContainer()->Items : none;
-  if (!skins.GetNPCSkins(regular, bonus).empty()) return;
+  if (!skins.GetNPCSkins().empty()) return;
+  const auto* root = Root();
+  const auto* container = root ? root->NPCSkinsContainer() : nullptr;
   // An empty skins container gives the record no skin at all rather than an empty id.
-  if (!regular.empty() && regular.front()) skins.Setup(*regular.front());
+  if (container && !container->Items.empty()) skins.Setup(container->Items.front());
 }
 
 void GameManager::SetupWorld() {
@@ -210,7 +210,7 @@ void GameManager::PlayWorldMusic() {
   // A world without an entry plays no music of its own.
   for (const auto& entry : tuning->worldsMusics()) {
     if (entry.World != world) continue;
-    if (auto& useSound = GameManagerSeams::Get().useSound) useSound(entry.AudioType);
+    if (AudioController* audio = AudioController::instance()) audio->UseSound(entry.AudioType);
     return;
   }
 }
@@ -218,9 +218,7 @@ void GameManager::PlayWorldMusic() {
 void GameManager::CheckPlayerSave() {
   PlayerData& player = Player();
   const DataContainer* tuning = Tuning();
-  if (!player._IsCurrencyFirstSetup && tuning)
-    player.FirstSetupCurrency(tuning->SoftCurrency_StartCount(), tuning->HardCurrency_StartCount(),
-                              tuning->Energy_Max());
+  if (!player._IsCurrencyFirstSetup && tuning) player.FirstSetupCurrency(*tuning);
   CheckDuplicatesShouldDissappear();
   // One row per backpack slot comes with the board's backpack layout; until then it starts empty.
   if (!player._IsBackpackConfigured)

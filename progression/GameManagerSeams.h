@@ -1,23 +1,18 @@
 #pragma once
 // GamePlay::GameManagerSeams: what the game room's manager asks of parts that are assembled after
-// it (the shop's services, the mini-games) or that reach the game through their own library
-// (interface language, sounds, balances, energy). Each is filled when the game is put together;
-// an empty one does nothing, which is the least harm: no sound, no analytics event, no popup.
+// it (the shop's services, the mini-games) or that join the game later (balances, energy). Each
+// is filled when the game is put together; an empty one does nothing, which is the least harm:
+// no analytics event, no popup.
 #include <functional>
 
-#include "core/database/AudioType.h"
 #include "core/save/records/CurrencyType.h"
 #include "engine/core/Engine.h"
 
 namespace GamePlay {
 
 struct GameManagerSeams {
-  // Localization.SetLanguage.
-  std::function<void()> setLanguage;
   // AnalyticsController.OnGameStarted.
   std::function<void()> onGameStarted;
-  // AudioController.UseSound.
-  std::function<void(AudioType)> useSound;
   // EnergyManager.Init.
   std::function<void()> initEnergy;
   // CurrencyManager.AddCurrency.

@@ -29,7 +29,7 @@ TEST(GameManagerSetUp, ANewGameRunsOneStepPerFrameWithTheBarValuesAndHandsOverTo
   room.Clock();
   RecordHubs(room);
   auto& manager = room.Create();
-  EXPECT_EQ(room.calls, (Calls{"Localization.SetLanguage", "AnalyticsController.OnGameStarted"}));
+  EXPECT_EQ(room.calls, (Calls{"AnalyticsController.OnGameStarted"}));
   EXPECT_EQ(GamePlay::GameManager::Instance.get(), &manager);
 
   struct Frame {
@@ -39,7 +39,7 @@ TEST(GameManagerSetUp, ANewGameRunsOneStepPerFrameWithTheBarValuesAndHandsOverTo
   const Frame expected[] = {
       {0.84f, {}},
       {0.88f, {}},
-      {0.92f, {"TownManager.CreateTownSettings", "AudioController.UseSound Muzyka_house"}},
+      {0.92f, {"TownManager.CreateTownSettings"}},
       {0.94f, {"CurrencyUIShouldRefresh SOFT", "CurrencyUIShouldRefresh HARD", "CurrencyUIShouldRefresh ENERGY",
                "CurrencyUIShouldRefresh STARS"}},
       {0.94f, {"QuestManager.InitWorldQuests"}},
@@ -55,6 +55,7 @@ TEST(GameManagerSetUp, ANewGameRunsOneStepPerFrameWithTheBarValuesAndHandsOverTo
     SCOPED_TRACE("frame " + std::to_string(frame));
     EXPECT_FLOAT_EQ(room.Loading().progressBarTarget(), expected[frame].bar);
     EXPECT_EQ(room.CallsSince(seen), expected[frame].calls);
+    EXPECT_EQ(room.Music(), frame >= 2 ? "Muzyka_house" : "");
     seen = room.calls.size();
     EXPECT_EQ(manager.Initialized(), frame == std::size(expected) - 1);
   }
@@ -130,7 +131,7 @@ TEST(GameManagerSetUp, ASavedGameKeepsItsRecordsAndWithTutorialsOffOnlyOpensTheH
   EXPECT_EQ(player._worldName, "Seaside");
   EXPECT_TRUE(player._worldsDatesDatas.empty());  // no world set up again
   EXPECT_EQ(room.Prefs().skinsData()->npcSkinsID, (std::vector<std::string>{"skin-winter"}));
-  EXPECT_NE(std::find(room.calls.begin(), room.calls.end(), "AudioController.UseSound Muzyka_beach"), room.calls.end());
+  EXPECT_EQ(room.Music(), "Muzyka_beach");
   EXPECT_EQ(std::count(room.calls.begin(), room.calls.end(), "ShowHomeButtons true"), 1);
   EXPECT_EQ(std::count(room.calls.begin(), room.calls.end(), "ShowMergingPanel"), 0);
 

@@ -12,6 +12,10 @@
 #include "core/GameAction.h"
 #include "core/database/EnumNames.h"
 #include "core/UI_Actions.h"
+#include "core/audio/AudioController.h"
+#include "core/audio/GameSounds.h"
+#include "core/audio/builders/AudioControllerBuilder.h"
+#include "engine/audio/AudioSource.h"
 #include "core/database/GameData.h"
 #include "core/save/SaveFiles.h"
 #include "core/save/UserPreferences.h"
@@ -41,9 +45,7 @@ struct GameRoom {
 
   GameRoom() {
     auto& seams = GamePlay::GameManagerSeams::Get();
-    seams.setLanguage = [this] { calls.push_back("Localization.SetLanguage"); };
     seams.onGameStarted = [this] { calls.push_back("AnalyticsController.OnGameStarted"); };
-    seams.useSound = [this](AudioType type) { calls.push_back(std::string("AudioController.UseSound ") + EnumName(type)); };
     seams.initEnergy = [this] { calls.push_back("EnergyManager.Init"); };
     seams.addCurrency = [this](CurrencyType type, int count) {
       coinsAdded.emplace_back(type, count);
@@ -71,6 +73,7 @@ struct GameRoom {
 
   // Valid network time on a whole second, the save gate open and the loading screen showing.
   void Clock() {
+    Game::SceneBuilders::BuildAudioController(Game::GameSoundClips());
     rig = testsupport::BuildTimeRig(t);
     rig.source->answer = engine::DateTime(testsupport::TestEngine::kStartTicks);
     t.Step(kFrame);
@@ -113,6 +116,13 @@ struct GameRoom {
     for (const auto* w : Root().WorldsContainer()->Items)
       if (w->Name == name) return w;
     return nullptr;
+  }
+  // The music track playing, or "".
+  std::string Music() {
+    auto* audio = AudioController::instance();
+    auto* music = audio ? audio->transform()->Find("Music") : nullptr;
+    auto* source = music ? music->gameObject()->GetComponent<engine::AudioSource>() : nullptr;
+    return source && source->isPlaying() && source->clip ? source->clip->name : "";
   }
   engine::DateTime Now() { return TimeManager::Instance->GetActualTime(); }
   void SetOnline(bool online) {

@@ -80,7 +80,7 @@ TEST(WorldSwitch, TheNextWorldButtonSwitchesBehindTheLoadingBarStepByStep) {
       {0.8f, {"TownManager.CreateTownSettings"}},
       {0.9f, {"OnNewWorldSetuped", "QuestManager.InitWorldQuests"}},
       {1.0f, {}},
-      {1.0f, {"CurrencyManager.AddCurrency", "AudioController.UseSound Muzyka_beach"}},
+      {1.0f, {"CurrencyManager.AddCurrency"}},
   };
   std::size_t mark = room.calls.size();
   EXPECT_EQ(room.CallsSince(seen), std::vector<std::string>{});
@@ -90,6 +90,7 @@ TEST(WorldSwitch, TheNextWorldButtonSwitchesBehindTheLoadingBarStepByStep) {
     EXPECT_FLOAT_EQ(room.Loading().progressBarTarget(), expected[frame].bar);
     EXPECT_EQ(room.CallsSince(mark), expected[frame].calls);
     mark = room.calls.size();
+    EXPECT_EQ(room.Music(), frame == 4 ? "Muzyka_beach" : "Muzyka_house");
     if (frame == 3) {
       // Every file written: the new world is what a restart would find.
       EXPECT_EQ(room.File<PlayerData>("/userPreferences.dat")->_worldName, "Seaside");
