@@ -181,9 +181,13 @@ void EnergyManager::TryAddEnergyOnStart() {
 }
 
 void EnergyManager::HandleStartEnergy(const std::string& energyTime) {
+  // The frame counter stands still while the game is away, so a guard set just before a pause
+  // would swallow the catch-up of the whole absence; game time lets it expire all the same.
+  if (wasAdded && (GameTime() - lastCatchUp_).TotalSeconds() > kCatchUpGuardSeconds) wasAdded = false;
   if (Value() > _Max() || wasAdded) return;
   counter = 0;
   wasAdded = true;
+  lastCatchUp_ = GameTime();
 
   // A stamp in the future (a clock set back) counts as now, and a gap of any length adds at most
   // what fills the energy, so neither can take energy away or overflow the count.

@@ -70,6 +70,7 @@ class EnergyManager : public Singleton<EnergyManager> {
   void SavePlayer() const;
 
   std::shared_ptr<PlayerData::CurrencySave> _EnergyFromSaveGetter;
+  engine::DateTime lastCatchUp_;  // game time of the last catch-up that counted
 };
 
 }  // namespace GamePlay::Energy
