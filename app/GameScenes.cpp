@@ -2,13 +2,19 @@
 
 #include "core/scenes/builders/StartupScenes.h"
 #include "progression/scenes/GameRoomContent.h"
+#include "screens/tutorial/TutorialContent.h"
 #include "shop/ShopServices.h"
 
 namespace app {
 
 void RegisterGameScenes(engine::Engine& eng) {
   RegisterShopServices();
-  Game::SceneBuilders::RegisterStartupScenes(eng.scenes, {Game::SceneBuilders::BuildGameRoomContent, {}});
+  Game::SceneBuilders::StartupWiring wiring;
+  wiring.gameRoomContent = [](engine::Scene& scene, Game::Scenes::GameRoomScene& room) {
+    Game::SceneBuilders::BuildGameRoomContent(scene, room);
+    Game::SceneBuilders::BuildTutorialContent(scene);
+  };
+  Game::SceneBuilders::RegisterStartupScenes(eng.scenes, std::move(wiring));
 }
 
 }  // namespace app

@@ -20,8 +20,12 @@
 
 class AssetReader;
 
+// Records read themselves (Read), list their fields for any visitor (Fields, as the save
+// records do), or are read by a ReadContent overload next to the database.
 template <class T>
 concept ReadableRecord = requires(T& record, const AssetReader& in) { record.Read(in); };
+template <class T>
+concept ContentRecord = requires(T& record, const AssetReader& in) { ReadContent(in, record); };
 
 class AssetReader {
  public:
@@ -36,8 +40,8 @@ class AssetReader {
   bool Has(std::string_view key) const { return object_.contains(key); }
 
   // Reads `key` into `field`; a key the content leaves out keeps the field's default. Handles
-  // bool, numbers, text, enums (name or number), 3-D vectors, asset references (content keys),
-  // sprites (by key), assets (by ID, null for none), lists of these and records with Read.
+  // bool, numbers, text, enums (name or number), 3-D vectors, colours, asset references
+  // (content keys), sprites (by key), assets (by ID, null for none), lists and records.
   template <class T>
   void Read(std::string_view key, T& field) const {
     auto it = object_.find(key);
@@ -50,6 +54,13 @@ class AssetReader {
   }
 
  private:
+  struct FieldVisitor {
+    const AssetReader& in;
+    template <class F>
+    void operator()(const char* key, F& field) {
+      in.Read(key, field);
+    }
+  };
   template <class T>
   void Convert(const json& j, T& out, const std::string& key) const;
   void ConvertSprite(const json& j, engine::SpritePtr& out, const std::string& key) const;
@@ -79,8 +90,12 @@ void AssetReader::Convert(const json& j, T& out, const std::string& key) const {
     } else if constexpr (NamedEnum<T>) {
       if (!j.is_string()) Fail(key, "expected a name or a number, found " + j.dump());
       auto value = ParseEnumName<T>(j.get<std::string>());
-      if (!value) Fail(key, "unknown value '" + j.get<std::string>() + "'");
-      out = *value;
+      if constexpr (requires { EnumNames<T>::Unknown(); }) {
+        out = value ? *value : EnumNames<T>::Unknown();
+      } else {
+        if (!value) Fail(key, "unknown value '" + j.get<std::string>() + "'");
+        out = *value;
+      }
     } else {
       Fail(key, "expected a whole number, found " + j.dump());
     }
@@ -96,6 +111,13 @@ void AssetReader::Convert(const json& j, T& out, const std::string& key) const {
     in.Read("x", out.x);
     in.Read("y", out.y);
     in.Read("z", out.z);
+  } else if constexpr (std::is_same_v<T, engine::Color>) {
+    if (!j.is_object()) Fail(key, "expected {\"r\", \"g\", \"b\", \"a\"}, found " + j.dump());
+    AssetReader in(database_, j, where_ + ": key '" + key + "'");
+    in.Read("r", out.r);
+    in.Read("g", out.g);
+    in.Read("b", out.b);
+    in.Read("a", out.a);
   } else if constexpr (std::is_same_v<T, engine::AssetReference>) {
     if (j.is_null()) {
       out = engine::AssetReference();
@@ -130,6 +152,19 @@ void AssetReader::Convert(const json& j, T& out, const std::string& key) const {
     AssetReader in(database_, j, where_ + ": key '" + key + "'");
     T record{};
     record.Read(in);
+    out = std::move(record);
+  } else if constexpr (requires(T& record, FieldVisitor& v) { record.Fields(v); }) {
+    if (!j.is_object()) Fail(key, "expected an object, found " + j.dump());
+    AssetReader in(database_, j, where_ + ": key '" + key + "'");
+    FieldVisitor visitor{in};
+    T record{};
+    record.Fields(visitor);
+    out = std::move(record);
+  } else if constexpr (ContentRecord<T>) {
+    if (!j.is_object()) Fail(key, "expected an object, found " + j.dump());
+    AssetReader in(database_, j, where_ + ": key '" + key + "'");
+    T record{};
+    ReadContent(in, record);
     out = std::move(record);
   } else {
     static_assert(sizeof(T) == 0, "no content form for this field type");

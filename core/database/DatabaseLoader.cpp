@@ -32,11 +32,7 @@ engine::Sprite ReadSprite(const Database& db, const json& object, const std::str
   in.Read("file", sprite.file);
   in.Read("width", sprite.width);
   in.Read("height", sprite.height);
-  if (in.Has("color")) {
-    engine::Vec3 rgb{sprite.color.r, sprite.color.g, sprite.color.b};
-    in.Read("color", rgb);
-    sprite.color = engine::Color(rgb.x, rgb.y, rgb.z);
-  }
+  in.Read("color", sprite.color);
   return sprite;
 }
 

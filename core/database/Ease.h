@@ -1,23 +1,14 @@
 #pragma once
-// Tween eases as the tuning values name them; the numbers are the tweening facility's.
+// Tween eases as the tuning values name them; the numbers are the ones content stores.
 #include "core/database/EnumNames.h"
+#include "engine/tween/Ease.h"
 
-enum class Ease : int {
-  Unset = 0, Linear = 1,
-  InSine = 2, OutSine = 3, InOutSine = 4,
-  InQuad = 5, OutQuad = 6, InOutQuad = 7,
-  InCubic = 8, OutCubic = 9, InOutCubic = 10,
-  InQuart = 11, OutQuart = 12, InOutQuart = 13,
-  InQuint = 14, OutQuint = 15, InOutQuint = 16,
-  InExpo = 17, OutExpo = 18, InOutExpo = 19,
-  InCirc = 20, OutCirc = 21, InOutCirc = 22,
-  InElastic = 23, OutElastic = 24, InOutElastic = 25,
-  InBack = 26, OutBack = 27, InOutBack = 28,
-  InBounce = 29, OutBounce = 30, InOutBounce = 31,
-  Flash = 32, InFlash = 33, OutFlash = 34, InOutFlash = 35,
-};
+// The tween engine's eases, under the name content uses.
+using Ease = engine::Ease;
 
 template <>
 struct EnumNames<Ease> {
   static const std::vector<std::pair<Ease, const char*>>& List();
+  // Content naming an ease we do not have gets a plain linear move rather than a broken game.
+  static Ease Unknown() { return Ease::Linear; }
 };

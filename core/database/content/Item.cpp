@@ -11,6 +11,9 @@ engine::SpritePtr Item::Icon() const {
 }
 
 void Item::Read(const AssetReader& in) {
+  // The world loader files a world's own assets under "0" to "3" beside the item icons.
+  if (ID == "0" || ID == "1" || ID == "2" || ID == "3")
+    in.Fail("ID", "the IDs \"0\" to \"3\" name a world's own assets and cannot name an item");
   AutomizedDataAsset::Read(in);
   in.Read("iconReference", iconReference);
   in.Read("_Type", type_);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/save/records/Vector2Int.h"
+#include "core/Vector2Int.h"
 
 namespace Grids {
 

@@ -99,6 +99,7 @@ void BuildLoadingScreen() {
 // The game clock lives in the first scene and survives every scene change; it must be awake
 // before the save files are read, since a new player record asks it for the time.
 void BuildGameClock(const TimeSourceObjects& timeSources) {
+  if (TimeManager::Instance) return;  // a restart finds the clock still running
   auto* go = engine::GameObject::Create("TimeManager");
   auto* network = go->AddComponent<Studio::Time::NetworkTimeManager>();
   for (engine::GameObject* source : timeSources ? timeSources() : BuildNetworkTimeSources()) {

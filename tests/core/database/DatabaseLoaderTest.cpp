@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/database/DataContainer.h"
 #include "core/database/DatabaseError.h"
 #include "core/database/ExtraIcons.h"
 #include "core/database/content/Containers.h"
@@ -76,6 +77,9 @@ TEST(DatabaseLoader, BrokenEntriesAreRefusedWithWhereAndWhy) {
       {"two assets with one ID",
        json{{"kind", "ItemContainer"}, {"ID", "Items"}, {"Items", {{{"ID", "a"}}, {{"ID", "a"}}}}},
        ": Item 'a': a second Item with ID 'a'"},
+      {"an item on an ID the world's assets use",
+       json{{"kind", "ItemContainer"}, {"ID", "Items"}, {"Items", {{{"ID", "2"}}}}},
+       ": Item '2': key 'ID': the IDs \"0\" to \"3\" name a world's own assets and cannot name an item"},
       {"an unknown kind", json{{"kind", "Spaceship"}, {"ID", "x"}}, ": key 'kind': unknown kind 'Spaceship'"},
       {"a missing sprite",
        json{{"kind", "ExtraIcons"}, {"ID", "Icons"}, {"_IconItemTypes", {{{"_Sprite", "icon/none"}}}}},
@@ -104,12 +108,22 @@ TEST(DatabaseLoader, AMissingFolderSaysWhichSettingNamesIt) {
 TEST(DatabaseLoader, EnumsAcceptNamesAndNumbersAndSpritesResolveByKey) {
   ContentFolder c;
   c.Write("sprites.json", {{"kind", "SpriteTable"},
-                           {"Sprites", {{{"key", "chest"}, {"width", 32}, {"color", {{"x", 1}, {"y", 0}, {"z", 0}}}}}}});
+                           {"Sprites", {{{"key", "chest"}, {"width", 32}, {"color", {{"r", 1}, {"g", 0}, {"b", 0}, {"a", 0.5}}}}}}});
   c.Write("items.json", {{"kind", "ItemContainer"},
                          {"ID", "Items"},
                          {"Items", {{{"ID", "a"}, {"_Type", "CHEST"}, {"_CurrencyType", 1}}}}});
   c.Write("icons.json", {{"kind", "ExtraIcons"}, {"ID", "Icons"}, {"_IconItemTypes", {{{"_Sprite", "chest"}}}}});
+  c.Write("tuning.json", {{"kind", "DataContainer"},
+                          {"ID", "Tuning"},
+                          {"_Items_MovingBackEase", "Wobble"},
+                          {"_Items_TwoMergableShakeEase", 27},
+                          {"_Items_Selected_BounceEase", "OutBounce"}});
   auto db = c.Load();
+  // An ease the tweens do not know moves linearly instead of stopping the game.
+  const auto* tuning = db->Find<DataContainer>("Tuning");
+  EXPECT_EQ(tuning->Items_MovingBackEase(), Ease::Linear);
+  EXPECT_EQ(tuning->Items_TwoMergableShakeEase(), Ease::OutBack);
+  EXPECT_EQ(tuning->Items_Selected_BounceEase(), Ease::OutBounce);
   const Item* a = db->Find<Item>("a");
   EXPECT_EQ(a->Type(), ItemType::CHEST);
   EXPECT_EQ(a->CurrencyType(), CurrencyType::HARD);
@@ -117,6 +131,6 @@ TEST(DatabaseLoader, EnumsAcceptNamesAndNumbersAndSpritesResolveByKey) {
   ASSERT_NE(sprite, nullptr);
   EXPECT_EQ(sprite->width, 32);
   EXPECT_EQ(sprite->height, 64);
-  EXPECT_EQ(sprite->color, engine::Color(1, 0, 0));
+  EXPECT_EQ(sprite->color, engine::Color(1, 0, 0, 0.5f));
   EXPECT_EQ(db->Find<ExtraIcons>("Icons")->IconItemTypes()[0].Sprite(), sprite);
 }

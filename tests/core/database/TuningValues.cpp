@@ -14,7 +14,7 @@ json Vec3(const engine::Vec3& v) { return {{"x", v.x}, {"y", v.y}, {"z", v.z}}; 
 json Tween(const TweenSettingsScale& t) {
   return {{"tweenTime", t.tweenTime}, {"tweenEase", EnumName(t.tweenEase)}, {"delay", t.delay}, {"scaleAmount", t.scaleAmount}};
 }
-json Time(const TimeData& t) { return {{"_hours", t.hours()}, {"_minutes", t.minutes()}, {"_seconds", t.seconds()}}; }
+json Time(const TimeData& t) { return {{"_hours", t._hours}, {"_minutes", t._minutes}, {"_seconds", t._seconds}}; }
 json Id(const DataAsset* a) { return a ? json(a->ID) : json(nullptr); }
 json Drops(const std::vector<ExtraItemDrop>& list) {
   json out = json::array();

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "engine/net/HttpClient.h"
-#include "tests/engine/net/TestPeers.h"
+#include "tests/support/TestPeers.h"
 #include "tests/support/TestEngine.h"
 
 using namespace engine;

@@ -9,7 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/net/HttpClient.h"
 #include "tests/core/time/sources/TimeAnswers.h"
-#include "tests/engine/net/TestPeers.h"
+#include "tests/support/TestPeers.h"
 #include "tests/support/TestEngine.h"
 
 using namespace Studio::Time;

@@ -13,7 +13,7 @@
 #include "engine/net/NetError.h"
 #include "engine/net/UdpSocket.h"
 #include "tests/core/time/sources/TimeAnswers.h"
-#include "tests/engine/net/TestPeers.h"
+#include "tests/support/TestPeers.h"
 #include "tests/support/TestEngine.h"
 
 using namespace Studio::Time;

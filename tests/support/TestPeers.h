@@ -31,7 +31,7 @@ namespace testpeers {
 
 namespace fs = std::filesystem;
 
-inline fs::path ProjectRoot() { return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path(); }
+inline fs::path ProjectRoot() { return fs::path(__FILE__).parent_path().parent_path().parent_path(); }
 inline fs::path PeerScripts() { return ProjectRoot() / "tools" / "testpeers"; }
 
 // The full path of a program on PATH or in the system folders, or empty.

@@ -1,0 +1,69 @@
+// The whole game started headless through its real scenes, against a real NTP server on
+// loopback.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+
+#include "app/GameScenes.h"
+#include "core/scenes/LoadingController.h"
+#include "core/time/TimeManager.h"
+#include "progression/GameManager.h"
+#include "shop/DailyQuestManager.h"
+#include "shop/ShopController.h"
+#include "tests/support/TestEngine.h"
+#include "tests/support/TestPeers.h"
+
+namespace {
+
+struct StartupE2E : ::testing::Test {
+  testpeers::LocalNtpServer ntp;
+  void SetUp() override {
+    if (!testpeers::LocalNtpServer::Available()) GTEST_SKIP() << "chronyd is not installed (tools/install-deps)";
+    std::string why;
+    ASSERT_TRUE(ntp.Start(why)) << why;
+  }
+};
+
+TEST_F(StartupE2E, TheGameGetsNetworkTimeAndRunsTheGameRoomSetUpBehindTheLoadingScreen) {
+  testsupport::TestEngine t;
+  t->settings.Set("time.ntpHost", ntp.hostPort());
+  t->settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");  // never asked while NTP answers
+  app::RegisterGameScenes(*t);
+  t->scenes.LoadScene(0);
+
+  GameManager* manager = nullptr;
+  ASSERT_TRUE(t.StepUntil([&] {
+    manager = engine::FindObjectOfType<GameManager>();
+    engine::Scene* active = t->scenes.GetActiveScene();
+    return manager && manager->setupFinished() && active && active->name() == "GameRoom";
+  }, 3000));
+  EXPECT_TRUE(TimeManager::Instance->IsValid());
+  EXPECT_TRUE(t.log().Contains("Requested time is: "));
+  EXPECT_FALSE(t.log().Contains("Fail: "));
+  EXPECT_NE(engine::FindObjectOfType<DailyQuestManager>(), nullptr);
+  EXPECT_NE(engine::FindObjectOfType<ShopController>(), nullptr);
+  auto* loading = engine::FindObjectOfType<Game::LoadingController>();
+  ASSERT_NE(loading, nullptr);
+  EXPECT_FALSE(loading->IsShowing());
+  for (const auto& line : t.log().Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
+TEST_F(StartupE2E, TheExecutableReachesNetworkTimeHeadless) {
+  testpeers::TempDir data;
+  const std::string command = std::string(LF_GAME_BINARY) + " --headless --seconds 3 --data-dir " +
+                              data.path().string() + " --ntp-host " + ntp.hostPort() +
+                              " --set time.worldTimeUrl=http://127.0.0.1:9/ 2>&1";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  std::array<char, 4096> buffer{};
+  while (std::fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
+  const int status = ::pclose(pipe);
+  EXPECT_EQ(status, 0) << output;
+  EXPECT_NE(output.find("Requested time is: "), std::string::npos) << output;
+  EXPECT_EQ(output.find("ERROR"), std::string::npos) << output;
+}
+
+}  // namespace
