@@ -1,31 +1,17 @@
 #include "progression/currencies/UICurrency.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 
 #include "core/GameAction.h"
+#include "core/audio/AudioController.h"
+#include "core/localization/Localization.h"
 #include "core/save/UserPreferences.h"
 #include "core/time/TimeManager.h"
+#include "core/ui/Extensions.h"
 #include "progression/currencies/CurrencyManager.h"
-#include "progression/currencies/CurrencySeams.h"
 #include "progression/energy/EnergyManager.h"
 
 namespace Currencies::UI {
-
-namespace {
-std::string TwoDigits(int value) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%02d", value);
-  return buffer;
-}
-}  // namespace
-
-std::string UICurrency::GetTimeStringWithColons(engine::TimeSpan span) {
-  std::string text;
-  if (span.TotalHours() >= 1) text += TwoDigits(span.Hours()) + ":";
-  return text + TwoDigits(span.Minutes()) + ":" + TwoDigits(span.Seconds());
-}
 
 void UICurrency::Start() {
   engine::Ref<UICurrency> self(this);
@@ -74,12 +60,12 @@ void UICurrency::SetTimeLeftText() {
   if (!energy) return;
   const float passed = energy->GetTimeToRecoverEnergy();
   if (passed == 0.0f) {
-    _EnergyRefreshLeftTimeText->SetText(CurrencySeams::GetTranslation("FULL"));
+    _EnergyRefreshLeftTimeText->SetText(Localization::GetTranslation("FULL"));
     return;
   }
   // A period already over (the next unit lands this frame) reads 00:00, never a negative time.
   const double left = std::max(0.0, static_cast<double>(energy->RefreshPeriodSeconds()) - passed);
-  _EnergyRefreshLeftTimeText->SetText(GetTimeStringWithColons(engine::TimeSpan::FromSeconds(left)));
+  _EnergyRefreshLeftTimeText->SetText(Extensions::GetTimeStringWithColons(engine::TimeSpan::FromSeconds(left)));
 }
 
 int UICurrency::GetCurrencyCountByType(CurrencyType currencyType) const {
@@ -87,6 +73,8 @@ int UICurrency::GetCurrencyCountByType(CurrencyType currencyType) const {
   return manager ? manager->GetCurrencyCount(currencyType) : 0;
 }
 
-void UICurrency::OnClicked() { CurrencySeams::UseSound(clickedSound); }
+void UICurrency::OnClicked() {
+  if (auto* audio = AudioController::instance()) audio->UseSound(clickedSound);
+}
 
 }  // namespace Currencies::UI

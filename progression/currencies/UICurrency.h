@@ -2,13 +2,10 @@
 // UICurrency: one balance counter of the heads-up display. It shows the balance once network
 // time is valid and follows CurrencyUIShouldRefresh; the energy counter also shows the time to
 // the next energy unit, or "full".
-#include <string>
-
 #include "core/database/AudioType.h"
 #include "core/database/content/Currency.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/time/TimeSpan.h"
 #include "engine/ui/Text.h"
 
 namespace Currencies::UI {
@@ -35,9 +32,6 @@ class UICurrency : public engine::Component {
   int GetCurrencyCountByType(CurrencyType currencyType) const;
   // Bound to the counter's button.
   void OnClicked();
-
-  // "hh:" (only with at least one whole hour) "mm:ss" of the span; the day part is dropped.
-  static std::string GetTimeStringWithColons(engine::TimeSpan span);
 
  private:
   void ShowCount();

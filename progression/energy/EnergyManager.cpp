@@ -37,7 +37,7 @@ const DataContainer& EnergyManager::dataContainer() const {
   return defaults;
 }
 
-long long EnergyManager::RefreshPeriodSeconds() const { return dataContainer().Energy_RefreshTime().GetTimeInSeconds(); }
+long long EnergyManager::RefreshPeriodSeconds() const { return dataContainer().Energy_RefreshTime().TimeInSeconds(); }
 
 std::shared_ptr<PlayerData::CurrencySave> EnergyManager::FindEnergyEntry() const {
   auto player = Player();

@@ -5,18 +5,17 @@
 #include <vector>
 
 #include "core/GameAction.h"
+#include "core/audio/AudioController.h"
 #include "core/save/UserPreferences.h"
 #include "core/time/DateTimeHelper.h"
 #include "engine/core/GameObject.h"
 #include "progression/currencies/CurrencyManager.h"
-#include "progression/currencies/CurrencySeams.h"
 #include "progression/energy/EnergyManager.h"
 #include "tests/progression/PlayerFile.h"
 #include "tests/support/FakeTimeSource.h"
 #include "tests/support/TestEngine.h"
 
 using Currencies::CurrencyManager;
-using Currencies::CurrencySeams;
 using Currencies::UI::UICurrency;
 using GamePlay::Energy::EnergyManager;
 using testsupport::TestEngine;
@@ -34,7 +33,6 @@ struct Counters : ::testing::Test {
   UICurrency* coins = nullptr;
   UICurrency* energyCounter = nullptr;
   EnergyManager* energy = nullptr;
-  std::vector<AudioType> sounds;
 
   void SetUp() override {
     GameAction::ClearAll();
@@ -42,8 +40,6 @@ struct Counters : ::testing::Test {
     prefs->canSave(true);
     player = prefs->playerData();
     player->FirstSetupCurrency(42, 5, 20);
-    CurrencySeams::Get().getTranslation = [](const std::string& key) { return "<" + key + ">"; };
-    CurrencySeams::Get().useSound = [this](AudioType type) { sounds.push_back(type); };
     t->BuildScope([&] {
       energy = engine::GameObject::Create("EnergyManager")->AddComponent<EnergyManager>();
       energy->_DataContainer = tuning.get();
@@ -110,7 +106,7 @@ TEST_F(Counters, TheEnergyCounterShowsFullAtTheMaximumAndElseTheTimeToTheNextUni
   EXPECT_EQ(energyCounter->_EnergyRefreshLeftTimeText->text(), "") << "waits for the energy manager";
   energy->Init();  // a first play: filled to the maximum
   t.Step(0.5f);
-  EXPECT_EQ(energyCounter->_EnergyRefreshLeftTimeText->text(), "<FULL>");
+  EXPECT_EQ(energyCounter->_EnergyRefreshLeftTimeText->text(), "FULL");
   EXPECT_EQ(coins->_EnergyRefreshLeftTimeText->text(), "") << "coins have no time to show";
 
   energy->Consume(1);
@@ -119,7 +115,7 @@ TEST_F(Counters, TheEnergyCounterShowsFullAtTheMaximumAndElseTheTimeToTheNextUni
   t.RunFor(89, 0.5f);
   EXPECT_EQ(energyCounter->_EnergyRefreshLeftTimeText->text(), "00:01");
   t.RunFor(1, 0.5f);
-  EXPECT_EQ(energyCounter->_EnergyRefreshLeftTimeText->text(), "<FULL>");
+  EXPECT_EQ(energyCounter->_EnergyRefreshLeftTimeText->text(), "FULL");
 }
 
 TEST_F(Counters, TheCountdownIsNeverNegative) {
@@ -132,19 +128,18 @@ TEST_F(Counters, TheCountdownIsNeverNegative) {
   EXPECT_EQ(energyCounter->_EnergyRefreshLeftTimeText->text(), "00:00");
 }
 
-TEST_F(Counters, TheTimeTextShowsHoursOnlyWhenThereIsOne) {
-  const std::vector<std::pair<engine::TimeSpan, std::string>> cases = {
-      {engine::TimeSpan(1, 5, 9), "01:05:09"},
-      {engine::TimeSpan(0, 5, 9), "05:09"},
-      {engine::TimeSpan(0, 59, 59), "59:59"},
-      {engine::TimeSpan(26, 0, 0), "02:00:00"},  // the day is dropped
-      {engine::TimeSpan::FromSeconds(89.9), "01:29"},
-      {engine::TimeSpan(0), "00:00"},
-  };
-  for (const auto& [span, text] : cases) EXPECT_EQ(UICurrency::GetTimeStringWithColons(span), text) << text;
-}
-
 TEST_F(Counters, AClickPlaysTheCountersSound) {
+  coins->OnClicked();  // no sound player yet: silence, no failure
+  auto* source = engine::GameObject::Create("Buttons")->AddComponent<engine::AudioSource>();
+  auto clip = std::make_shared<engine::AudioClip>(engine::AudioClip{"close", "close.wav", 0.2f});
+  auto* audio = engine::GameObject::Create("Audio")->AddComponent<AudioController>();
+  AudioClipData entry;
+  entry.type = AudioType::Przycisk_zamknij;
+  entry.clip = clip;
+  entry.audioSource = source;
+  audio->audioClipDatas = {entry};
+
   coins->OnClicked();
-  EXPECT_EQ(sounds, std::vector<AudioType>{AudioType::Przycisk_zamknij});
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_EQ(source->clip, clip);
 }
