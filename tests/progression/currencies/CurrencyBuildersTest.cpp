@@ -44,6 +44,7 @@ TEST_F(ShippedCurrencies, TheGameRoomsManagersShowEveryShippedCurrencyWithItsIco
     ASSERT_NE(data, nullptr) << static_cast<int>(type);
     ASSERT_NE(data->currency(), nullptr);
     EXPECT_EQ(data->currency()->Type, type);
+    EXPECT_EQ(refs->CurrencyContainer()->GetCurrency(type), data->currency());
     EXPECT_NE(data->currency()->Icon, nullptr);
     EXPECT_NE(data->currency()->textIcon, nullptr);
 
