@@ -33,7 +33,7 @@ const Worlds::World* SceneController::ChooseWorld(const GameWindow::DatabaseRefe
   if (!root || !root->WorldsContainer() || root->WorldsContainer()->Items.empty()) return nullptr;
   const auto& worlds = root->WorldsContainer()->Items;
   const PlayerData& player = *UserPreferences::Instance()->playerData();
-  return player._IsWorldConfigured ? player.CurrentWorld(worlds) : worlds.front();
+  return player._IsWorldConfigured ? player.GetCurrentWorld(root) : worlds.front();
 }
 
 float SceneController::HeldLoadFill(float progress) { return std::min(progress * 0.5f + 0.3f, 0.75f); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/records/ContentAssetIds.h"
 #include "core/save/records/FindById.h"
 
 struct ItemData {
@@ -14,7 +15,8 @@ struct ItemData {
   ItemData() = default;
   ItemData(std::string itemId, bool isUnlocked) : ItemID(std::move(itemId)), IsUnlocked(isUnlocked) {}
 
-  // The first item of `items` whose ID is ItemID, or nullptr.
+  // The first item (of the item container, or of `items`) whose ID is ItemID, or nullptr.
+  const ::Item* Item() const { return FindById(ContentAssetsOf<::Item>(), ItemID); }
   template <AssetList Items>
   auto Item(const Items& items) const {
     return FindById(items, ItemID);
@@ -36,7 +38,8 @@ struct CollectionData {
   CollectionData(std::string categoryId, std::vector<std::shared_ptr<ItemData>> items, bool isUnlocked)
       : ItemCategoryId(std::move(categoryId)), Items(std::move(items)), IsUnlocked(isUnlocked) {}
 
-  // The first chain of `categories` whose ID is ItemCategoryId, or nullptr.
+  // The first chain (of the chain container, or of `categories`) whose ID is ItemCategoryId, or nullptr.
+  const ::ItemCategory* ItemCategory() const { return FindById(ContentAssetsOf<::ItemCategory>(), ItemCategoryId); }
   template <AssetList Categories>
   auto ItemCategory(const Categories& categories) const {
     return FindById(categories, ItemCategoryId);

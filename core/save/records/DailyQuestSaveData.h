@@ -7,11 +7,16 @@
 
 #include "core/save/records/Reward.h"
 
+namespace Quests {
+class DailyQuestData;
+}
+
 struct DailyQuest {
   std::string questID;
   bool claimed = false;
   int progress = 0;
-  // The resolved daily-quest asset (`data`) is run-time only and joins with the asset class.
+  // The daily-quest asset questID names, found again by its owner after a load; not saved.
+  const Quests::DailyQuestData* data = nullptr;
 
   template <class V>
   void Fields(V& v) {

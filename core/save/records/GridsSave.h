@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Vector2Int.h"
+#include "core/save/records/ContentAssetIds.h"
 
 namespace Grids {
 
@@ -30,7 +31,7 @@ struct GridTileForSave {
   std::string _WandCooldownStartedTime;  // date text
   bool _Bomb_HasBomb = false;
   std::int64_t _Bomb_CooldownStartedTimeTicks = 0;
-  std::string _Bomb_RequiredItem;  // Item ID: the item that defuses the bomb
+  const Item* _Bomb_RequiredItem = nullptr;  // the item that defuses the bomb
 
   GridTileForSave() = default;
   GridTileForSave(Vector2Int index, TState state, std::string itemId)

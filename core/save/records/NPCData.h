@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/records/ContentAssetIds.h"
 #include "core/save/records/FindById.h"
 
 struct NPCSave {
@@ -16,7 +17,8 @@ struct NPCSave {
   std::string _StartGenerateTime;                         // date text
   bool _ReadyToTake = false;
 
-  // The first NPC of `npcs` whose ID is _npcID, or nullptr.
+  // The first NPC (of the NPC container, or of `npcs`) whose ID is _npcID, or nullptr.
+  const ::NPC* NPC() const { return FindById(ContentAssetsOf<::NPC>(), _npcID); }
   template <AssetList Npcs>
   auto NPC(const Npcs& npcs) const {
     return FindById(npcs, _npcID);
@@ -46,8 +48,8 @@ struct NPCData {
   // written) when the NPC has no entry.
   bool LevelUPNPC(const std::string& npcId);
   template <class NpcT>
-  bool LevelUPNPC(const NpcT& npc) {
-    return LevelUPNPC(std::string(npc.ID));
+  bool LevelUPNPC(const NpcT* npc) {
+    return npc && LevelUPNPC(std::string(npc->ID));
   }
 
   template <class V>

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/database/DataContainer.h"
+#include "core/database/DatabaseReferences.h"
+#include "core/save/records/ContentAssetIds.h"
 #include "core/save/records/CurrencyType.h"
 #include "core/save/records/FindById.h"
 #include "core/save/records/GridsSave.h"
@@ -40,7 +43,8 @@ class PlayerData : public std::enable_shared_from_this<PlayerData> {
     bool _IsOnCooldown = false;
     std::string _CooldownStartTime;  // date text
 
-    // The first item of `items` whose ID is _BagItemID, or nullptr.
+    // The first item (of the item container, or of `items`) whose ID is _BagItemID, or nullptr.
+    const Item* BagItem() const { return FindById(ContentAssetsOf<Item>(), _BagItemID); }
     template <AssetList Items>
     auto BagItem(const Items& items) const {
       return FindById(items, _BagItemID);
@@ -75,35 +79,28 @@ class PlayerData : public std::enable_shared_from_this<PlayerData> {
   // A player starting now: the defaults, and the energy time stamped once network time is valid.
   static std::shared_ptr<PlayerData> CreateNew();
 
-  // The first world of `worlds` whose Name is _worldName, or nullptr.
-  template <AssetList Worlds>
-  auto CurrentWorld(const Worlds& worlds) const {
+  // The first world (of the worlds container, or of `worlds`) whose Name is _worldName, or nullptr.
+  const Worlds::World* CurrentWorld() const { return FindByName(ContentAssetsOf<Worlds::World>(), _worldName); }
+  template <AssetList WorldList>
+  auto CurrentWorld(const WorldList& worlds) const {
     return FindByName(worlds, _worldName);
+  }
+  // The same search in the worlds container of the given configuration root.
+  const Worlds::World* GetCurrentWorld(const GameWindow::DatabaseReferences* root) const {
+    return root && root->WorldsContainer() ? FindByName(root->WorldsContainer()->Items, _worldName) : nullptr;
   }
 
   int questDoneCount() const { return _questDoneCount; }
-  // Stores the count, then runs the rate-us check against the tuning record.
-  template <class Tuning>
-  void questDoneCount(int value, const Tuning& dataContainer) {
-    _questDoneCount = value;
-    TryShowRateUsPanel(dataContainer);
-  }
+  // Stores the count, then runs the rate-us check.
+  void questDoneCount(int value);
 
-  // Raises GameAction::OnRateUsShown when the quest count reaches the first prompt or one of the
-  // repeats; never once the player has rated the game.
-  template <class Tuning>
-  void TryShowRateUsPanel(const Tuning& dataContainer) {
-    TryShowRateUsPanel(dataContainer.questCountAfterCollectionTutorial,
-                       dataContainer.questCountBetweenRateUsPanelShow);
-  }
+  // Raises GameAction::OnRateUsShown when the quest count reaches the tuning's first prompt or
+  // one of the repeats; never once the player has rated the game.
+  void TryShowRateUsPanel();
   void TryShowRateUsPanel(int questCountAfterCollectionTutorial, int questCountBetweenRateUsPanelShow);
 
   // The start balances (SOFT, HARD, ENERGY, STARS), then the player file.
-  template <class Tuning>
-  void FirstSetupCurrency(const Tuning& dataContainer) {
-    FirstSetupCurrency(dataContainer.SoftCurrency_StartCount, dataContainer.HardCurrency_StartCount,
-                       dataContainer.Energy_Max);
-  }
+  void FirstSetupCurrency(const DataContainer& dataContainer);
   void FirstSetupCurrency(int softStart, int hardStart, int energyMax);
 
   // First set-up of a world: once network time is valid, and only when no world is configured,
@@ -116,6 +113,12 @@ class PlayerData : public std::enable_shared_from_this<PlayerData> {
     save->_GridTilesForSave = RowsFromLayout<Grids::WorldGridTileState>(gridTiles);
     SetupWorldSave(worldName, std::move(save), std::move(grids));
   }
+  // The same on the grids record the save files hold when the step runs.
+  template <class Tiles>
+  void SetupWorld(const std::string& worldName, const Tiles& gridTiles) {
+    SetupWorld(worldName, gridTiles, nullptr);
+  }
+  // `grids` none: the grids record the save files hold when the step runs.
   void SetupWorldSave(const std::string& worldName, std::shared_ptr<WorldGridTileSave> save,
                       std::shared_ptr<GridsSave> grids);
 
@@ -129,11 +132,15 @@ class PlayerData : public std::enable_shared_from_this<PlayerData> {
     save->_GridTilesForSave = RowsFromLayout<Grids::BackpackGridTileState>(gridTiles);
     SetupBackpackSave(std::move(save), grids);
   }
+  // The same on the grids record the save files hold.
+  template <class Tiles>
+  void SetupBackpack(const Tiles& gridTiles);
   void SetupBackpackSave(std::shared_ptr<BackpackGridTileSave> save, GridsSave& grids);
 
   // Marks the world row at `index` as a timed duplicate created now (once network time is
   // valid). Writes nothing: the caller's writes, or the next grids write, carry the mark.
-  void OnShouldSaveDuplicate(Vector2Int index, std::shared_ptr<GridsSave> grids);
+  // `grids` none: the grids record the save files hold when the step runs.
+  void OnShouldSaveDuplicate(Vector2Int index, std::shared_ptr<GridsSave> grids = nullptr);
 
   // One save row per layout tile, in layout order; a tile without an item gets "-".
   template <class TState, class Tiles>
@@ -233,3 +240,11 @@ class PlayerData : public std::enable_shared_from_this<PlayerData> {
   bool _FreeWheelOfFortuneTaken = false;  // kept in the file; unused
   int _FreeWheelOfFortuneSpins = 0;
 };
+
+// The grids record the save files hold (none while they are not created).
+std::shared_ptr<GridsSave> HeldGridsSave();
+
+template <class Tiles>
+void PlayerData::SetupBackpack(const Tiles& gridTiles) {
+  if (auto grids = HeldGridsSave()) SetupBackpack(gridTiles, *grids);
+}

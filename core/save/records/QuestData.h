@@ -12,7 +12,7 @@ struct WhimQuestProgressSave {
   std::vector<std::shared_ptr<WhimQuestProgress>> _WhimQuestsInProgress;
   std::vector<std::string> CompletedQuestsID;
 
-  // One quest per saved id, in order, from `quests` (the quest container's list); an id whose
+  // One quest per saved id, in order, from the quest container (or `quests`); an id whose
   // quest is gone gives nullptr in its place, so the list is as long as the ids.
   template <AssetList Quests>
   auto CompletedQuests(const Quests& quests) const {
@@ -21,6 +21,7 @@ struct WhimQuestProgressSave {
     for (const auto& id : CompletedQuestsID) out.push_back(FindById(quests, id));
     return out;
   }
+  std::vector<const Quest*> CompletedQuests() const { return CompletedQuests(ContentAssetsOf<Quest>()); }
 
   template <class V>
   void Fields(V& v) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/records/ContentAssetIds.h"
 #include "core/save/records/FindById.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -17,7 +18,8 @@ class WhimProgression {
   WhimProgression(std::string itemId, int quantityInNeed)
       : _ItemID(std::move(itemId)), _QuantityToObtain(quantityInNeed) {}
 
-  // The first item of `items` whose ID is _ItemID, or nullptr.
+  // The first item (of the item container, or of `items`) whose ID is _ItemID, or nullptr.
+  const ::Item* Item() const { return FindById(ContentAssetsOf<::Item>(), _ItemID); }
   template <AssetList Items>
   auto Item(const Items& items) const {
     return FindById(items, _ItemID);
@@ -53,6 +55,11 @@ class QuestProgress : public std::enable_shared_from_this<QuestProgress> {
   QuestState State() const { return _State; }
   void State(QuestState value) { _State = value; }
 
+  // Puts the quest in progress and announces it (the record must be held by a shared_ptr).
+  virtual void OnQuestShouldStart();
+  // The quest is paid: completed, and the player file written.
+  virtual void OnQuestRewardGained();
+
   template <class V>
   void Fields(V& v) {
     v("_QuestID", _QuestID);
@@ -62,7 +69,7 @@ class QuestProgress : public std::enable_shared_from_this<QuestProgress> {
   }
 
   std::string _QuestID;  // the quest asset's object name (not its ID)
-  std::string _Quest;    // Quest ID: the quest as last resolved
+  const ::Quest* _Quest = nullptr;  // the quest as last resolved
   QuestState _State = QuestState::PENDING;
   bool _IsSettedUp = false;  // kept in the file; never set
 };

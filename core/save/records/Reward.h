@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/records/ContentAssetIds.h"
 #include "core/save/records/CurrencyType.h"
 
 namespace Rewards {
@@ -26,18 +27,18 @@ class Reward {
   Reward() = default;
 
   RewardType Type() const { return _Type; }
-  const std::string& ItemToGive() const { return _ItemToGive; }
+  const Item* ItemToGive() const { return _ItemToGive; }
   int CountOfItemsOnBuy() const { return _CountOfItemsOnBuy; }
   int itemLimitAmount() const { return _itemLimitAmount; }
   void itemLimitAmount(int value) { _itemLimitAmount = value; }
   int ExperienceValue() const { return _ExperienceValue; }
-  const std::string& Currency() const { return _Currency; }
+  const ::Currency* Currency() const { return _Currency; }
   int CurrencyValue() const { return _CurrencyValue; }
-  const std::string& Quest() const { return _Quest; }
+  const ::Quest* Quest() const { return _Quest; }
   CurrencyType ChestCurrencyType() const { return _ChestCurrencyType; }
-  const std::vector<std::string>& ItemsToDropFromChest() const { return _ItemsToDropFromChest; }
+  const std::vector<const Item*>& ItemsToDropFromChest() const { return _ItemsToDropFromChest; }
   int MaxEnergyValue() const { return _MaxEnergyValue; }
-  const std::string& Skin() const { return _skin; }
+  const NPCSkins* Skin() const { return _skin; }
   const std::string& ShopElement() const { return _ShopElement; }
 
   template <class V>
@@ -59,18 +60,18 @@ class Reward {
 
   // Content and the reward owners fill these in place.
   RewardType _Type = RewardType::ITEM;
-  std::string _ItemToGive;  // Item ID
+  const Item* _ItemToGive = nullptr;
   int _CountOfItemsOnBuy = 1;
   int _itemLimitAmount = 5;
   int _ExperienceValue = 0;
-  std::string _Currency;  // Currency ID
+  const ::Currency* _Currency = nullptr;
   int _CurrencyValue = 0;
-  std::string _Quest;  // Quest ID: the quest that owns the reward
+  const ::Quest* _Quest = nullptr;  // the quest that owns the reward
   CurrencyType _ChestCurrencyType = CurrencyType::SOFT;
-  std::vector<std::string> _ItemsToDropFromChest;  // Item IDs
+  std::vector<const Item*> _ItemsToDropFromChest;
   int _MaxEnergyValue = 0;
-  std::string _skin;         // NPCSkins ID
-  std::string _ShopElement;  // ShopElement ID: the shop element that owns the reward
+  const NPCSkins* _skin = nullptr;
+  std::string _ShopElement;  // ShopElement ID (its container is not reachable from the configuration root yet): the owner
 };
 
 }  // namespace Rewards

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/save/records/ContentAssetIds.h"
+
 struct ShopElementItemsCountState {
-  std::string _Item;  // Item ID
+  const Item* _Item = nullptr;
   int _ItemCount = 0;
 
   template <class V>
@@ -16,7 +18,7 @@ struct ShopElementItemsCountState {
 };
 
 struct ShopElementSave {
-  std::string _ShopElement;  // ShopElement ID
+  std::string _ShopElement;  // ShopElement ID (its container is not reachable from the configuration root yet)
   std::vector<std::shared_ptr<ShopElementItemsCountState>> _ShopElementItemsCountStates;
 
   template <class V>

@@ -4,7 +4,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
+
+#include "core/time/DateTimeHelper.h"
+#include "engine/io/JsonRecord.h"
 
 struct ShopItemSave {
   bool rewardedBought = false;
@@ -29,6 +33,14 @@ struct ShopItemSaveData : ShopItemSave {
     v("shopItemId", shopItemId);
     v("lastBuyDateString", lastBuyDateString);
     v("lastBuyDateTicks", lastBuyDateTicks);
+    if constexpr (std::is_same_v<V, engine::io::JsonReader>) OnAfterRead();
+  }
+
+  // Older saves only have the date text: take its ticks (the text stays; the ticks reach the
+  // file with its next write).
+  void OnAfterRead() {
+    if (lastBuyDateTicks <= 0 && !lastBuyDateString.empty())
+      lastBuyDateTicks = DateTimeHelper::DateTimeParse(lastBuyDateString).Ticks();
   }
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/records/ContentAssetIds.h"
 #include "core/save/records/FindById.h"
 #include "engine/core/Event.h"
 
@@ -24,6 +25,8 @@ struct SkinsData {
 
   // The skin a character wears, looked up in the skins container, then in the bonus skins
   // container; nullptr when neither has it.
+  const NPCSkins* MirelCurrentSkin() const { return FindById(ContentAssetsOf<NPCSkins>(), mirelCurrentSkinID); }
+  const NPCSkins* ZaphelCurrentSkin() const { return FindById(ContentAssetsOf<NPCSkins>(), zaphelCurrentSkinID); }
   template <class Skins, class BonusSkins>
   auto MirelCurrentSkin(const Skins& skins, const BonusSkins& bonusSkins) const {
     return FindSkin(skins, bonusSkins, mirelCurrentSkinID);
@@ -32,14 +35,15 @@ struct SkinsData {
   auto ZaphelCurrentSkin(const Skins& skins, const BonusSkins& bonusSkins) const {
     return FindSkin(skins, bonusSkins, zaphelCurrentSkinID);
   }
-  // Dresses the character, tells the listeners the skin's name and writes the skins file.
+  // Dresses the character, tells the listeners the skin's name and writes the skins file
+  // (no skin: nothing changes).
   template <class Skin>
-  void MirelCurrentSkin(const Skin& skin) {
-    SetMirelSkin(std::string(skin.ID), std::string(skin.MirelSkinName));
+  void MirelCurrentSkin(const Skin* skin) {
+    if (skin) SetMirelSkin(std::string(skin->ID), std::string(skin->MirelSkinName));
   }
   template <class Skin>
-  void ZaphelCurrentSkin(const Skin& skin) {
-    SetZaphelSkin(std::string(skin.ID), std::string(skin.ZaphelSkinName));
+  void ZaphelCurrentSkin(const Skin* skin) {
+    if (skin) SetZaphelSkin(std::string(skin->ID), std::string(skin->ZaphelSkinName));
   }
   void SetMirelSkin(const std::string& skinId, const std::string& mirelSkinName);
   void SetZaphelSkin(const std::string& skinId, const std::string& zaphelSkinName);
@@ -48,15 +52,20 @@ struct SkinsData {
   bool PlayerOwnsSkin(const std::string& skinId) const;
   void TryAddSkin(const std::string& skinId);
   template <class Skin>
-  bool PlayerOwnsSkin(const Skin& skin) const {
-    return PlayerOwnsSkin(std::string(skin.ID));
+  bool PlayerOwnsSkin(const Skin* skin) const {
+    return skin && PlayerOwnsSkin(std::string(skin->ID));
   }
   template <class Skin>
-  void TryAddSkin(const Skin& skin) {
-    TryAddSkin(std::string(skin.ID));
+  void TryAddSkin(const Skin* skin) {
+    if (skin) TryAddSkin(std::string(skin->ID));
   }
 
   // Every owned skin in order of gaining; an id neither container has gives nullptr in its place.
+  std::vector<const NPCSkins*> GetNPCSkins() const {
+    std::vector<const NPCSkins*> out;
+    for (const auto& id : npcSkinsID) out.push_back(FindById(ContentAssetsOf<NPCSkins>(), id));
+    return out;
+  }
   template <class Skins, class BonusSkins>
   auto GetNPCSkins(const Skins& skins, const BonusSkins& bonusSkins) const {
     std::vector<decltype(FindById(skins, std::string()))> out;
@@ -69,8 +78,8 @@ struct SkinsData {
   // without raising the change events; writes the file.
   void Setup(const std::string& skinId);
   template <class Skin>
-  void Setup(const Skin& skin) {
-    Setup(std::string(skin.ID));
+  void Setup(const Skin* skin) {
+    if (skin) Setup(std::string(skin->ID));
   }
 
   template <class V>

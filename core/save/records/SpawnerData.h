@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/records/ContentAssetIds.h"
 #include "core/save/records/FindById.h"
 
 struct SpawnerSavableObject {
@@ -12,7 +13,8 @@ struct SpawnerSavableObject {
   SpawnerSavableObject() = default;
   explicit SpawnerSavableObject(std::string itemId) : _ItemId(std::move(itemId)) {}
 
-  // The first item of `items` whose ID is _ItemId, or nullptr.
+  // The first item (of the item container, or of `items`) whose ID is _ItemId, or nullptr.
+  const ::Item* Item() const { return FindById(ContentAssetsOf<::Item>(), _ItemId); }
   template <AssetList Items>
   auto Item(const Items& items) const {
     return FindById(items, _ItemId);
@@ -34,10 +36,11 @@ struct SpawnerData {
   std::vector<std::shared_ptr<SpawnerSavableObject>>& SpawnerSavableObjects() { return _SpawnerSavableObject; }
 
   // Queues the item (by its ID) at the end; with `save`, also writes the file and announces it.
+  // No item: nothing is queued.
   void AddItem(const std::string& itemId, bool save);
   template <class ItemT>
-  void AddItem(const ItemT& item, bool save) {
-    AddItem(std::string(item.ID), save);
+  void AddItem(const ItemT* item, bool save) {
+    if (item) AddItem(std::string(item->ID), save);
   }
   // Writes the spawner file, then raises GameAction::SpawnerRefresh.
   void Save();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/records/ContentAssetIds.h"
 #include "core/save/records/FindById.h"
 
 struct TownTaskSave {
@@ -77,9 +78,11 @@ struct TownTasksDatas {
   // The entry after the current one, or null.
   std::shared_ptr<TownTasksData> GetNextTownTaskData(const std::string& townFurnisingId) const;
 
-  // One new entry per world of `worlds`, in order, tied by the world's townFurnisingId. Writes nothing.
-  template <class Worlds>
-  void Setup(const Worlds& worlds) {
+  // One new entry per world (of the worlds container, or of `worlds`), in order, tied by the
+  // world's townFurnisingId. Writes nothing.
+  void Setup() { Setup(ContentAssetsOf<Worlds::World>()); }
+  template <class WorldList>
+  void Setup(const WorldList& worlds) {
     for (const auto& entry : worlds) {
       const auto* world = records_detail::AssetPointer(entry);
       Datas.push_back(NewEntry(world ? std::string(world->townFurnisingId) : std::string()));
@@ -88,8 +91,9 @@ struct TownTasksDatas {
 
   // Worlds added at the end of the container by an update get their entries; entries are matched
   // to worlds by position alone and existing ones are left alone. Writes nothing.
-  template <class Worlds>
-  void ValidateDatas(const Worlds& worlds) {
+  void ValidateDatas() { ValidateDatas(ContentAssetsOf<Worlds::World>()); }
+  template <class WorldList>
+  void ValidateDatas(const WorldList& worlds) {
     std::size_t position = 0;
     for (const auto& entry : worlds) {
       if (position++ < Datas.size()) continue;

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "core/save/records/ContentAssetIds.h"
 #include "core/save/records/RecordFileWriter.h"
+
+bool TutorialSaveData::TutorialIsCompleted(const std::string& tutorialId) const {
+  return TutorialIsCompleted(tutorialId, LoadedTuning().showTutorial());
+}
 
 bool TutorialSaveData::TutorialIsCompleted(const std::string& tutorialId, bool showTutorial) const {
   if (!showTutorial) return true;

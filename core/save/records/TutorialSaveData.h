@@ -11,6 +11,7 @@ struct TutorialSaveData {
   const std::vector<std::string>& completedTutorialsIds() const { return _completedTutorialsIds; }
 
   // Every tutorial counts as done while tutorials are switched off (the tuning's showTutorial).
+  bool TutorialIsCompleted(const std::string& tutorialId) const;
   bool TutorialIsCompleted(const std::string& tutorialId, bool showTutorial) const;
   // Records a completion once and writes the tutorial file; a listed id changes and writes nothing.
   void CompleteTutorial(const std::string& tutorialId);

@@ -2,6 +2,7 @@
 // When the player started and finished one world, kept in the player record.
 #include <string>
 
+#include "core/save/records/ContentAssetIds.h"
 #include "core/save/records/FindById.h"
 
 struct WorldDateData {
@@ -13,9 +14,10 @@ struct WorldDateData {
   WorldDateData(std::string worldId, std::string startDate)
       : WorldID(std::move(worldId)), StartDate(std::move(startDate)) {}
 
-  // The first world of `worlds` whose Name is WorldID, or nullptr.
-  template <AssetList Worlds>
-  auto World(const Worlds& worlds) const {
+  // The first world (of the worlds container, or of `worlds`) whose Name is WorldID, or nullptr.
+  const Worlds::World* World() const { return FindByName(ContentAssetsOf<Worlds::World>(), WorldID); }
+  template <AssetList WorldList>
+  auto World(const WorldList& worlds) const {
     return FindByName(worlds, WorldID);
   }
 

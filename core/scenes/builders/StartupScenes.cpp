@@ -1,5 +1,7 @@
 #include "core/scenes/builders/StartupScenes.h"
 
+#include "core/audio/AudioController.h"
+#include "core/audio/GameSounds.h"
 #include "core/scenes/GameRoomScene.h"
 #include "core/scenes/Launcher.h"
 #include "core/scenes/LoadingController.h"
@@ -130,6 +132,7 @@ void RegisterStartupScenes(engine::SceneManager& scenes, StartupWiring wiring) {
   scenes.Register("Launcher", [timeSources = wiring.timeSources](engine::Scene&) {
     BuildRoot<Scenes::Launcher>("Launcher");
     BuildGameClock(timeSources);
+    if (!AudioController::instance()) BuildAudioController(GameSoundClips());
   });
   scenes.Register(Scenes::SceneManagement::sceneName,
                   [](engine::Scene&) { BuildRoot<Scenes::SceneManagement>("SceneManagement"); });

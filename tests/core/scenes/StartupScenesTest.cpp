@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/assets/WorldLoader.h"
+#include "core/audio/AudioController.h"
 #include "core/database/GameData.h"
 #include "core/scenes/SceneController.h"
 #include "core/scenes/SceneManagement.h"
@@ -33,6 +34,7 @@ TEST(StartupScenes, LauncherSetsTheDeviceUpCreatesTheSixManagersInOrderAndOpensT
   EXPECT_EQ(std::vector<std::string>(created.begin(), created.begin() + 4),
             (std::vector<std::string>{"GameData", "UserPreferences", "AssetLoader", "WorldLoader"}));
   EXPECT_EQ(f.hooked, (std::vector<std::string>{"DailyQuestManager", "ShopController"}));
+  ASSERT_NE(AudioController::instance(), nullptr);  // the sound player lives from the first scene on
 
   std::vector<std::string> open;
   for (int i = 0; i < f.t->scenes.sceneCount(); ++i) open.push_back(f.t->scenes.GetSceneAt(i)->name());
@@ -143,6 +145,7 @@ TEST(StartupScenes, RestartRunsTheStartUpAgainFromTheFirstScene) {
   EXPECT_TRUE(f.Loading()->_progressBarFill);  // the new loading screen is wired
   EXPECT_EQ(TimeManager::Instance.get(), clock);  // the game clock lives on; no second one
   EXPECT_EQ(engine::FindObjectsOfType<TimeManager>().size(), 1u);
+  EXPECT_EQ(engine::FindObjectsOfType<AudioController>().size(), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "core/save/records/ContentAssetIds.h"
 #include "core/save/records/PlayerData.h"
 #include "engine/io/JsonRecord.h"
 #include "tests/core/save/records/RecordFixture.h"
@@ -9,14 +10,6 @@ using recordtest::Asset;
 namespace {
 
 using PlayerRecord = recordtest::RecordFixture;
-
-struct Tuning {
-  int questCountAfterCollectionTutorial = 5;
-  int questCountBetweenRateUsPanelShow = 10;
-  int SoftCurrency_StartCount = 50;
-  int HardCurrency_StartCount = 7;
-  int Energy_Max = 100;
-};
 
 TEST_F(PlayerRecord, RateUsPromptComesAtTheFirstCountAndEveryIntervalFromFive) {
   struct Case {
@@ -32,32 +25,42 @@ TEST_F(PlayerRecord, RateUsPromptComesAtTheFirstCountAndEveryIntervalFromFive) {
   };
   for (const auto& c : cases) {
     PlayerData player;
-    Tuning tuning;
-    tuning.questCountAfterCollectionTutorial = c.after;
-    tuning.questCountBetweenRateUsPanelShow = c.interval;
     std::vector<int> prompted;
     auto token = GameAction::OnRateUsShown.Add([&] { prompted.push_back(player.questDoneCount()); });
-    for (int done = 0; done <= 30; ++done) player.questDoneCount(done, tuning);
+    for (int done = 0; done <= 30; ++done) {
+      player._questDoneCount = done;
+      player.TryShowRateUsPanel(c.after, c.interval);
+    }
     GameAction::OnRateUsShown.Remove(token);
     EXPECT_EQ(prompted, c.prompted) << "after " << c.after << ", interval " << c.interval;
   }
 
-  PlayerData rated;
-  rated._rateUsPanelGameRated = true;
+  // The count's setter asks with the loaded tuning.
+  const DataContainer& tuning = LoadedTuning();
+  PlayerData player;
   int prompts = 0;
   GameAction::OnRateUsShown.Add([&] { ++prompts; });
-  for (int done = 0; done <= 30; ++done) rated.questDoneCount(done, Tuning{});
-  EXPECT_EQ(prompts, 0);
+  player.questDoneCount(tuning.questCountAfterCollectionTutorial);
+  EXPECT_EQ(prompts, 1);
+  EXPECT_EQ(player.questDoneCount(), tuning.questCountAfterCollectionTutorial);
+
+  PlayerData rated;
+  rated._rateUsPanelGameRated = true;
+  for (int done = 0; done <= 30; ++done) rated.questDoneCount(done);
+  EXPECT_EQ(prompts, 1);
   EXPECT_EQ(rated._questDoneCount, 30);
   EXPECT_TRUE(writes.empty());
 }
 
 TEST_F(PlayerRecord, StartBalancesAreTheFourCurrenciesInOrder) {
+  const DataContainer& tuning = LoadedTuning();
   PlayerData player;
-  player.FirstSetupCurrency(Tuning{});
+  player.FirstSetupCurrency(tuning);
   ASSERT_EQ(player._Currency.size(), 4u);
-  const std::pair<CurrencyType, int> expected[] = {
-      {CurrencyType::SOFT, 50}, {CurrencyType::HARD, 7}, {CurrencyType::ENERGY, 100}, {CurrencyType::STARS, 0}};
+  const std::pair<CurrencyType, int> expected[] = {{CurrencyType::SOFT, tuning.SoftCurrency_StartCount()},
+                                                   {CurrencyType::HARD, tuning.HardCurrency_StartCount()},
+                                                   {CurrencyType::ENERGY, tuning.Energy_Max()},
+                                                   {CurrencyType::STARS, 0}};
   for (std::size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(player._Currency[i]->_Type, expected[i].first);
     EXPECT_EQ(player._Currency[i]->_Count, expected[i].second);

@@ -1,5 +1,8 @@
 #include <memory>
 
+#include "core/database/GameData.h"
+
+#include "core/save/records/ContentAssetIds.h"
 #include "core/save/records/NPCData.h"
 #include "core/save/records/QuestData.h"
 #include "core/save/records/SkinsData.h"
@@ -27,6 +30,8 @@ TEST_F(ProgressRecords, CompletingATutorialListsItOnceAndWritesOnlyTheFirstTime)
   // With tutorials switched off every tutorial counts as done, listed or not.
   EXPECT_TRUE(tutorials.TutorialIsCompleted("Shop", false));
   EXPECT_TRUE(tutorials.TutorialIsCompleted("", false));
+  // Without the switch, the loaded tuning decides (tutorials are on in the shipped content).
+  EXPECT_EQ(tutorials.TutorialIsCompleted("Shop"), !LoadedTuning().showTutorial());
 }
 
 TEST_F(ProgressRecords, CompletedQuestsKeepOnePlacePerSavedIdEvenWhenTheQuestIsGone) {
@@ -38,6 +43,19 @@ TEST_F(ProgressRecords, CompletedQuestsKeepOnePlacePerSavedIdEvenWhenTheQuestIsG
   EXPECT_EQ(completed[0], &quests[1]);
   EXPECT_EQ(completed[1], nullptr);
   EXPECT_EQ(completed[2], &quests[0]);  // the first quest with the id wins
+}
+
+TEST_F(ProgressRecords, AQuestStartsWithAnAnnouncementAndIsCompletedByItsReward) {
+  auto quest = std::make_shared<WhimQuestProgress>();
+  std::shared_ptr<QuestProgress> announced;
+  GameAction::QuestActivated.Add([&](std::shared_ptr<QuestProgress> q) { announced = q; });
+  quest->OnQuestShouldStart();
+  EXPECT_EQ(quest->State(), QuestState::IN_PROGRESS);
+  EXPECT_EQ(announced, quest);
+  EXPECT_TRUE(writes.empty());
+  quest->OnQuestRewardGained();
+  EXPECT_EQ(quest->State(), QuestState::COMPLETED);
+  EXPECT_EQ(writes, (std::vector<SaveFileId>{SaveFileId::PlayerData}));
 }
 
 TEST_F(ProgressRecords, LevellingUpAnNpcRaisesItsFirstEntryOrReportsItHasNone) {
@@ -54,7 +72,9 @@ TEST_F(ProgressRecords, LevellingUpAnNpcRaisesItsFirstEntryOrReportsItHasNone) {
   EXPECT_EQ(writes, (std::vector<SaveFileId>{SaveFileId::NPC}));
 
   writes.clear();
-  EXPECT_FALSE(npcs.LevelUPNPC(Asset{"n9", "Stranger"}));
+  const Asset stranger{"n9", "Stranger"};
+  EXPECT_FALSE(npcs.LevelUPNPC(&stranger));
+  EXPECT_FALSE(npcs.LevelUPNPC(static_cast<const Asset*>(nullptr)));
   EXPECT_TRUE(writes.empty());
 
   const std::vector<Asset> container = {{"n2", "Baker"}};
@@ -129,7 +149,9 @@ TEST_F(ProgressRecords, ReceivedItemsWriteAndAnnounceOnlyWhenAsked) {
   int refreshes = 0;
   GameAction::SpawnerRefresh.Add([&] { ++refreshes; });
   SpawnerData spawner;
-  spawner.AddItem(Asset{"i1", "Apple"}, false);
+  const Asset apple{"i1", "Apple"};
+  spawner.AddItem(&apple, false);
+  spawner.AddItem(static_cast<const Asset*>(nullptr), true);
   EXPECT_EQ(spawner._SpawnerSavableObject.size(), 1u);
   EXPECT_TRUE(writes.empty());
   EXPECT_EQ(refreshes, 0);
@@ -166,7 +188,7 @@ TEST_F(ProgressRecords, TheFirstSkinIsOwnedAndWornByBothWithoutAnnouncingIt) {
   data.OnMirelSkinChanged.Add([&](std::string name) { changes.push_back("M:" + name); });
   data.OnZaphelSkinChanged.Add([&](std::string name) { changes.push_back("Z:" + name); });
 
-  data.Setup(skins[0]);
+  data.Setup(&skins[0]);
   EXPECT_EQ(data.npcSkinsID, (std::vector<std::string>{"s1"}));
   EXPECT_EQ(data.MirelCurrentSkin(skins, bonus), &skins[0]);
   EXPECT_EQ(data.ZaphelCurrentSkin(skins, bonus), &skins[0]);
@@ -174,14 +196,14 @@ TEST_F(ProgressRecords, TheFirstSkinIsOwnedAndWornByBothWithoutAnnouncingIt) {
   EXPECT_EQ(writes, (std::vector<SaveFileId>{SaveFileId::SkinsData}));
 
   writes.clear();
-  data.TryAddSkin(skins[0]);
+  data.TryAddSkin(&skins[0]);
   EXPECT_TRUE(writes.empty());
-  data.TryAddSkin(bonus[0]);
-  EXPECT_TRUE(data.PlayerOwnsSkin(bonus[0]));
-  EXPECT_FALSE(data.PlayerOwnsSkin(skins[1]));
+  data.TryAddSkin(&bonus[0]);
+  EXPECT_TRUE(data.PlayerOwnsSkin(&bonus[0]));
+  EXPECT_FALSE(data.PlayerOwnsSkin(&skins[1]));
 
-  data.MirelCurrentSkin(bonus[0]);
-  data.ZaphelCurrentSkin(skins[1]);
+  data.MirelCurrentSkin(&bonus[0]);
+  data.ZaphelCurrentSkin(&skins[1]);
   EXPECT_EQ(changes, (std::vector<std::string>{"M:mirel_gold", "Z:zaphel_sea"}));
   EXPECT_EQ(data.MirelCurrentSkin(skins, bonus), &bonus[0]);  // found in the bonus skins
   EXPECT_EQ(writes.size(), 3u);
@@ -190,6 +212,55 @@ TEST_F(ProgressRecords, TheFirstSkinIsOwnedAndWornByBothWithoutAnnouncingIt) {
   EXPECT_EQ(data.ZaphelCurrentSkin(skins, bonus), nullptr);
   data.npcSkinsID.push_back("unknown");
   EXPECT_EQ(data.GetNPCSkins(skins, bonus), (std::vector<const Skin*>{&skins[0], &bonus[0], nullptr}));
+}
+
+}  // namespace
+
+namespace {
+
+// The look-ups without a list search the loaded configuration.
+TEST_F(ProgressRecords, SavedIdsResolveInTheLoadedConfiguration) {
+  const auto& items = ContentAssetsOf<Item>();
+  const auto& npcs = ContentAssetsOf<NPC>();
+  const auto& quests = ContentAssetsOf<Quest>();
+  const auto& skins = ContentAssetsOf<NPCSkins>();
+  const auto& worlds = ContentAssetsOf<Worlds::World>();
+  ASSERT_FALSE(items.empty());
+  ASSERT_FALSE(npcs.empty());
+  ASSERT_FALSE(quests.empty());
+  ASSERT_FALSE(skins.empty());
+  ASSERT_GE(worlds.size(), 2u);
+
+  SpawnerSavableObject received(items.back()->ID);
+  EXPECT_EQ(received.Item(), items.back());
+  received._ItemId = "no such item";
+  EXPECT_EQ(received.Item(), nullptr);
+
+  NPCSave npc;
+  npc.NPC(npcs.front());
+  EXPECT_EQ(npc.NPC(), npcs.front());
+
+  WhimQuestProgressSave progress;
+  progress.CompletedQuestsID = {quests.front()->ID, "gone"};
+  EXPECT_EQ(progress.CompletedQuests(), (std::vector<const Quest*>{quests.front(), nullptr}));
+
+  // Bonus skins come after the skins, so a bonus skin is found too.
+  const auto& bonus = GameData::Instance()->DatabaseReferences->BonusNpcSkinsContainer()->Items;
+  ASSERT_FALSE(bonus.empty());
+  EXPECT_EQ(skins.back(), bonus.back());
+  SkinsData data;
+  data.Setup(bonus.front());
+  EXPECT_EQ(data.MirelCurrentSkin(), bonus.front());
+  data.npcSkinsID.push_back("gone");
+  EXPECT_EQ(data.GetNPCSkins(), (std::vector<const NPCSkins*>{bonus.front(), nullptr}));
+
+  TownTasksDatas towns;
+  towns.Setup();
+  ASSERT_EQ(towns.Datas.size(), worlds.size());
+  EXPECT_EQ(towns.Datas[1]->_TownTaskSave->_TownFurnishingID, worlds[1]->townFurnisingId);
+  towns.Datas.pop_back();
+  towns.ValidateDatas();
+  EXPECT_EQ(towns.Datas.size(), worlds.size());
 }
 
 }  // namespace

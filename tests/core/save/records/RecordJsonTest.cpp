@@ -21,6 +21,7 @@
 #include "core/save/records/TutorialSaveData.h"
 #include "core/save/records/WheelOfFortuneSaveData.h"
 #include "engine/io/JsonRecord.h"
+#include "tests/support/TestEngine.h"
 
 namespace {
 
@@ -61,6 +62,11 @@ struct Filler {
       f = 100 + next++;
     } else if constexpr (std::is_same_v<F, std::string>) {
       f = "t\"" + std::to_string(next++) + " ż";
+    } else if constexpr (std::is_pointer_v<F>) {
+      // A content asset: one the shipped configuration has, a different one each time.
+      const auto& assets = ContentAssets(f);
+      ASSERT_FALSE(assets.empty());
+      f = assets[static_cast<std::size_t>(next++) % assets.size()];
     } else if constexpr (IsVec<F>::value) {
       typename F::value_type e{};
       Fill(e);
@@ -86,8 +92,11 @@ void Leaves(const Json& j, const std::string& path, std::map<std::string, Json>&
   }
 }
 
+// Asset fields are found again in the shipped configuration, which needs an engine.
 template <class T>
-struct RecordRoundTrip : ::testing::Test {};
+struct RecordRoundTrip : ::testing::Test {
+  testsupport::TestEngine t;
+};
 
 using Records = ::testing::Types<PlayerData, TutorialSaveData, GridsSave, QuestData, NPCData, TownTasksDatas,
                                  SpawnerData, CollectedItemData, SkinsData, ShopSaveData, WheelOfFortuneSaveData,
