@@ -24,6 +24,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/time/TimeSpan.h"
 #include "progression/GameManagerSeams.h"
+#include "progression/currencies/CurrencyManager.h"
+#include "progression/energy/EnergyManager.h"
 #include "progression/quests/QuestManager.h"
 #include "progression/skins/AllLevelsCompletedManager.h"
 #include "progression/town/TownTasksChecks.h"
@@ -257,7 +259,7 @@ void GameManager::CheckDuplicatesShouldDissappear() {
 engine::Routine GameManager::InitManagers() {
   if (auto* quests = Quests::QuestManager::Instance()) quests->InitWorldQuests();
   co_await engine::NextFrame();
-  if (auto& initEnergy = GameManagerSeams::Get().initEnergy) initEnergy();
+  if (auto* energy = Energy::EnergyManager::Instance()) energy->Init();
   co_await engine::NextFrame();
   DoWithValidTime(*this, [] {
     if (auto* skins = AllLevelsCompletedManager::Instance()) skins->ShowSkinProgress();
@@ -399,7 +401,7 @@ engine::Routine GameManager::WorldLoading(const Worlds::World* nextWorld) {
   co_await engine::NextFrame();
 
   const int coins = GetMoneyAndClearOldItemsFromQueue();
-  if (auto& addCurrency = GameManagerSeams::Get().addCurrency) addCurrency(CurrencyType::SOFT, coins);
+  if (auto* currencies = Currencies::CurrencyManager::Instance()) currencies->AddCurrency(CurrencyType::SOFT, coins);
   // The sold items leave the queue's file together with the coins paid for them, so a restart
   // can neither pay them twice nor lose both.
   Prefs().SaveSpawner();

@@ -7,6 +7,7 @@
 
 #include "core/database/EnumNames.h"
 #include "core/time/DateTimeHelper.h"
+#include "progression/energy/EnergyManager.h"
 #include "tests/progression/GameRoomFixture.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEST(GameManagerSetUp, ANewGameRunsOneStepPerFrameWithTheBarValuesAndHandsOverTo
       {0.94f, {"CurrencyUIShouldRefresh SOFT", "CurrencyUIShouldRefresh HARD", "CurrencyUIShouldRefresh ENERGY",
                "CurrencyUIShouldRefresh STARS"}},
       {0.94f, {"QuestManager.InitWorldQuests"}},
-      {0.94f, {"EnergyManager.Init"}},
+      {0.94f, {"CurrencyUIShouldRefresh ENERGY"}},
       {0.94f, {"AllLevelsCompletedManager.ShowSkinProgress"}},
       {1.0f, {"DailyQuestManager.Setup"}},
       {1.0f, {"GameManagerInitialized"}},
@@ -56,6 +57,7 @@ TEST(GameManagerSetUp, ANewGameRunsOneStepPerFrameWithTheBarValuesAndHandsOverTo
     EXPECT_FLOAT_EQ(room.Loading().progressBarTarget(), expected[frame].bar);
     EXPECT_EQ(room.CallsSince(seen), expected[frame].calls);
     EXPECT_EQ(room.Music(), frame >= 2 ? "Muzyka_house" : "");
+    EXPECT_EQ(GamePlay::Energy::EnergyManager::initialized(), frame >= 5);
     seen = room.calls.size();
     EXPECT_EQ(manager.Initialized(), frame == std::size(expected) - 1);
   }

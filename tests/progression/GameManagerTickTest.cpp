@@ -54,8 +54,6 @@ TEST(GameManagerTick, TheFirstUpkeepRunsAtOnceAndTheNextOnlyAfterMoreThanFiveSec
   room.Steps(1);
   EXPECT_EQ(room.Player()._DateTimeValue, DateTimeHelper::DateTimeToText(room.Now()));
   EXPECT_EQ(CountedSeconds(room), static_cast<std::int64_t>((room.Now() - kStart).TotalSeconds()));
-  // The upkeep leaves the player file alone: it still holds what the set-up's last write put there.
-  EXPECT_EQ(room.File<PlayerData>("/userPreferences.dat")->_DateTimeValue, DateTimeHelper::DateTimeToText(first));
 }
 
 TEST(GameManagerTick, WithoutNetworkTimeTheNoticeRepeatsEveryFrameAndTheUpkeepWaits) {

@@ -1,6 +1,6 @@
 #pragma once
 // The game room's manager on the shipped content, with network time from a scriptable source
-// that answers on a whole second, frames of 1/8 s (so every game time is exact), the save gate
+// that answers with the device clock, frames of 1/8 s (so every game time is exact), the save gate
 // open, and the managers of later parts answering through recorders: every stand-in and seam
 // call lands in one ordered list.
 #include <filesystem>
@@ -46,11 +46,10 @@ struct GameRoom {
   GameRoom() {
     auto& seams = GamePlay::GameManagerSeams::Get();
     seams.onGameStarted = [this] { calls.push_back("AnalyticsController.OnGameStarted"); };
-    seams.initEnergy = [this] { calls.push_back("EnergyManager.Init"); };
-    seams.addCurrency = [this](CurrencyType type, int count) {
+    GameAction::CurrencyAdded.Add([this](CurrencyType type, int count) {
       coinsAdded.emplace_back(type, count);
-      calls.push_back("CurrencyManager.AddCurrency");
-    };
+      calls.push_back(std::string("CurrencyAdded ") + EnumName(type));
+    });
     seams.setupDailyQuests = [this] {
       barAtDailyQuests = Loading().progressBarTarget();
       calls.push_back("DailyQuestManager.Setup");
@@ -75,7 +74,6 @@ struct GameRoom {
   void Clock() {
     Game::SceneBuilders::BuildAudioController(Game::GameSoundClips());
     rig = testsupport::BuildTimeRig(t);
-    rig.source->answer = engine::DateTime(testsupport::TestEngine::kStartTicks);
     t.Step(kFrame);
     Prefs().canSave(true);
     Loading().ShowLoading(Game::LoadingController::LoadingType::ProgressBar);

@@ -80,7 +80,7 @@ TEST(WorldSwitch, TheNextWorldButtonSwitchesBehindTheLoadingBarStepByStep) {
       {0.8f, {"TownManager.CreateTownSettings"}},
       {0.9f, {"OnNewWorldSetuped", "QuestManager.InitWorldQuests"}},
       {1.0f, {}},
-      {1.0f, {"CurrencyManager.AddCurrency"}},
+      {1.0f, {"CurrencyAdded SOFT"}},
   };
   std::size_t mark = room.calls.size();
   EXPECT_EQ(room.CallsSince(seen), std::vector<std::string>{});
@@ -111,6 +111,8 @@ TEST(WorldSwitch, TheNextWorldButtonSwitchesBehindTheLoadingBarStepByStep) {
   // queue's file in the same step.
   ASSERT_EQ(room.coinsAdded.size(), 1u);
   EXPECT_EQ(room.coinsAdded[0], std::make_pair(CurrencyType::SOFT, 6));
+  EXPECT_EQ(player._Currency[0]->_Count, 106);
+  EXPECT_EQ(room.File<PlayerData>("/userPreferences.dat")->_Currency[0]->_Count, 106);
   EXPECT_EQ(QueuedIds(*room.File<SpawnerData>("/spawner.dat")),
             (std::vector<std::string>{"shells-1", "bag-flowers-1", "coins-1"}));
   // The new world's NPCs get their records.
