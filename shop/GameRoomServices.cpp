@@ -3,8 +3,8 @@
 #include "progression/GameManagerSeams.h"
 #include "shop/AdsController.h"
 #include "shop/AnalyticsController.h"
-#include "shop/BackToGameNotifications.h"
 #include "shop/DailyQuestManager.h"
+#include "shop/NotificationController.h"
 
 void RegisterGameRoomShopServices() {
   auto& seams = GamePlay::GameManagerSeams::Get();
@@ -21,6 +21,6 @@ void RegisterGameRoomShopServices() {
     if (auto* ads = AdsController::Instance()) ads->ShouldCount(value);
   };
   seams.initBackToGameNotification = [] {
-    if (auto* reminders = BackToGameNotifications::Instance()) reminders->InitBackToGameNotification();
+    if (auto* notifications = NotificationController::Instance()) notifications->InitBackToGameNotification();
   };
 }

@@ -14,6 +14,11 @@ class NotificationController : public Singleton<NotificationController> {
 
   const std::optional<engine::DateTime>& fullEnergyNotificationTime() const { return fullEnergyNotificationTime_; }
 
+  // Marks the back-to-game reminders as to be planned (the game room does so once it is set up).
+  void InitBackToGameNotification() { _initBackToGameNotification = true; }
+  bool backToGameNotificationInitialized() const { return _initBackToGameNotification; }
+
  private:
   std::optional<engine::DateTime> fullEnergyNotificationTime_;
+  bool _initBackToGameNotification = false;
 };

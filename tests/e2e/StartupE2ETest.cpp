@@ -2,16 +2,21 @@
 // loopback.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 
 #include "app/GameScenes.h"
 #include "core/GameAction.h"
+#include "core/save/UserPreferences.h"
+#include "engine/sdk/Analytics.h"
 #include "core/scenes/LoadingController.h"
 #include "core/time/TimeManager.h"
 #include "progression/GameManager.h"
+#include "shop/AdsController.h"
 #include "shop/DailyQuestManager.h"
+#include "shop/NotificationController.h"
 #include "shop/ShopController.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/TestPeers.h"
@@ -46,6 +51,14 @@ TEST_F(StartupE2E, TheGameGetsNetworkTimeAndRunsTheGameRoomSetUpBehindTheLoading
   }, 3000));
   EXPECT_EQ(initializedRaised, 1);
   EXPECT_EQ(GamePlay::GameManager::Instance.get(), manager);
+  // The room reached the shop's services through the game's wiring.
+  t.Steps(5);
+  const auto events = engine::Analytics().Events();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "GAME_STARTED"), 1);
+  EXPECT_EQ(DailyQuestManager::Instance()->setupCalls, 1);
+  EXPECT_TRUE(AdsController::Instance()->ShouldCount());
+  EXPECT_TRUE(NotificationController::Instance()->backToGameNotificationInitialized());
+  EXPECT_EQ(UserPreferences::Instance()->playerData()->_worldName, "Cottage");
   EXPECT_TRUE(TimeManager::Instance->IsValid());
   EXPECT_TRUE(t.log().Contains("Requested time is: "));
   EXPECT_FALSE(t.log().Contains("Fail: "));
