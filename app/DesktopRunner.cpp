@@ -67,7 +67,11 @@ void DesktopGame::PumpEvents() {
   while (SDL_PollEvent(&e)) input_->Handle(e);
 }
 
-engine::Picture DesktopGame::Screenshot() const { return renderer_->ReadPixels(); }
+engine::Picture DesktopGame::Screenshot() {
+  engine::Picture picture;
+  renderer_->DrawFrame(eng_, &picture);
+  return picture;
+}
 
 bool DesktopGame::vsync() const { return window_->vsync(); }
 

@@ -28,8 +28,8 @@ class DesktopGame {
 
   // Hands the window's waiting events to the engine; call before each Tick.
   void PumpEvents();
-  // The frame drawn last.
-  engine::Picture Screenshot() const;
+  // Draws the scene as it stands once more and returns that frame.
+  engine::Picture Screenshot();
   bool vsync() const;
 
  private:

@@ -66,7 +66,7 @@ void SdlRenderer::SyncScreenSize() {
   }
 }
 
-void SdlRenderer::DrawFrame(const Engine& eng) {
+void SdlRenderer::DrawFrame(const Engine& eng, Picture* capture) {
   SyncScreenSize();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, Byte(clear_.r), Byte(clear_.g), Byte(clear_.b), 255);
@@ -78,6 +78,7 @@ void SdlRenderer::DrawFrame(const Engine& eng) {
     else if (item.text) DrawText(item);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  if (capture) *capture = ReadPixels();
   SDL_RenderPresent(renderer_);
   EndFrame();
 }

@@ -55,10 +55,9 @@ class SdlRenderer {
 
   // Sets the engine's screen to the drawable size; call before the frame's layout runs.
   void SyncScreenSize();
-  // Clears, draws the scene tree of `eng` and presents.
-  void DrawFrame(const Engine& eng);
-  // The last presented frame (read before the next clear).
-  Picture ReadPixels() const;
+  // Clears, draws the scene tree of `eng` and presents; with `capture`, the frame is read
+  // into it first (what was presented cannot be read back reliably).
+  void DrawFrame(const Engine& eng, Picture* capture = nullptr);
   // Writes the frame to a PNG (or BMP when the name ends in .bmp); false on failure.
   static bool Save(const Picture& picture, const std::filesystem::path& file);
 
@@ -78,6 +77,7 @@ class SdlRenderer {
   SDL_Texture* TextTexture(TTF_Font* font, const std::string& text, int& w, int& h);
   void SetClip(const std::optional<Rect>& clip);
   void EndFrame();
+  Picture ReadPixels() const;
 
   SDL_Renderer* renderer_;
   std::filesystem::path contentDir_;
