@@ -94,7 +94,11 @@ void DrawList::Build(const Engine& eng) {
         item.clip = item.clip ? Intersect(*item.clip, r) : r;
       }
     }
-    if (item.clip && (item.clip->width <= 0 || item.clip->height <= 0)) continue;
+    if (item.clip) {
+      // Wholly outside its masks: nothing of it shows.
+      Rect seen = Intersect(item.screenRect, *item.clip);
+      if (seen.width <= 0 || seen.height <= 0) continue;
+    }
 
     const Canvas* sorting = canvas->sortingCanvas();
     Canvas* root = canvas->rootCanvas();
