@@ -1,6 +1,7 @@
 #pragma once
 // A virtual X display (Xvfb) for the window tests, started once per test process and set as
-// DISPLAY; the tests skip when Xvfb is not installed. Sounds go to SDL's silent driver.
+// DISPLAY; the tests skip when Xvfb is not installed. Sounds go to SDL's silent driver and
+// drawing to its software renderer.
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -43,6 +44,9 @@ class VirtualDisplay {
     ::unsetenv("WAYLAND_DISPLAY");
     ::setenv("SDL_VIDEODRIVER", "x11", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // SDL's own renderer: exact pixels, and no GL driver loaded and unloaded behind our back.
+    ::setenv("SDL_RENDER_DRIVER", "software", 1);
+    ::setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
   }
   std::string errors() const {
     std::ifstream log(dir_.path() / "xvfb.log");
