@@ -165,27 +165,29 @@ TTF_Font* SdlRenderer::Font(const std::string& name, int size, bool bold, bool i
   // A real bold or oblique face where the family has one; the synthesised style otherwise.
   std::string suffix = bold && italic ? "-BoldOblique" : bold ? "-Bold" : italic ? "-Oblique" : "";
   std::string family = name.empty() ? "DejaVuSans" : name;
-  std::string file;
-  int style = TTF_STYLE_NORMAL;
-  auto find = [&](const std::string& base) {
-    for (const auto& dir : fontFolders_) {
-      std::error_code ec;
-      auto p = dir / (base + ".ttf");
-      if (std::filesystem::exists(p, ec)) return p.string();
+  auto face = faces_.find(family + suffix);
+  if (face == faces_.end()) {
+    auto find = [&](const std::string& base) {
+      for (const auto& dir : fontFolders_) {
+        std::error_code ec;
+        auto p = dir / (base + ".ttf");
+        if (std::filesystem::exists(p, ec)) return p.string();
+      }
+      return std::string();
+    };
+    FontFace f{find(family + suffix), TTF_STYLE_NORMAL};
+    if (f.file.empty()) {
+      f.file = find(family);
+      if (f.file.empty()) f.file = find("DejaVuSans");
+      f.style = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
     }
-    return std::string();
-  };
-  file = find(family + suffix);
-  if (file.empty()) {
-    file = find(family);
-    if (file.empty()) file = find("DejaVuSans");
-    style = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
-  }
-  if (file.empty()) {
-    if (reported_.insert("font:" + family).second)
+    if (f.file.empty())
       Log::Warning("no font file for '" + family + "' in the font folders (install fonts-dejavu-core); texts are not drawn");
-    return nullptr;
+    face = faces_.emplace(family + suffix, f).first;
   }
+  const std::string& file = face->second.file;
+  const int style = face->second.style;
+  if (file.empty()) return nullptr;
   FontKey key{file, size, style};
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;

@@ -89,6 +89,11 @@ class SdlRenderer {
   std::map<std::string, SDL_Texture*> sprites_;  // by file; null when it could not be read
   std::set<std::string> reported_;
   std::map<FontKey, TTF_Font*> fonts_;
+  struct FontFace {
+    std::string file;  // empty: none found
+    int style;         // what SDL2_ttf must add where the family has no such face
+  };
+  std::map<std::string, FontFace> faces_;  // by family and suffix, so the folders are searched once
   struct CachedText {
     SDL_Texture* texture;
     int w, h;

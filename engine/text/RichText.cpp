@@ -30,10 +30,14 @@ struct Style {
 // Applies one tag (the text between '<' and '>') to the style; false when it is not a tag we
 // know, so the caller keeps it as text.
 bool ApplyTag(std::string_view tag, Style& style, std::vector<RichTextRun>& runs) {
-  if (tag == "b") return style.bold = true;
-  if (tag == "/b") return !(style.bold = false);
-  if (tag == "i") return style.italic = true;
-  if (tag == "/i") return !(style.italic = false);
+  if (tag == "b" || tag == "/b") {
+    style.bold = tag == "b";
+    return true;
+  }
+  if (tag == "i" || tag == "/i") {
+    style.italic = tag == "i";
+    return true;
+  }
   if (tag == "/color") {
     if (!style.colors.empty()) style.colors.pop_back();
     return true;

@@ -125,4 +125,32 @@ TEST_F(SdlRendererTest, InlineSpritesSitInTheLine) {
   (void)w2;
 }
 
+TEST_F(SdlRendererTest, TextsSitWhereTheirAlignmentPutsThem) {
+  struct Case {
+    TextAnchor anchor;
+    int column, row;  // 0 left/lower, 1 centre, 2 right/upper
+  } cases[] = {
+      {TextAnchor::UpperLeft, 0, 2},   {TextAnchor::MiddleCenter, 1, 1}, {TextAnchor::LowerRight, 2, 0},
+      {TextAnchor::UpperRight, 2, 2},  {TextAnchor::LowerLeft, 0, 0},
+  };
+  auto* label = Label("Hi")->GetComponent<Text>();
+  for (const auto& c : cases) {
+    label->SetAlignment(c.anchor);
+    Picture p = Draw();
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int y = 0; y < p.height; ++y)
+      for (int x = 0; x < p.width; ++x)
+        if (At(p, x, y) != kBlack) {
+          sx += x;
+          sy += y;
+          ++n;
+        }
+    ASSERT_GT(n, 0);
+    int column = static_cast<int>(sx / n * 3 / kSize), row = static_cast<int>(sy / n * 3 / kSize);
+    EXPECT_EQ(column, c.column) << static_cast<int>(c.anchor);
+    EXPECT_EQ(row, c.row) << static_cast<int>(c.anchor);
+  }
+}
+
 }  // namespace
