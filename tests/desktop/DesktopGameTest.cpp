@@ -94,14 +94,14 @@ TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehind
   EXPECT_TRUE(Near(shown.At(270, 300), Blend(kClear, kLoadingBlue, best))) << std::hex << shown.At(270, 300);
   EXPECT_GE(shown.DistinctColors(), 2);
 
-  GameManager* manager = nullptr;
+  GamePlay::GameManager* manager = nullptr;
   for (int i = 0; i < 4000; ++i) {
     frame();
-    manager = engine::FindObjectOfType<GameManager>();
+    manager = engine::FindObjectOfType<GamePlay::GameManager>();
     engine::Scene* active = t->scenes.GetActiveScene();
-    if (manager && manager->setupFinished() && active && active->name() == "GameRoom" && !loading->IsShowing()) break;
+    if (manager && manager->Initialized() && active && active->name() == "GameRoom" && !loading->IsShowing()) break;
   }
-  ASSERT_TRUE(manager && manager->setupFinished());
+  ASSERT_TRUE(manager && manager->Initialized());
   ASSERT_FALSE(loading->IsShowing());
   for (int i = 0; i < 120; ++i) frame();  // past the fade-out
   engine::Picture room = game.Screenshot();
