@@ -3,7 +3,8 @@
 // that answers with the device clock, frames of 1/8 s (so every game time is exact), the save gate
 // open, and the managers of later parts answering through recorders: every stand-in and seam
 // call lands in one ordered list.
-#include <filesystem>
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,7 +27,6 @@
 #include "progression/GameManagerSeams.h"
 #include "progression/StandInCalls.h"
 #include "tests/support/ContentOverride.h"
-#include <gtest/gtest.h>
 #include "tests/support/FakeTimeSource.h"
 #include "tests/support/TestEngine.h"
 
