@@ -98,7 +98,10 @@ int CurrencyManager::GetCurrencyCount(CurrencyType currencyType) const {
 std::pair<bool, std::pair<int, int>> CurrencyManager::CanShowSoldItemsPanel() {
   const auto [coins, energy] = CalculateCurrencyFromSoldItems();
   if (coins <= 0) {
+    // The emptied backpack reaches its file together with the energy paid for it, so a quit in
+    // between can neither lose the items unpaid nor pay for them twice.
     ClearBackpack();
+    if (auto* prefs = UserPreferences::Instance()) prefs->SaveGrids();
     AddCurrency(CurrencyType::ENERGY, energy);
   }
   return {coins > 0, {coins, energy}};

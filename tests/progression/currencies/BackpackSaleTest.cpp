@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "core/save/UserPreferences.h"
 #include "progression/currencies/CurrencyManager.h"
 #include "tests/core/database/ContentFolder.h"
+#include "tests/progression/PlayerFile.h"
 #include "tests/support/TestEngine.h"
 
 using Currencies::CurrencyManager;
@@ -119,6 +122,18 @@ TEST_F(BackpackSale, WithoutCoinsTheBackpackIsEmptiedAndTheEnergyPaidAtOnce) {
   EXPECT_EQ(backpack->_GridTilesForSave[0]->_ItemID, "gems") << "the id stays in the row";
   EXPECT_EQ(manager->GetCurrencyCount(CurrencyType::ENERGY), 5);
   EXPECT_EQ(added, (std::vector<std::pair<CurrencyType, int>>{{CurrencyType::ENERGY, 3}}));
+  // The emptied backpack is on disk with the energy.
+  {
+    std::ifstream in(t.dataDir() / "gridsData.dat", std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string stored((std::istreambuf_iterator<char>(in)), {});
+    GridsSave saved;
+    engine::io::FromText(DES::DecryptFromBase64(stored, SaveFiles::kDefaultKey), saved);
+    ASSERT_TRUE(saved._BackpackGridTileSave);
+    ASSERT_EQ(saved._BackpackGridTileSave->_GridTilesForSave.size(), 3u);
+    EXPECT_EQ(saved._BackpackGridTileSave->_GridTilesForSave[1]->_State, EMPTY);
+  }
+  EXPECT_EQ(progressiontest::SavedCount(t, CurrencyType::ENERGY), 5);
 
   // A backpack of gems alone is worth (0, 0): emptied, no popup, still announced.
   Fill({{ITEM, "gems"}});
