@@ -21,9 +21,15 @@ void WorldLoader::Awake() {
   ItemIconSource::Get().lookup = [self](const std::string& itemID) -> engine::SpritePtr {
     return self ? self->GetLoadedSprite(itemID) : nullptr;
   };
+  ItemIconSource::Get().gridBackground = [self]() -> engine::SpritePtr {
+    return self ? self->worldGridBackgroundSprite : nullptr;
+  };
 }
 
-void WorldLoader::OnDestroy() { ItemIconSource::Get().lookup = nullptr; }
+void WorldLoader::OnDestroy() {
+  ItemIconSource::Get().lookup = nullptr;
+  ItemIconSource::Get().gridBackground = nullptr;
+}
 
 void WorldLoader::LoadWorld(const Worlds::World* world, const GameWindow::DatabaseReferences* root) {
   _databaseReferences = root;

@@ -1,6 +1,7 @@
 #pragma once
-// Where an item finds its icon: the world loader holds the icons of the world being played and
-// fills this lookup when it is created. Without one, items show no icon.
+// Where content finds the pictures of the world being played: the world loader holds the item
+// icons and the grid's background and fills these lookups when it is created. Without them,
+// items show no icon and the grid no background.
 #include <functional>
 #include <string>
 
@@ -9,6 +10,7 @@
 
 struct ItemIconSource {
   std::function<engine::SpritePtr(const std::string& itemID)> lookup;
+  std::function<engine::SpritePtr()> gridBackground;
 
   static ItemIconSource& Get() { return engine::Engine::Current().Service<ItemIconSource>(); }
 };

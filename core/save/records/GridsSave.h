@@ -37,6 +37,20 @@ struct GridTileForSave {
   GridTileForSave(Vector2Int index, TState state, std::string itemId)
       : _Index(index), _State(state), _ItemID(std::move(itemId)) {}
 
+  const Vector2Int& Index() const { return _Index; }
+  TState State() const { return _State; }
+  const std::string& ItemID() const { return _ItemID; }
+  bool IsDuplicate() const { return _IsDuplicate; }
+  std::int64_t DateOfCreation() const { return _DateOfCreation; }
+  bool IsNextToUnlock() const { return _IsNextToUnlock; }
+  int Chest_LeftCountToClick() const { return _Chest_LeftCountToClick; }
+  int Wand_LeftCountToUse() const { return _Wand_LeftCountUse; }
+  bool IsOnWandCooldown() const { return _IsOnWandCooldown; }
+  const std::string& WandCooldownStartedTime() const { return _WandCooldownStartedTime; }
+  bool Bomb_HasBomb() const { return _Bomb_HasBomb; }
+  std::int64_t Bomb_CooldownStartedTimeTicks() const { return _Bomb_CooldownStartedTimeTicks; }
+  const auto& Bomb_RequiredItem() const { return _Bomb_RequiredItem; }
+
   template <class V>
   void Fields(V& v) {
     v("_Index", _Index);
@@ -61,6 +75,8 @@ struct GridSave {
 
   std::vector<std::shared_ptr<Row>> _GridTilesForSave;  // empty until the grid is set up
   Vector2Int _NextTileToUnlockIndex;
+
+  const Vector2Int& NextTileToUnlockIndex() const { return _NextTileToUnlockIndex; }
 
   // The first row for the tile at `index`, or nullptr.
   std::shared_ptr<Row> FindRow(Vector2Int index) const {

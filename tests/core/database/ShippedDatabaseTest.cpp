@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "core/database/ConfigurationDatabase.h"
 #include "core/database/GameData.h"
+#include "core/database/content/BackpackGrid.h"
 #include "core/database/content/WorldGrid.h"
 #include "tests/core/database/TuningValues.h"
 #include "tests/support/TestEngine.h"
@@ -140,4 +142,187 @@ TEST_F(ShippedDatabase, TheTuningFileSetsAllSeventyThreeValues) {
   EXPECT_TRUE(keys.empty()) << "keys the record does not read: " << *keys.begin();
   EXPECT_FALSE(d->extraItemDrops().empty());
   EXPECT_EQ(GameData::Instance()->extraItemDrops, d->extraItemDrops());
+}
+
+TEST_F(ShippedDatabase, ChainsAreInMergeOrderAndOfSeveralLengths) {
+  std::set<std::size_t> lengths;
+  for (const ItemCategory* chain : root->ItemCategoryContainer()->Items) {
+    const auto& entries = chain->ItemInCategories();
+    ASSERT_FALSE(entries.empty()) << chain->ID;
+    for (const ItemInCategory& entry : entries) {
+      // An item's kind is its chain's kind; this keeps chests, wands and bombs out of the
+      // backpack, which cannot save their state.
+      EXPECT_EQ(entry.Item()->Type(), chain->ItemType()) << entry.Item()->ID;
+    }
+    if (chain->ItemType() == ItemType::BAG) continue;
+    EXPECT_TRUE(chain->MergeOrderStatus) << chain->ID;
+    for (std::size_t k = 0; k + 1 < entries.size(); ++k)
+      EXPECT_EQ(entries[k].Item()->MergeItem(), entries[k + 1].Item()) << chain->ID << " level " << k + 1;
+    EXPECT_TRUE(entries.back().Item()->IsMaxMerge()) << chain->ID;
+    if (chain->ItemType() == ItemType::BASIC) {
+      EXPECT_LE(entries.size(), 12u) << chain->ID;
+      lengths.insert(entries.size());
+    }
+    for (const ItemInCategory& entry : entries) {
+      if (entry.CanDropDuplicate()) {
+        EXPECT_NE(entry.duplicateBuyShopItem(), nullptr) << entry.Item()->ID;
+      }
+      if (entry.canDropExtraItems() && !entry.useExtraItemListFromGlobalData()) {
+        EXPECT_FALSE(entry.extraItemsList().empty()) << entry.Item()->ID;
+      }
+      for (const ExtraItemDrop& drop : entry.extraItemsList()) EXPECT_NE(drop.Item(), nullptr) << entry.Item()->ID;
+    }
+  }
+  EXPECT_GE(lengths.size(), 3u) << "chains of several lengths";
+  EXPECT_TRUE(lengths.count(12)) << "one chain goes up to level 12";
+}
+
+TEST_F(ShippedDatabase, BagsDropFromChainsWithARowPerBagLevel) {
+  const auto& levels = root->BagLevelContainer()->Items;
+  auto expectRowPerLevel = [&](const ItemCategory* chain) {
+    for (const ItemInCategory& entry : chain->ItemInCategories()) {
+      const auto& rows = entry.DropByBagLevel();
+      ASSERT_EQ(rows.size(), levels.size()) << entry.Item()->ID;
+      for (std::size_t i = 0; i < rows.size(); ++i) {
+        ASSERT_NE(rows[i].BagLevel(), nullptr) << entry.Item()->ID;
+        // The bomb's candidate list reads the row at position level - 1.
+        EXPECT_EQ(rows[i].BagLevel()->Level(), static_cast<int>(i) + 1) << entry.Item()->ID;
+        EXPECT_GE(rows[i].DropChance(), 0.0f);
+        EXPECT_LE(rows[i].DropChance(), 100.0f);
+      }
+    }
+  };
+  int bags = 0;
+  for (const Item* item : root->ItemContainer()->Items) {
+    if (item->Type() != ItemType::BAG) continue;
+    ++bags;
+    EXPECT_GE(item->BagCapacity(), 1) << item->ID;
+    EXPECT_LE(item->BagCapacity(), 200) << item->ID;
+    EXPECT_GT(item->BagCooldownTime().GetWholeSeconds(), 0) << item->ID;
+    ASSERT_NE(item->BasicItemCategoryToDrop(), nullptr) << item->ID;
+    ASSERT_NE(item->RareItemCategoryToDrop(), nullptr) << item->ID;
+    EXPECT_EQ(item->BasicItemCategoryToDrop()->AssociatedWorld(), item->AssociatedWorld()) << item->ID;
+    EXPECT_GT(item->BasicItemCategoryToDropChance(), item->RareItemCategoryToDropChance()) << item->ID;
+    EXPECT_LE(item->RareItemBonusChanceIncrease(), 25.0f) << item->ID;
+    EXPECT_LE(item->RareItemMaxBonusChanceIncrease(), item->BasicItemCategoryToDropChance()) << item->ID;
+    expectRowPerLevel(item->BasicItemCategoryToDrop());
+    expectRowPerLevel(item->RareItemCategoryToDrop());
+    // A bag of every level drops something from its basic chain.
+    const int level = item->BagLevel()->Level();
+    float weight = 0;
+    for (const ItemInCategory& entry : item->BasicItemCategoryToDrop()->ItemInCategories())
+      weight += entry.DropByBagLevel().at(static_cast<std::size_t>(level - 1)).DropChance();
+    EXPECT_GT(weight, 0.0f) << item->ID;
+  }
+  EXPECT_GE(bags, 4);
+  // Bombs turn into coins or energy, weighted by the first row.
+  for (const ItemCategory* chain : root->ItemCategoryContainer()->Items) {
+    if (chain->ItemType() != ItemType::CURRENCY) continue;
+    const CurrencyType kind = chain->ItemInCategories().front().Item()->CurrencyType();
+    if (kind != CurrencyType::SOFT && kind != CurrencyType::ENERGY) continue;
+    for (const ItemInCategory& entry : chain->ItemInCategories())
+      EXPECT_FALSE(entry.DropByBagLevel().empty()) << entry.Item()->ID;
+  }
+}
+
+TEST_F(ShippedDatabase, ChestsWandsBombsAndCurrenciesHavePlayableRules) {
+  std::map<ItemType, int> kinds;
+  for (const Item* item : root->ItemContainer()->Items) {
+    ++kinds[item->Type()];
+    switch (item->Type()) {
+      case ItemType::CURRENCY:
+        EXPECT_GT(item->CurrencyToGive(), 0) << item->ID;
+        if (item->MergeItem()) {
+          EXPECT_GT(item->MergeItem()->CurrencyToGive(), item->CurrencyToGive()) << item->ID;
+        }
+        break;
+      case ItemType::CHEST: {
+        EXPECT_GE(item->Chest_DropCount(), 1) << item->ID;
+        EXPECT_LE(item->Chest_DropCount(), 10) << item->ID;
+        ASSERT_FALSE(item->CurrencyItemWithPercent().empty()) << item->ID;
+        float total = 0;
+        for (const auto& drop : item->CurrencyItemWithPercent()) {
+          ASSERT_NE(drop.Item(), nullptr) << item->ID;
+          EXPECT_EQ(drop.Item()->Type(), ItemType::CURRENCY) << item->ID;
+          total += drop.DropChance();
+        }
+        EXPECT_GT(total, 0.0f) << item->ID;
+        break;
+      }
+      case ItemType::WAND:
+        EXPECT_GE(item->Wand_UseCount(), 1) << item->ID;
+        EXPECT_LE(item->Wand_UseCount(), 10) << item->ID;
+        EXPECT_GT(item->WandCooldownTime(), 0) << item->ID;
+        break;
+      case ItemType::BOMB:
+        EXPECT_GT(item->BombExplosionTime(), 0.0f) << item->ID;
+        EXPECT_GT(item->BombSpawnCooldownTime(), item->BombExplosionTime()) << item->ID;
+        break;
+      default:
+        break;
+    }
+  }
+  for (ItemType kind : {ItemType::CURRENCY, ItemType::BAG, ItemType::CHEST, ItemType::WAND, ItemType::BOMB})
+    EXPECT_GE(kinds[kind], 1) << static_cast<int>(kind);
+}
+
+TEST_F(ShippedDatabase, EveryWorldHasAFullSevenByNineGridToDigInto) {
+  using S = Grids::WorldGridTileState;
+  for (const Worlds::World* world : root->WorldsContainer()->Items) {
+    const Grids::WorldGrid& grid = *world->WorldGrid;
+    EXPECT_EQ(grid.Width(), 7) << world->ID;
+    EXPECT_EQ(grid.Height(), 9) << world->ID;
+    // One tile per index, each on the grid: the save holds one row per tile, matched by index.
+    std::set<std::pair<int, int>> seen;
+    std::map<S, int> states;
+    for (const auto& tile : grid.GridTiles()) {
+      EXPECT_TRUE(tile.Index().x >= 0 && tile.Index().x < 7 && tile.Index().y >= 0 && tile.Index().y < 9) << world->ID;
+      EXPECT_TRUE(seen.insert({tile.Index().x, tile.Index().y}).second) << world->ID;
+      ++states[tile.State()];
+      if (tile.State() == S::EMPTY) {
+        EXPECT_EQ(tile.Item(), nullptr) << world->ID;
+        continue;
+      }
+      ASSERT_NE(tile.Item(), nullptr) << world->ID << " tile " << tile.Index().x << "," << tile.Index().y;
+      // Items of another world's chains would have no icon loaded.
+      const ItemCategory* chain = tile.Item()->ItemCategory();
+      if (chain->ItemType() == ItemType::BASIC) {
+        EXPECT_EQ(chain->AssociatedWorld(), world) << tile.Item()->ID;
+      }
+    }
+    EXPECT_EQ(seen.size(), 63u) << world->ID;
+    for (S state : {S::EMPTY, S::ITEM, S::HALF_LOCKED, S::LOCKED}) {
+      EXPECT_GT(states[state], 0) << world->ID << " state " << static_cast<int>(state);
+      if (state != S::EMPTY) {
+        EXPECT_NE(grid.GetSpriteOfTileState(state), nullptr) << world->ID;
+      }
+    }
+    EXPECT_EQ(states[S::DUPLICATE], 0) << world->ID;
+    EXPECT_GT(states[S::EMPTY], states[S::ITEM]) << world->ID << ": room to merge at the start";
+    EXPECT_NE(grid.BagPadIcon(), nullptr) << world->ID;
+  }
+}
+
+TEST_F(ShippedDatabase, TheBackpackHasOpenSlotsAndPricedLockedOnes) {
+  using S = Grids::BackpackGridTileState;
+  const Grids::BackpackGrid& grid = *root->BackpackGrid();
+  std::set<std::pair<int, int>> seen;
+  int open = 0, locked = 0;
+  for (const auto& tile : grid.GridTiles()) {
+    EXPECT_TRUE(tile.Index().x >= 0 && tile.Index().x < grid.Width() && tile.Index().y >= 0 &&
+                tile.Index().y < grid.Height());
+    EXPECT_TRUE(seen.insert({tile.Index().x, tile.Index().y}).second);
+    if (tile.State() == S::LOCKED) {
+      ++locked;
+      EXPECT_NE(tile.CurrencyToUnlock(), nullptr);
+      EXPECT_GT(tile.CurrencyCountToUnlock(), 0);
+    } else {
+      ++open;
+      EXPECT_EQ(tile.State(), S::EMPTY) << "the backpack starts empty";
+    }
+  }
+  EXPECT_EQ(seen.size(), static_cast<std::size_t>(grid.Width() * grid.Height()));
+  EXPECT_GT(open, 0);
+  EXPECT_GT(locked, 0);
+  for (S state : {S::EMPTY, S::ITEM, S::LOCKED}) EXPECT_NE(grid.GetSpriteOfTileState(state), nullptr);
 }
