@@ -2,6 +2,7 @@
 
 #include "core/scenes/builders/StartupScenes.h"
 #include "progression/scenes/GameRoomContent.h"
+#include "screens/builders/ScreensContent.h"
 #include "screens/tutorial/TutorialContent.h"
 #include "shop/ShopServices.h"
 
@@ -13,6 +14,7 @@ void RegisterGameScenes(engine::Engine& eng) {
   wiring.gameRoomContent = [](engine::Scene& scene, Game::Scenes::GameRoomScene& room) {
     Game::SceneBuilders::BuildGameRoomContent(scene, room);
     Game::SceneBuilders::BuildTutorialContent(scene);
+    Game::SceneBuilders::BuildScreensContent(scene);
   };
   Game::SceneBuilders::RegisterStartupScenes(eng.scenes, std::move(wiring));
 }
