@@ -18,6 +18,7 @@ void Item::Read(const AssetReader& in) {
   in.Read("iconReference", iconReference);
   in.Read("_Type", type_);
   in.Read("_CurrencyType", currencyType_);
+  in.Read("_CurrencyToGive", currencyToGive_);
   in.Read("_BagLevel", bagLevel_);
   in.Read("_AssociatedWorld", associatedWorld_);
   in.Read("_ItemCategory", itemCategory_);

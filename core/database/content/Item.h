@@ -20,6 +20,8 @@ class Item : public AutomizedDataAsset {
 
   ItemType Type() const { return type_; }
   ::CurrencyType CurrencyType() const { return currencyType_; }
+  // CURRENCY items: the amount they pay, and their worth when the backpack is sold.
+  int CurrencyToGive() const { return currencyToGive_; }
   const ::BagLevel* BagLevel() const { return bagLevel_; }
   const Worlds::World* AssociatedWorld() const { return associatedWorld_; }
   const ::ItemCategory* ItemCategory() const { return itemCategory_; }
@@ -33,6 +35,7 @@ class Item : public AutomizedDataAsset {
  private:
   ItemType type_ = ItemType::BASIC;
   ::CurrencyType currencyType_ = ::CurrencyType::SOFT;
+  int currencyToGive_ = 1;
   const ::BagLevel* bagLevel_ = nullptr;
   const Worlds::World* associatedWorld_ = nullptr;
   const ::ItemCategory* itemCategory_ = nullptr;
