@@ -2,6 +2,7 @@
 
 #include "core/scenes/builders/StartupScenes.h"
 #include "progression/scenes/GameRoomContent.h"
+#include "screens/ScreenServices.h"
 #include "screens/builders/ScreensContent.h"
 #include "screens/tutorial/TutorialContent.h"
 #include "shop/ShopServices.h"
@@ -10,6 +11,7 @@ namespace app {
 
 void RegisterGameScenes(engine::Engine& eng) {
   RegisterShopServices();
+  RegisterScreenServices();
   Game::SceneBuilders::StartupWiring wiring;
   wiring.gameRoomContent = [](engine::Scene& scene, Game::Scenes::GameRoomScene& room) {
     Game::SceneBuilders::BuildGameRoomContent(scene, room);

@@ -1,6 +1,7 @@
 #include "shop/AnalyticsController.h"
 
 #include "core/Logger.h"
+#include "core/database/content/Currency.h"
 #include "core/database/content/World.h"
 #include "core/save/UserPreferences.h"
 #include "engine/sdk/Analytics.h"
@@ -72,6 +73,14 @@ void AnalyticsController::OnDailyQuestClaimed(const std::string& questName, std:
 }
 
 void AnalyticsController::OnAllDailiesCompleted() { Send("DAILY QUEST ALL COMPLETED"); }
+
+void AnalyticsController::OnAllDailiesClaimed(const Rewards::Reward& reward) {
+  if (!reward.Currency()) {
+    Logger::LogError(this, "The daily quests' main reward pays no currency; no event sent");
+    return;
+  }
+  OnAllDailiesClaimed(reward.Currency()->Type, reward.CurrencyValue());
+}
 
 void AnalyticsController::OnAllDailiesClaimed(CurrencyType currency, int currencyValue) {
   Send(engine::Format("DAILY QUEST MAIN REWARD:{0}:{1}", EnumName(currency), currencyValue));

@@ -8,6 +8,7 @@
 #include "core/Singleton.h"
 #include "core/database/EnumNames.h"
 #include "core/database/GameEnums.h"
+#include "core/save/records/Reward.h"
 
 class AnalyticsController : public Singleton<AnalyticsController> {
  public:
@@ -50,7 +51,8 @@ class AnalyticsController : public Singleton<AnalyticsController> {
     OnDailyQuestClaimed(questName, std::string_view(EnumName(questType)), currency, currencyValue);
   }
   void OnAllDailiesCompleted();
-  // The all-done reward's currency and amount.
+  // The all-done reward's currency and amount; a reward without a currency sends nothing.
+  void OnAllDailiesClaimed(const Rewards::Reward& reward);
   void OnAllDailiesClaimed(CurrencyType currency, int currencyValue);
   void OnDailyRVWatched();
   // `levelNumber`: the finished level's index + 1, as the candy game passes it.

@@ -14,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "progression/currencies/builders/CurrencyBuilders.h"
 #include "screens/ui/ScreenTemplates.h"
 #include "screens/ui/UIBottomPanel.h"
 #include "screens/ui/UIButton.h"
@@ -98,6 +99,15 @@ void SetTemplateKeys(UI::UIController& c) {
 void BuildTopPanel(GameObject* canvas, UI::UIController* c) {
   auto* top = Strip("TopPanel", canvas, 1, 180);
   top->AddComponent<UI::UITopPanel>();
+  // The balances in a row just under the bar's buttons.
+  float x = -390;
+  for (CurrencyType type : {CurrencyType::ENERGY, CurrencyType::SOFT, CurrencyType::HARD, CurrencyType::STARS}) {
+    auto* rect = Currencies::Builders::BuildCurrencyCounter(top->transform(), type)->GetComponent<engine::RectTransform>();
+    rect->SetAnchorMin({0.5f, 0});
+    rect->SetAnchorMax({0.5f, 0});
+    rect->SetAnchoredPosition({x, -60});
+    x += 260;
+  }
   const engine::Color grey{0.85f, 0.85f, 0.9f, 1};
   OnClick(MakeButton("PlayerLevelButton", top, {0, 0.5f}, {110, 0}, grey), c, &UI::UIController::OnPlayerLevelInfoClicked);
   OnClick(MakeButton("WorldMapButton", top, {1, 0.5f}, {-280, 0}, grey), c, &UI::UIController::OnWorldMapClicked);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/database/GameEnums.h"
+#include "core/database/content/Currency.h"
 #include "core/save/UserPreferences.h"
 #include "engine/core/GameObject.h"
 #include "engine/sdk/Analytics.h"
@@ -110,6 +111,26 @@ TEST_F(Analytics, WorldCompletedNamesThePlayersCurrentWorldAndSendsNothingWithou
   controller().OnWorldCompleted();
   EXPECT_EQ(events().size(), 1u);
   EXPECT_TRUE(t.log().Contains(engine::LogLevel::Error, "names no known world"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Analytics, TheMainDailyRewardNamesItsCurrencyTypeAndAmount) {
+  Currency gems;
+  gems.Type = CurrencyType::HARD;
+  Rewards::Reward reward;
+  reward._Type = Rewards::RewardType::CURRENCY;
+  reward._Currency = &gems;
+  reward._CurrencyValue = 15;
+  controller().OnAllDailiesClaimed(reward);
+  EXPECT_EQ(events(), std::vector<std::string>{"DAILY QUEST MAIN REWARD:HARD:15"});
+
+  reward._Currency = nullptr;  // an item reward has no currency to name
+  controller().OnAllDailiesClaimed(reward);
+  EXPECT_EQ(events().size(), 1u);
+  EXPECT_TRUE(t.log().Contains(engine::LogLevel::Error, "main reward pays no currency"));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/sdk/Analytics.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "screens/ScreenServices.h"
 #include "screens/builders/ScreensContent.h"
 #include "screens/ui/ScreenTemplates.h"
 #include "screens/ui/UIMainCanvasButtons.h"
@@ -366,6 +367,27 @@ TEST_F(Screens, SoldItemsOfThePreviousWorldShowOnlyWhenTheyAreWorthCoins) {
   GameAction::OnNewWorldItemsSold.Invoke();
   EXPECT_EQ(Count(keys::UI_WorldUnlockedItemsSold), 1);
   EXPECT_EQ(shown, std::vector<std::string>{"show UI_WorldUnlockedItemsSold 120 4"});
+}
+
+TEST_F(Screens, TheAssembledGameValuesTheBackpackLeftInThePreviousWorld) {
+  RegisterScreenServices();
+  Build();
+  player().FirstSetupCurrency(0, 0, 20);
+  auto& rows = UserPreferences::Instance()->gridsSave()->_BackpackGridTileSave->_GridTilesForSave;
+  using Grids::BackpackGridTileState;
+  auto row = [](int x, BackpackGridTileState state, const char* id) {
+    return std::make_shared<GridTileForSave<BackpackGridTileState>>(Vector2Int{x, 0}, state, id);
+  };
+  rows = {row(0, BackpackGridTileState::EMPTY, "-")};
+  GameAction::OnNewWorldItemsSold.Invoke();
+  EXPECT_EQ(Count(keys::UI_WorldUnlockedItemsSold), 0);
+
+  // Flowers of the third and fourth level sell for 4 and 8 coins in the shipped prices.
+  rows = {row(0, BackpackGridTileState::ITEM, "flowers-3"), row(1, BackpackGridTileState::ITEM, "flowers-4"),
+          row(2, BackpackGridTileState::LOCKED, "-")};
+  GameAction::OnNewWorldItemsSold.Invoke();
+  EXPECT_EQ(Count(keys::UI_WorldUnlockedItemsSold), 1);
+  EXPECT_EQ(shown, std::vector<std::string>{"show UI_WorldUnlockedItemsSold 12 0"});
 }
 
 TEST_F(Screens, TheRoomsWindowsAreBuiltClosedAndOpenedByTheirButtons) {
