@@ -1,18 +1,28 @@
 #include "app/GameScenes.h"
 
+#include "board/builders/BoardTemplates.h"
 #include "core/scenes/builders/StartupScenes.h"
+#include "minigames/GameRoomServices.h"
 #include "progression/scenes/GameRoomContent.h"
+#include "screens/ScreenServices.h"
+#include "screens/builders/ScreensContent.h"
 #include "screens/tutorial/TutorialContent.h"
+#include "shop/GameRoomServices.h"
 #include "shop/ShopServices.h"
 
 namespace app {
 
 void RegisterGameScenes(engine::Engine& eng) {
   RegisterShopServices();
+  RegisterGameRoomShopServices();
+  RegisterGameRoomMiniGameServices();
+  RegisterScreenServices();
+  Game::SceneBuilders::RegisterBoardTemplates(eng);
   Game::SceneBuilders::StartupWiring wiring;
   wiring.gameRoomContent = [](engine::Scene& scene, Game::Scenes::GameRoomScene& room) {
     Game::SceneBuilders::BuildGameRoomContent(scene, room);
     Game::SceneBuilders::BuildTutorialContent(scene);
+    Game::SceneBuilders::BuildScreensContent(scene);
   };
   Game::SceneBuilders::RegisterStartupScenes(eng.scenes, std::move(wiring));
 }

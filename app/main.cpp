@@ -1,11 +1,15 @@
 // The game's entry point. `--headless` runs the frame loop with a fixed step of 1/120 s as
 // fast as it can; the clocks the game reads follow game time, so a run repeats exactly.
+// Without it the game opens its desktop window (where the build has one).
 #include <cstdio>
 #include <exception>
 #include <string>
 
 #include "app/HeadlessRunner.h"
 #include "engine/core/Engine.h"
+#ifdef LF_DESKTOP
+#include "app/DesktopRunner.h"
+#endif
 
 int main(int argc, char** argv) {
   engine::Engine eng;
@@ -17,10 +21,18 @@ int main(int argc, char** argv) {
   }
   if (eng.settings.GetBool("help")) {
     std::fputs(engine::Settings::Usage().c_str(), stdout);
+    std::fputs("Without --headless the game opens a window; --set window.width=W --set window.height=H sizes it.\n",
+               stdout);
     return 0;
   }
   try {
-    return app::RunHeadless(eng);
+    if (eng.settings.GetBool("headless")) return app::RunHeadless(eng);
+#ifdef LF_DESKTOP
+    return app::RunDesktop(eng);
+#else
+    std::fputs("this build has no window (configure with -DLF_DESKTOP=ON); run with --headless\n", stderr);
+    return 1;
+#endif
   } catch (const std::exception& ex) {
     std::fprintf(stderr, "ERROR %s\n", ex.what());
     return 1;

@@ -1,15 +1,104 @@
 #pragma once
-// GameManager: the game room's manager. For now its set-up only finishes the loading screen:
-// the bar runs to the end and the screen hides. The full set-up (town, quests, NPCs, bag bar,
-// tutorials) replaces it.
+// GamePlay::GameManager: the controller of the game room. It sets the game up after loading (one
+// step per frame behind the loading bar), keeps the NPCs' coin-generation records in line with
+// network time, switches to the next world once the current town is complete, and is the place
+// through which the rest of the game reaches the current world and the merge screen's
+// controllers.
+#include <cstdint>
+
+#include "board/backpack/BackpackMergingGridController.h"
+#include "board/mergescreen/MergingController.h"
+#include "board/treasurebag/TreasureBagController.h"
 #include "core/scenes/IGameSetup.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/time/DateTime.h"
+#include "progression/town/TownManager.h"
+
+class NPC;
+namespace Worlds {
+class World;
+}
+
+namespace GamePlay {
 
 class GameManager : public engine::Component, public IGameSetup {
  public:
+  // Set in the scene.
+  engine::Ref<Town::TownManager> _townManager;
+  engine::Ref<BackpackMergingGridController> _backpackMergingGridController;
+  engine::Ref<TreasureBagController> _treasureBagController;
+  engine::Ref<MergingController> _worldMergingController;
+  float _GameTimeCounter = 0;
+  // The last 5-s upkeep; the earliest date at creation, so the first one after set-up runs at once.
+  engine::DateTime _GameTime;
+  // The first world a content update added (the one before it in the world list ended the earlier
+  // content); none while no world was added.
+  const Worlds::World* _FirstWorldFromNewUpdate = nullptr;
+
+  static inline engine::Ref<GameManager> Instance;
+
+  BackpackMergingGridController* backpackMergingGridController() const { return _backpackMergingGridController.get(); }
+  void backpackMergingGridController(BackpackMergingGridController* value) { _backpackMergingGridController = value; }
+  TreasureBagController* treasureBagController() const { return _treasureBagController.get(); }
+  void treasureBagController(TreasureBagController* value) { _treasureBagController = value; }
+  MergingController* worldMergingController() const { return _worldMergingController.get(); }
+  void worldMergingController(MergingController* value) { _worldMergingController = value; }
+
+  bool Initialized() const { return _initialized; }
+  float InitProgress() const { return _initProgress; }
+  // The world the player record names, or none.
+  const Worlds::World* CurrentWorld() const;
+
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationFocus(bool focused) override;
+
+  // The set-up after loading; the game room runs it once network time is valid.
   engine::Routine ManageGameSetup() override;
-  bool setupFinished() const { return setupFinished_; }
+  // The current world is not the last one and its town is complete.
+  bool CanShowNewWorld() const;
+  // Announces the next world when it may be shown.
+  void TryShowNewWorld();
+  // Starts the switch to the next world behind the loading screen; one switch at a time.
+  void OnNextWorldShouldBeConfigured();
+  // Once network time is valid: the current world's NPC records brought up to date, the NPC file
+  // written.
+  void ManageNPCSave();
+  // The game time into the player record as text; writes the player file.
+  void SetDateTime();
+  // The clean-up when the player enters the first world added by a content update.
+  void CleanupAfterNewWorldsAdd();
+  // Repairs the world fields of a save made before worlds were added; nothing calls it.
+  void TryFixWorldSave();
+
+  // A world switch is running.
+  bool IsSwitchingWorld() const { return _switchingWorld; }
 
  private:
-  bool setupFinished_ = false;
+  void CheckTownTasksDatas();
+  void CheckSkinsDatas();
+  void SetupWorld();
+  void CheckPlayerSave();
+  void CheckDuplicatesShouldDissappear();
+  engine::Routine AfterSaveCheck();
+  engine::Routine InitManagers();
+  void CheckInternetConnection();
+  engine::Routine WorldLoading(const Worlds::World* nextWorld);
+  int GetMoneyAndClearOldItemsFromQueue();
+  engine::Routine ShowNewWorldItemsSoldRoutine();
+  engine::Routine CheckIfLastWorldEndedRoutine();
+
+  void UpdateNPCSaves();
+  void PlayWorldMusic();
+  void OnNPCTaken(const NPC* npc);
+
+  bool _initialized = false;
+  float _initProgress = 0;
+  bool _switchingWorld = false;
 };
+
+}  // namespace GamePlay

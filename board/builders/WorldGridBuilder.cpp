@@ -1,6 +1,6 @@
 #include "board/builders/WorldGridBuilder.h"
 
-#include "board/builders/BoardTemplates.h"
+#include "board/builders/TileAndItemTemplates.h"
 #include "board/grids/WorldMergingGridController.h"
 #include "board/grids/WorldMergingGridVisuals.h"
 #include "engine/core/GameObject.h"
@@ -44,8 +44,8 @@ WorldMergingGridController* WorldGridBuilder::Build(engine::Transform* parent, f
     visuals->_DataContainer = tuning;
     grid->worldMergingGridVisuals = visuals;
     grid->_DataContainer = tuning;
-    grid->_ItemTemplate = BoardTemplates::kItem;
-    grid->_TileTemplate = BoardTemplates::kWorldTile;
+    grid->_ItemTemplate = TileAndItemTemplates::kItem;
+    grid->_TileTemplate = TileAndItemTemplates::kWorldTile;
     grid->_TilesContainer = tiles;
     grid->_TileContainerRectTransform = tiles;
     grid->_BackgroundImage = background;

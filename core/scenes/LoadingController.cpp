@@ -24,10 +24,12 @@ engine::Routine LoadingController::ShowRoutine(LoadingType type) {
 void LoadingController::ShowPart(LoadingType type) {
   if (type != LoadingType::ProgressBar) return;
   if (auto* bar = _progressBar.get()) bar->SetActive(true);
+  _progressBarTarget = 0;
   if (auto* fill = _progressBarFill.get()) fill->SetFillAmount(0);
 }
 
 void LoadingController::SetProgressBarFill(float fill) {
+  _progressBarTarget = fill;
   if (auto* image = _progressBarFill.get()) engine::tween::DOFillAmount(*image, fill, 0.1f);
 }
 

@@ -29,6 +29,8 @@ class LoadingController : public Singleton<LoadingController> {
   void HideLoading();
   void SetProgressBarFill(float fill);
   bool IsShowing() const { return _showing; }
+  // Where the bar was last sent (it gets there over a short tween).
+  float progressBarTarget() const { return _progressBarTarget; }
   void ShowError(const std::string& message);
 
  private:
@@ -36,6 +38,7 @@ class LoadingController : public Singleton<LoadingController> {
   engine::Routine ShowRoutine(LoadingType type);
   engine::Routine HideRoutine();
   bool _showing = false;
+  float _progressBarTarget = 0;
 };
 
 }  // namespace Game

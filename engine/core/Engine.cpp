@@ -77,6 +77,12 @@ void Engine::Tick(float dt) {
   Engine* saved = g_current;
   g_current = this;
   DeliverNotices();
+  if (app.hasQuit) {
+    // The quit notices were the application's last words: no frame runs after them, so no
+    // routine wakes up to find its managers already gone.
+    g_current = saved;
+    return;
+  }
   RunHooks(FrameStage::Input);
 
   time.unscaledDeltaTime = dt;

@@ -2,15 +2,21 @@
 // loopback.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 
 #include "app/GameScenes.h"
+#include "core/GameAction.h"
+#include "core/save/UserPreferences.h"
+#include "engine/sdk/Analytics.h"
 #include "core/scenes/LoadingController.h"
 #include "core/time/TimeManager.h"
 #include "progression/GameManager.h"
+#include "shop/AdsController.h"
 #include "shop/DailyQuestManager.h"
+#include "shop/NotificationController.h"
 #include "shop/ShopController.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/TestPeers.h"
@@ -33,12 +39,26 @@ TEST_F(StartupE2E, TheGameGetsNetworkTimeAndRunsTheGameRoomSetUpBehindTheLoading
   app::RegisterGameScenes(*t);
   t->scenes.LoadScene(0);
 
-  GameManager* manager = nullptr;
+  int initializedRaised = 0;
+  GameAction::GameManagerInitialized.Add([&] { ++initializedRaised; });
+  GamePlay::GameManager* manager = nullptr;
   ASSERT_TRUE(t.StepUntil([&] {
-    manager = engine::FindObjectOfType<GameManager>();
+    manager = engine::FindObjectOfType<GamePlay::GameManager>();
     engine::Scene* active = t->scenes.GetActiveScene();
-    return manager && manager->setupFinished() && active && active->name() == "GameRoom";
+    auto* loading = engine::FindObjectOfType<Game::LoadingController>();
+    return manager && manager->Initialized() && loading && !loading->IsShowing() && active &&
+           active->name() == "GameRoom";
   }, 3000));
+  EXPECT_EQ(initializedRaised, 1);
+  EXPECT_EQ(GamePlay::GameManager::Instance.get(), manager);
+  // The room reached the shop's services through the game's wiring.
+  t.Steps(5);
+  const auto events = engine::Analytics().Events();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "GAME_STARTED"), 1);
+  EXPECT_EQ(DailyQuestManager::Instance()->setupCalls, 1);
+  EXPECT_TRUE(AdsController::Instance()->ShouldCount());
+  EXPECT_TRUE(NotificationController::Instance()->backToGameNotificationInitialized());
+  EXPECT_EQ(UserPreferences::Instance()->playerData()->_worldName, "Cottage");
   EXPECT_TRUE(TimeManager::Instance->IsValid());
   EXPECT_TRUE(t.log().Contains("Requested time is: "));
   EXPECT_FALSE(t.log().Contains("Fail: "));

@@ -39,12 +39,22 @@ LF_CONTAINER(NPCContainer, NPC)
 LF_CONTAINER(NPCSkinsContainer, NPCSkins)
 LF_CONTAINER(QuestContainer, Quest)
 LF_CONTAINER(WorldWhimQuestContainer, WorldWhimQuest)
-LF_CONTAINER(CurrencyContainer, Currency)
 LF_CONTAINER(TownFurnishingObjectContainer, TownFurnishingObject)
 LF_CONTAINER(WorldTownFurnishingsContainer, WorldTownFurnishing)
 LF_CONTAINER(ShopElementContainer, ShopElement)
 LF_CONTAINER(ShopElementsPullContainer, ShopElementsPull)
 LF_CONTAINER(BagpackDropContainer, BagpackDrop)
+
+class CurrencyContainer : public AutomatizedDataAssetContainer<Currency> {
+ public:
+  LF_DATA_ASSET_KIND(CurrencyContainer)
+  // The first currency asset of `type`, or nullptr.
+  const Currency* GetCurrency(::CurrencyType type) const {
+    for (const Currency* currency : Items)
+      if (currency && currency->Type == type) return currency;
+    return nullptr;
+  }
+};
 
 namespace Worlds {
 LF_CONTAINER(WorldsContainer, World)

@@ -28,6 +28,7 @@ class Item : public AutomizedDataAsset {
   ItemType Type() const { return type_; }
   void Type(ItemType type) { type_ = type; }
   ::CurrencyType CurrencyType() const { return currencyType_; }
+  // CURRENCY items: the amount they pay, and their worth when the backpack is sold.
   int CurrencyToGive() const { return currencyToGive_; }
   int UICurrencyCount() const { return uiCurrencyCount_; }
   int BagCapacity() const { return bagCapacity_; }

@@ -1,5 +1,6 @@
 #include "core/database/content/World.h"
 
+#include "core/database/content/NPC.h"
 #include "core/database/content/WorldGrid.h"
 
 namespace Worlds {
@@ -11,6 +12,7 @@ void World::Read(const AssetReader& in) {
   in.Read("townFurnisingId", townFurnisingId);
   in.Read("WorldTownFurnishingReference", WorldTownFurnishingReference);
   in.Read("WorldGrid", WorldGrid);
+  in.Read("_AllowedNPcs", allowedNPcs_);
 }
 
 }  // namespace Worlds

@@ -3,9 +3,12 @@
 // background, the town interface, the furniture set and the grid layout. Save records name a
 // world by its Name.
 #include <string>
+#include <vector>
 
 #include "core/database/AutomizedDataAsset.h"
 #include "engine/assets/AssetLoading.h"
+
+class NPC;
 
 namespace Grids {
 class WorldGrid;
@@ -22,6 +25,9 @@ class World : public AutomizedDataAsset {
   engine::AssetReference WorldTownFurnishingReference;
   const Grids::WorldGrid* WorldGrid = nullptr;
 
+  // The world's characters, in order.
+  const std::vector<const NPC*>& AllowedNPCS() const { return allowedNPcs_; }
+
   // The merge screen's background object ("0") and the town interface ("1").
   const engine::AssetReference& BackgroundWorldMergingGridReference() const { return background_; }
   const engine::AssetReference& TownUIReference() const { return townUI_; }
@@ -31,6 +37,7 @@ class World : public AutomizedDataAsset {
  private:
   engine::AssetReference background_;
   engine::AssetReference townUI_;
+  std::vector<const NPC*> allowedNPcs_;
 };
 
 }  // namespace Worlds

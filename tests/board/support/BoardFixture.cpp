@@ -50,7 +50,7 @@ void BoardFixture::SetUp() {
   t->settings.Set("content.dir", content.contentDir().string());
   db = &ConfigurationDatabase::Get().database();
   tuning = db->Find<DataContainer>("Tuning");
-  Grids::BoardTemplates::Register(t->templates, tuning);
+  Grids::TileAndItemTemplates::Register(t->templates, tuning);
   board = engine::GameObject::Create("Board");
   board->AddComponent<engine::RectTransform>()->SetSizeDelta({700, 900});
   board->AddComponent<engine::Canvas>();
@@ -74,7 +74,7 @@ std::shared_ptr<WorldRow> BoardFixture::Row(int x, int y) {
 }
 
 Grids::WorldTileManager* BoardFixture::Tile(int x, int y, WorldGridTileState state) {
-  engine::GameObject* go = engine::Instantiate(Grids::BoardTemplates::kWorldTile, board->transform());
+  engine::GameObject* go = engine::Instantiate(Grids::TileAndItemTemplates::kWorldTile, board->transform());
   auto* tile = go->GetComponent<Grids::WorldTileManager>();
   tile->_TileIndex = {x, y};
   tile->TileState(state);
@@ -94,7 +94,7 @@ Grids::WorldTileManager* BoardFixture::At(int x, int y) const {
 }
 
 ItemManager* BoardFixture::NewItem(const char* id, bool duplicate, float lifeLeft) {
-  engine::GameObject* go = engine::Instantiate(Grids::BoardTemplates::kItem, board->transform());
+  engine::GameObject* go = engine::Instantiate(Grids::TileAndItemTemplates::kItem, board->transform());
   auto* item = go->GetComponent<ItemManager>();
   item->SetupItem(I(id), false, duplicate, lifeLeft);
   item->OnItemSpawned(true, duplicate);

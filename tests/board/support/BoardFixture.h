@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "board/BoardLinks.h"
-#include "board/builders/BoardTemplates.h"
+#include "board/builders/TileAndItemTemplates.h"
 #include "board/items/ItemManager.h"
 #include "board/items/ItemVisuals.h"
 #include "board/tiles/BackpackTileManager.h"

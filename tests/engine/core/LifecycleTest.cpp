@@ -217,9 +217,11 @@ TEST(Lifecycle, PauseFocusAndQuitNoticesReachActiveComponentsAtTheNextFrame) {
   EXPECT_EQ(j.lines[1], "on.Unfocus");
   EXPECT_TRUE(t->app.isPaused);
   Application::Quit();
+  j.lines.clear();
   t.Step();
   EXPECT_TRUE(j.Has("on.Quit"));
   EXPECT_FALSE(j.Has("off.Quit"));
+  EXPECT_FALSE(j.Has("on.Update"));  // the quit frame ends with the notices
   EXPECT_TRUE(t->app.isQuitting);
   EXPECT_TRUE(t->app.hasQuit);
 }

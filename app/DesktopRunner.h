@@ -1,0 +1,48 @@
+#pragma once
+// The game in a desktop window: SDL draws the scene tree each frame, the mouse is the finger
+// and the mixer plays the sounds. Game code never sees SDL; it only meets the engine's input
+// provider, audio backend and screen size.
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+class SdlWindow;
+class SdlRenderer;
+class SdlInput;
+struct Picture;
+}  // namespace engine
+
+namespace app {
+
+class DesktopGame {
+ public:
+  // Opens the window (settings "window.width" and "window.height", portrait 540 x 960 by
+  // default) and plugs drawing, input and sound into `eng`. Throws engine::WindowError
+  // without a display.
+  explicit DesktopGame(engine::Engine& eng);
+  ~DesktopGame();
+  DesktopGame(const DesktopGame&) = delete;
+  DesktopGame& operator=(const DesktopGame&) = delete;
+
+  // Hands the window's waiting events to the engine; call before each Tick.
+  void PumpEvents();
+  // Draws the scene as it stands once more and returns that frame.
+  engine::Picture Screenshot();
+  bool vsync() const;
+
+ private:
+  engine::Engine& eng_;
+  std::unique_ptr<engine::SdlWindow> window_;
+  std::unique_ptr<engine::SdlRenderer> renderer_;
+  std::shared_ptr<engine::SdlInput> input_;
+  int hook_ = 0;
+};
+
+// Configures the engine, opens the window and runs frames on the real clock at the target
+// frame rate until the game quits (or `seconds` passed). Returns the exit code; without a
+// display it says so and returns 1.
+int RunDesktop(engine::Engine& eng);
+
+}  // namespace app

@@ -1,0 +1,384 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/FillShape.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// Frames a piece of text may go unused before its texture is dropped.
+constexpr long long kTextKeepFrames = 240;
+
+}  // namespace
+
+std::uint32_t Picture::At(int x, int y) const {
+  std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+  return (std::uint32_t{rgba[i]} << 24) | (std::uint32_t{rgba[i + 1]} << 16) | (std::uint32_t{rgba[i + 2]} << 8) |
+         std::uint32_t{rgba[i + 3]};
+}
+
+int Picture::DistinctColors(int limit) const {
+  std::set<std::uint32_t> seen;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      seen.insert(At(x, y));
+      if (static_cast<int>(seen.size()) >= limit) return limit;
+    }
+  return static_cast<int>(seen.size());
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path contentDir)
+    : renderer_(renderer), contentDir_(std::move(contentDir)) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+  for (auto& [file, tex] : sprites_)
+    if (tex) SDL_DestroyTexture(tex);
+  for (auto& [key, cached] : texts_) SDL_DestroyTexture(cached.texture);
+  for (auto& [key, font] : fonts_)
+    if (font) TTF_CloseFont(font);
+}
+
+void SdlRenderer::SyncScreenSize() {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) {
+    if (Screen::width() != w || Screen::height() != h) Screen::SetResolution(w, h);
+    height_ = h;
+  }
+}
+
+void SdlRenderer::DrawFrame(const Engine& eng, Picture* capture) {
+  SyncScreenSize();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, Byte(clear_.r), Byte(clear_.g), Byte(clear_.b), 255);
+  SDL_RenderClear(renderer_);
+  list_.Build(eng);
+  for (const DrawItem& item : list_.items()) {
+    SetClip(item.clip);
+    if (item.image) DrawImage(item);
+    else if (item.text) DrawText(item);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (capture) *capture = ReadPixels();
+  SDL_RenderPresent(renderer_);
+  EndFrame();
+}
+
+void SdlRenderer::SetClip(const std::optional<Rect>& clip) {
+  if (!clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  SDL_Rect r{static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(height_ - (clip->y + clip->height))),
+             static_cast<int>(std::ceil(clip->width)), static_cast<int>(std::ceil(clip->height))};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderer::DrawImage(const DrawItem& item) {
+  const Image& image = *item.image;
+  const SpritePtr& sprite = image.activeSprite();
+  Rect r = item.screenRect;
+  if (image.preserveAspect() && sprite && sprite->width > 0 && sprite->height > 0 && r.width > 0 && r.height > 0) {
+    float aspect = static_cast<float>(sprite->width) / static_cast<float>(sprite->height);
+    if (r.width / r.height > aspect) {
+      float w = r.height * aspect;
+      r.x += (r.width - w) / 2;
+      r.width = w;
+    } else {
+      float h = r.width / aspect;
+      r.y += (r.height - h) / 2;
+      r.height = h;
+    }
+  }
+  Color color = sprite ? Multiply(item.color, sprite->color) : item.color;
+  SDL_Texture* tex = sprite ? SpriteTexture(*sprite) : nullptr;
+  FillPolygon(tex, FillShape(image.type(), image.fillMethod(), image.fillOrigin(), image.fillClockwise(),
+                             image.fillAmount()),
+              r, color);
+}
+
+void SdlRenderer::DrawSprite(const SpritePtr& sprite, Rect screen, Color color) {
+  if (!sprite) return;
+  FillPolygon(SpriteTexture(*sprite), {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, screen, Multiply(color, sprite->color));
+}
+
+void SdlRenderer::FillPolygon(SDL_Texture* texture, const std::vector<Vec2>& unit, Rect screen, Color color) {
+  if (unit.size() < 3 || color.a <= 0) return;
+  SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(unit.size());
+  for (const Vec2& p : unit) {
+    SDL_Vertex v{};
+    v.position.x = screen.x + p.x * screen.width;
+    v.position.y = static_cast<float>(height_) - (screen.y + p.y * screen.height);
+    v.color = c;
+    v.tex_coord.x = p.x;
+    v.tex_coord.y = 1 - p.y;
+    vertices.push_back(v);
+  }
+  std::vector<int> indices;
+  for (std::size_t i = 1; i + 1 < unit.size(); ++i) {
+    indices.push_back(0);
+    indices.push_back(static_cast<int>(i));
+    indices.push_back(static_cast<int>(i + 1));
+  }
+  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite) {
+  if (sprite.file.empty()) return nullptr;
+  auto it = sprites_.find(sprite.file);
+  if (it != sprites_.end()) return it->second;
+  std::filesystem::path path = contentDir_ / sprite.file;
+  SDL_Texture* tex = IMG_LoadTexture(renderer_, path.string().c_str());
+  if (!tex) {
+    Log::Warning("the picture of sprite '" + sprite.key + "' cannot be read (" + path.string() + ": " +
+                 IMG_GetError() + "); it is drawn as a flat colour (tools/make-pictures writes the pictures)");
+  } else {
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  }
+  sprites_.emplace(sprite.file, tex);
+  return tex;
+}
+
+TTF_Font* SdlRenderer::Font(const std::string& name, int size, bool bold, bool italic) {
+  // A real bold or oblique face where the family has one; the synthesised style otherwise.
+  std::string suffix = bold && italic ? "-BoldOblique" : bold ? "-Bold" : italic ? "-Oblique" : "";
+  std::string family = name.empty() ? "DejaVuSans" : name;
+  auto face = faces_.find(family + suffix);
+  if (face == faces_.end()) {
+    auto find = [&](const std::string& base) {
+      for (const auto& dir : fontFolders_) {
+        std::error_code ec;
+        auto p = dir / (base + ".ttf");
+        if (std::filesystem::exists(p, ec)) return p.string();
+      }
+      return std::string();
+    };
+    FontFace f{find(family + suffix), TTF_STYLE_NORMAL};
+    if (f.file.empty()) {
+      f.file = find(family);
+      if (f.file.empty()) f.file = find("DejaVuSans");
+      f.style = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
+    }
+    if (f.file.empty())
+      Log::Warning("no font file for '" + family + "' in the font folders (install fonts-dejavu-core); texts are not drawn");
+    face = faces_.emplace(family + suffix, f).first;
+  }
+  const std::string& file = face->second.file;
+  const int style = face->second.style;
+  if (file.empty()) return nullptr;
+  FontKey key{file, size, style};
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* font = TTF_OpenFont(file.c_str(), size);
+  if (!font) {
+    if (reported_.insert("font:" + file).second)
+      Log::Warning("the font " + file + " cannot be opened: " + TTF_GetError());
+  } else {
+    TTF_SetFontStyle(font, style);
+  }
+  fonts_.emplace(key, font);
+  return font;
+}
+
+SDL_Texture* SdlRenderer::TextTexture(TTF_Font* font, const std::string& text, int& w, int& h) {
+  auto key = std::make_tuple(font, text);
+  auto it = texts_.find(key);
+  if (it != texts_.end()) {
+    it->second.lastUsed = frame_;
+    w = it->second.w;
+    h = it->second.h;
+    return it->second.texture;
+  }
+  // Set in white and tinted when drawn, so one texture serves every colour.
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!surface) return nullptr;
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
+  w = surface->w;
+  h = surface->h;
+  SDL_FreeSurface(surface);
+  if (!tex) return nullptr;
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  texts_.emplace(key, CachedText{tex, w, h, frame_});
+  return tex;
+}
+
+void SdlRenderer::DrawText(const DrawItem& item) {
+  const Text& label = *item.text;
+  if (label.text().empty()) return;
+  std::vector<RichTextRun> runs;
+  if (label.supportRichText()) {
+    runs = ParseRichText(label.text());
+  } else {
+    runs.push_back(RichTextRun{label.text(), {}, false, false, std::nullopt, 0});
+  }
+  const float scale = item.unitScale > 0 ? item.unitScale : 1;
+  auto pixels = [&](int size) { return std::max(1, static_cast<int>(std::lround((size > 0 ? size : label.fontSize()) * scale))); };
+
+  // Pieces of one line: words, spaces and inline sprites, each measured in its own font.
+  struct Piece {
+    std::string text;
+    SpritePtr sprite;
+    TTF_Font* font = nullptr;
+    Color color;
+    float w = 0, h = 0;
+    bool space = false;
+  };
+  struct Line {
+    std::vector<Piece> pieces;
+    float w = 0, h = 0;
+  };
+  std::vector<Line> lines(1);
+  const float maxWidth = item.screenRect.width;
+  TTF_Font* baseFont = Font(label.font(), pixels(0), false, false);
+  if (!baseFont) return;
+  const float baseLine = static_cast<float>(TTF_FontLineSkip(baseFont)) * label.lineSpacing();
+  auto place = [&](Piece p) {
+    Line* line = &lines.back();
+    if (!p.space && line->w > 0 && line->w + p.w > maxWidth + 0.5f) {
+      while (!line->pieces.empty() && line->pieces.back().space) {
+        line->w -= line->pieces.back().w;
+        line->pieces.pop_back();
+      }
+      lines.emplace_back();
+      line = &lines.back();
+    }
+    if (p.space && line->pieces.empty() && lines.size() > 1) return;  // no space at a wrapped line's start
+    line->w += p.w;
+    line->h = std::max(line->h, p.h);
+    line->pieces.push_back(std::move(p));
+  };
+  for (const RichTextRun& run : runs) {
+    Color color = run.color ? Color{run.color->r, run.color->g, run.color->b, run.color->a * item.color.a} : item.color;
+    int px = pixels(run.size);
+    if (!run.sprite.empty()) {
+      SpritePtr sprite = resolveSprite_ ? resolveSprite_(run.sprite) : nullptr;
+      Piece p;
+      p.sprite = sprite;
+      p.color = run.color ? color : Color{1, 1, 1, item.color.a};
+      float aspect = sprite && sprite->height > 0 ? static_cast<float>(sprite->width) / static_cast<float>(sprite->height) : 1;
+      p.h = static_cast<float>(px);
+      p.w = p.h * aspect;
+      place(std::move(p));
+      continue;
+    }
+    TTF_Font* font = Font(label.font(), px, run.bold, run.italic);
+    if (!font) continue;
+    const float lineH = static_cast<float>(TTF_FontLineSkip(font)) * label.lineSpacing();
+    std::size_t i = 0;
+    const std::string& s = run.text;
+    while (i < s.size()) {
+      if (s[i] == '\n') {
+        if (lines.back().h <= 0) lines.back().h = lineH;
+        lines.emplace_back();
+        ++i;
+        continue;
+      }
+      bool space = s[i] == ' ';
+      std::size_t j = i;
+      while (j < s.size() && s[j] != '\n' && (s[j] == ' ') == space) ++j;
+      Piece p;
+      p.text = s.substr(i, j - i);
+      p.font = font;
+      p.color = color;
+      p.space = space;
+      int w = 0, h = 0;
+      TTF_SizeUTF8(font, p.text.c_str(), &w, &h);
+      p.w = static_cast<float>(w);
+      p.h = lineH;
+      place(std::move(p));
+      i = j;
+    }
+  }
+  float total = 0;
+  for (Line& line : lines) {
+    if (line.h <= 0) line.h = baseLine;
+    total += line.h;
+  }
+  const Rect& r = item.screenRect;
+  int anchor = static_cast<int>(label.alignment());
+  int column = anchor % 3, row = anchor / 3;  // row 0 upper, 2 lower
+  float top = row == 0 ? r.y + r.height : row == 1 ? r.y + (r.height + total) / 2 : r.y + total;
+  for (const Line& line : lines) {
+    float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - line.w) / 2 : r.x + r.width - line.w;
+    float bottom = top - line.h;
+    for (const Piece& p : line.pieces) {
+      if (p.sprite) {
+        DrawSprite(p.sprite, {x, bottom + (line.h - p.h) / 2, p.w, p.h}, p.color);
+      } else if (!p.space) {
+        int w = 0, h = 0;
+        if (SDL_Texture* tex = TextTexture(p.font, p.text, w, h)) {
+          SDL_SetTextureColorMod(tex, Byte(p.color.r), Byte(p.color.g), Byte(p.color.b));
+          SDL_SetTextureAlphaMod(tex, Byte(p.color.a));
+          // Texts sit on the line's baseline area: pieces of a smaller size align to its bottom.
+          SDL_FRect dst{x, static_cast<float>(height_) - (bottom + static_cast<float>(h)), static_cast<float>(w),
+                        static_cast<float>(h)};
+          SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+        }
+      }
+      x += p.w;
+    }
+    top = bottom;
+  }
+}
+
+void SdlRenderer::EndFrame() {
+  ++frame_;
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (frame_ - it->second.lastUsed > kTextKeepFrames) {
+      SDL_DestroyTexture(it->second.texture);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+Picture SdlRenderer::ReadPixels() const {
+  Picture pic;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return pic;
+  pic.width = w;
+  pic.height = h;
+  pic.rgba.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pic.rgba.data(), w * 4) != 0) {
+    Log::Warning(std::string("the frame cannot be read back: ") + SDL_GetError());
+    return Picture{};
+  }
+  return pic;
+}
+
+bool SdlRenderer::Save(const Picture& picture, const std::filesystem::path& file) {
+  if (picture.width <= 0 || picture.height <= 0) return false;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint8_t*>(picture.rgba.data()), picture.width, picture.height, 32, picture.width * 4,
+      SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return false;
+  bool ok = file.extension() == ".bmp" ? SDL_SaveBMP(surface, file.string().c_str()) == 0
+                                       : IMG_SavePNG(surface, file.string().c_str()) == 0;
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+}  // namespace engine

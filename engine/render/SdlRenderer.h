@@ -1,0 +1,106 @@
+#pragma once
+// SdlRenderer: paints the draw list of every frame into an SDL renderer. Sprites come from
+// their picture files under the content folder (a flat colour when a sprite has none or its
+// file cannot be read); texts are set with SDL2_ttf, rich-text tags drawn, not printed.
+// It keeps the screen size of the engine in step with the window's drawable size.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/assets/Sprite.h"
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class Engine;
+struct RichTextRun;
+
+// A frame read back from the renderer, RGBA bytes, top row first.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+  // The colour at (x, y) from the top-left, as 0xRRGGBBAA.
+  std::uint32_t At(int x, int y) const;
+  // How many different colours the picture holds (counting stops at `limit`).
+  int DistinctColors(int limit = 64) const;
+};
+
+class SdlRenderer {
+ public:
+  using SpriteResolver = std::function<SpritePtr(const std::string& name)>;
+
+  // `renderer` stays the caller's; TTF must be initialised while this lives.
+  SdlRenderer(SDL_Renderer* renderer, std::filesystem::path contentDir);
+  ~SdlRenderer();
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  // Finds the sprites that texts name inline (<sprite name=x>).
+  void SetSpriteResolver(SpriteResolver r) { resolveSprite_ = std::move(r); }
+  // Folders searched for a text's font ("DejaVuSans" -> DejaVuSans.ttf); the first that has it wins.
+  void SetFontFolders(std::vector<std::filesystem::path> folders) { fontFolders_ = std::move(folders); }
+  void SetClearColor(Color c) { clear_ = c; }
+
+  // Sets the engine's screen to the drawable size; call before the frame's layout runs.
+  void SyncScreenSize();
+  // Clears, draws the scene tree of `eng` and presents; with `capture`, the frame is read
+  // into it first (what was presented cannot be read back reliably).
+  void DrawFrame(const Engine& eng, Picture* capture = nullptr);
+  // Writes the frame to a PNG (or BMP when the name ends in .bmp); false on failure.
+  static bool Save(const Picture& picture, const std::filesystem::path& file);
+
+ private:
+  struct FontKey {
+    std::string file;
+    int size;
+    int style;
+    auto operator<=>(const FontKey&) const = default;
+  };
+  void DrawImage(const DrawItem& item);
+  void DrawText(const DrawItem& item);
+  void DrawSprite(const SpritePtr& sprite, Rect screen, Color color);
+  void FillPolygon(SDL_Texture* texture, const std::vector<Vec2>& unit, Rect screen, Color color);
+  SDL_Texture* SpriteTexture(const Sprite& sprite);
+  TTF_Font* Font(const std::string& name, int size, bool bold, bool italic);
+  SDL_Texture* TextTexture(TTF_Font* font, const std::string& text, int& w, int& h);
+  void SetClip(const std::optional<Rect>& clip);
+  void EndFrame();
+  Picture ReadPixels() const;
+
+  SDL_Renderer* renderer_;
+  std::filesystem::path contentDir_;
+  std::vector<std::filesystem::path> fontFolders_;
+  SpriteResolver resolveSprite_;
+  Color clear_{0.1f, 0.1f, 0.12f, 1};
+  int height_ = 0;  // drawable height, to turn bottom-left coordinates into SDL's top-left ones
+  DrawList list_;
+  std::map<std::string, SDL_Texture*> sprites_;  // by file; null when it could not be read
+  std::set<std::string> reported_;
+  std::map<FontKey, TTF_Font*> fonts_;
+  struct FontFace {
+    std::string file;  // empty: none found
+    int style;         // what SDL2_ttf must add where the family has no such face
+  };
+  std::map<std::string, FontFace> faces_;  // by family and suffix, so the folders are searched once
+  struct CachedText {
+    SDL_Texture* texture;
+    int w, h;
+    long long lastUsed;
+  };
+  std::map<std::tuple<TTF_Font*, std::string>, CachedText> texts_;
+  long long frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,3 @@
+#pragma once
+// Lets the game room's manager reach the mini-game hub.
+void RegisterGameRoomMiniGameServices();

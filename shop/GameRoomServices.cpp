@@ -1,0 +1,26 @@
+#include "shop/GameRoomServices.h"
+
+#include "progression/GameManagerSeams.h"
+#include "shop/AdsController.h"
+#include "shop/AnalyticsController.h"
+#include "shop/DailyQuestManager.h"
+#include "shop/NotificationController.h"
+
+void RegisterGameRoomShopServices() {
+  auto& seams = GamePlay::GameManagerSeams::Get();
+  seams.onGameStarted = [] {
+    if (auto* analytics = AnalyticsController::Instance()) analytics->OnGameStarted();
+  };
+  seams.setupDailyQuests = [] {
+    if (auto* daily = DailyQuestManager::Instance()) daily->Setup();
+  };
+  seams.manageMaxRewarded = [] {
+    if (auto* ads = AdsController::Instance()) ads->ManageMaxRewarded();
+  };
+  seams.adsShouldCount = [](bool value) {
+    if (auto* ads = AdsController::Instance()) ads->ShouldCount(value);
+  };
+  seams.initBackToGameNotification = [] {
+    if (auto* notifications = NotificationController::Instance()) notifications->InitBackToGameNotification();
+  };
+}

@@ -1,0 +1,131 @@
+// The whole game in its window on a virtual display, against a real NTP server on loopback:
+// the loading screen shows, the game room is set up behind it, and both frames are saved as
+// pictures in the build folder.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/DesktopRunner.h"
+#include "app/GameScenes.h"
+#include "core/scenes/LoadingController.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Screen.h"
+#include "progression/GameManager.h"
+#include "tests/desktop/VirtualDisplay.h"
+#include "tests/support/TestEngine.h"
+#include "tests/support/TestPeers.h"
+
+namespace {
+
+struct DesktopGameTest : ::testing::Test {
+  testpeers::LocalNtpServer ntp;
+  void SetUp() override {
+    std::string why;
+    if (!testsupport::VirtualDisplay::Ensure(why)) GTEST_SKIP() << why;
+    if (!testpeers::LocalNtpServer::Available()) GTEST_SKIP() << "chronyd is not installed (tools/install-deps)";
+    ASSERT_TRUE(ntp.Start(why)) << why;
+  }
+};
+
+constexpr std::uint32_t kClear = 0x1A1A1FFF;        // the window's clear colour
+constexpr std::uint32_t kLoadingBlue = 0x293352FF;  // the loading screen's background
+
+std::uint32_t Blend(std::uint32_t under, std::uint32_t over, float alpha) {
+  std::uint32_t out = 0xFF;
+  for (int shift = 8; shift <= 24; shift += 8) {
+    float a = static_cast<float>((under >> shift) & 0xFF), b = static_cast<float>((over >> shift) & 0xFF);
+    out |= static_cast<std::uint32_t>(a + (b - a) * alpha + 0.5f) << shift;
+  }
+  return out;
+}
+
+bool Near(std::uint32_t a, std::uint32_t b) {
+  for (int shift = 0; shift <= 24; shift += 8)
+    if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 3) return false;
+  return true;
+}
+
+std::filesystem::path Shot(const char* name) {
+  std::filesystem::path dir = LF_SCREENSHOT_DIR;
+  std::filesystem::create_directories(dir);
+  return dir / name;
+}
+
+TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehindIt) {
+  testsupport::TestEngine t;
+  t->settings.Set("time.ntpHost", ntp.hostPort());
+  t->settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");
+  app::DesktopGame game(*t);
+  EXPECT_EQ(engine::Screen::width(), 540);
+  EXPECT_EQ(engine::Screen::height(), 960);
+  app::RegisterGameScenes(*t);
+  t->scenes.LoadScene(0);
+  auto frame = [&] {
+    game.PumpEvents();
+    t.Step();
+  };
+
+  Game::LoadingController* loading = nullptr;
+  for (int i = 0; i < 3000 && !(loading && loading->IsShowing()); ++i) {
+    frame();
+    loading = engine::FindObjectOfType<Game::LoadingController>();
+  }
+  ASSERT_TRUE(loading && loading->IsShowing());
+  // The start-up is quick on loopback: the screen fades in and may hide before it is fully
+  // opaque, so the frame kept is the most opaque one it showed.
+  engine::Picture shown;
+  float best = -1;
+  for (int i = 0; i < 600 && loading->IsShowing(); ++i) {
+    auto* group = engine::FindObjectOfType<engine::CanvasGroup>();
+    if (group && group->alpha() > best) {
+      best = group->alpha();
+      shown = game.Screenshot();
+    }
+    frame();
+  }
+  ASSERT_EQ(shown.width, 540);
+  ASSERT_EQ(shown.height, 960);
+  EXPECT_TRUE(engine::SdlRenderer::Save(shown, Shot("loading-screen.png")));
+  // The loading screen's own blue fills the window (over the clear colour, by its fade).
+  EXPECT_TRUE(Near(shown.At(270, 300), Blend(kClear, kLoadingBlue, best))) << std::hex << shown.At(270, 300);
+  EXPECT_GE(shown.DistinctColors(), 2);
+
+  GamePlay::GameManager* manager = nullptr;
+  for (int i = 0; i < 4000; ++i) {
+    frame();
+    manager = engine::FindObjectOfType<GamePlay::GameManager>();
+    engine::Scene* active = t->scenes.GetActiveScene();
+    if (manager && manager->Initialized() && active && active->name() == "GameRoom" && !loading->IsShowing()) break;
+  }
+  ASSERT_TRUE(manager && manager->Initialized());
+  ASSERT_FALSE(loading->IsShowing());
+  for (int i = 0; i < 120; ++i) frame();  // past the fade-out
+  engine::Picture room = game.Screenshot();
+  EXPECT_TRUE(engine::SdlRenderer::Save(room, Shot("game-room.png")));
+  ASSERT_EQ(room.width, 540);
+  // The game room has no screen of its own yet: once the loading screen is gone the window
+  // shows the clear colour, not the loading blue.
+  EXPECT_TRUE(Near(room.At(270, 300), kClear)) << std::hex << room.At(270, 300);
+  for (const auto& line : t.log().Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
+TEST(DesktopGameStartTest, WithoutADisplayTheGameSaysSoAndPointsToHeadless) {
+  testpeers::TempDir data;
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(LF_GAME_BINARY) +
+                              " --data-dir " + data.path().string() + " 2>&1";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  std::array<char, 4096> buffer{};
+  while (std::fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
+  const int status = ::pclose(pipe);
+  EXPECT_EQ(WEXITSTATUS(status), 1) << output;
+  EXPECT_NE(output.find("cannot open a window"), std::string::npos) << output;
+  EXPECT_NE(output.find("--headless"), std::string::npos) << output;
+}
+
+}  // namespace

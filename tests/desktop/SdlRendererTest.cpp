@@ -1,0 +1,156 @@
+// Pixels of frames drawn into a real window on the virtual display.
+#include "engine/render/SdlRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
+#include "tests/desktop/WindowFixture.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::uint32_t kBlack = 0x000000FF;
+constexpr std::uint32_t kRed = 0xFF0000FF;
+
+int Red(std::uint32_t c) { return static_cast<int>(c >> 24); }
+int Green(std::uint32_t c) { return static_cast<int>((c >> 16) & 0xFF); }
+int Blue(std::uint32_t c) { return static_cast<int>((c >> 8) & 0xFF); }
+
+class SdlRendererTest : public testsupport::WindowFixture {
+ protected:
+  GameObject* Label(const char* text, bool rich = true) {
+    auto* go = Box("Label", canvasObject->transform(), 0, 0, kSize, kSize);
+    go->GetComponent<Image>()->SetEnabled(false);
+    auto* t = go->AddComponent<Text>();
+    t->SetText(text);
+    t->SetFontSize(40);
+    t->SetSupportRichText(rich);
+    t->SetAlignment(TextAnchor::MiddleLeft);
+    return go;
+  }
+  // Columns that hold a lit pixel, and how many pixels match `pred`.
+  template <class P>
+  static std::pair<int, int> Lit(const Picture& p, P pred) {
+    int left = p.width, right = -1, count = 0;
+    for (int y = 0; y < p.height; ++y)
+      for (int x = 0; x < p.width; ++x) {
+        std::uint32_t c = p.At(x, y);
+        if (c == kBlack) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        if (pred(c)) ++count;
+      }
+    return {right < left ? 0 : right - left + 1, count};
+  }
+};
+
+TEST_F(SdlRendererTest, ImagesDrawTheirColourFillAndGroupAlphaWhereTheyStand) {
+  auto* bar = Box("Bar", canvasObject->transform(), 0, 0, 100, 50);
+  auto* image = bar->GetComponent<Image>();
+  image->SetColor({1, 0, 0, 1});
+  image->SetType(Image::Type::Filled);
+  image->SetFillMethod(Image::FillMethod::Horizontal);
+  image->SetFillAmount(0.5f);
+  auto* faded = Box("Faded", canvasObject->transform(), 100, 100, 100, 100);
+  faded->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+  Picture p = Draw();
+  ASSERT_EQ(p.width, kSize);
+  EXPECT_EQ(At(p, 10, 10), kRed);
+  EXPECT_EQ(At(p, 45, 40), kRed);
+  EXPECT_EQ(At(p, 60, 10), kBlack);   // beyond the fill
+  EXPECT_EQ(At(p, 10, 60), kBlack);   // above the bar
+  EXPECT_NEAR(Red(At(p, 150, 150)), 128, 2);
+  image->SetFillMethod(Image::FillMethod::Radial360);  // half a pie from the bottom: the left half
+  p = Draw();
+  EXPECT_EQ(At(p, 20, 25), kRed);
+  EXPECT_EQ(At(p, 80, 25), kBlack);
+}
+
+TEST_F(SdlRendererTest, MasksClipWhatTheirChildrenDraw) {
+  auto* viewport = Box("Viewport", canvasObject->transform(), 50, 50, 50, 50);
+  viewport->AddComponent<Mask>()->SetShowMaskGraphic(false);
+  Box("Content", viewport->transform(), -50, -50, 200, 200)->GetComponent<Image>()->SetColor({0, 0, 1, 1});
+  Picture p = Draw();
+  EXPECT_EQ(At(p, 75, 75), 0x0000FFFFu);
+  EXPECT_EQ(At(p, 25, 25), kBlack);
+  EXPECT_EQ(At(p, 125, 75), kBlack);
+}
+
+TEST_F(SdlRendererTest, SpritePicturesAreTintedAndAMissingPictureIsAFlatColour) {
+  auto* item = Box("Item", canvasObject->transform(), 0, 0, 100, 100)->GetComponent<Image>();
+  item->SetSprite(std::make_shared<Sprite>(Sprite{"icon/coins-1", "sprites/icon/coins-1.png", 128, 128, {1, 0, 0, 1}}));
+  auto* lost = Box("Lost", canvasObject->transform(), 100, 100, 100, 100)->GetComponent<Image>();
+  lost->SetSprite(std::make_shared<Sprite>(Sprite{"icon/none", "sprites/no-such.png", 64, 64, {0, 1, 0, 1}}));
+  Picture p = Draw();
+  // The picture leaves its corners clear and tints its light body red.
+  EXPECT_EQ(At(p, 2, 2), kBlack);
+  std::uint32_t body = At(p, 50, 45);
+  EXPECT_GT(Red(body), 150);
+  EXPECT_EQ(Green(body), 0);
+  EXPECT_EQ(At(p, 150, 150), 0x00FF00FFu);
+  EXPECT_TRUE(e.log().Contains(LogLevel::Warning, "the picture of sprite 'icon/none' cannot be read"));
+}
+
+TEST_F(SdlRendererTest, RichTextTagsAreDrawnAsStylesNotPrinted) {
+  auto* label = Label("<color=#00ff00>WW</color>");
+  label->GetComponent<Text>()->SetFontSize(16);
+  Picture rich = Draw();
+  auto [richWidth, green] = Lit(rich, [](std::uint32_t c) { return Green(c) > 0 && Red(c) == 0 && Blue(c) == 0; });
+  auto [width, all] = Lit(rich, [](std::uint32_t) { return true; });
+  EXPECT_GT(green, 50);
+  EXPECT_EQ(green, all);  // nothing but green
+  label->GetComponent<Text>()->SetSupportRichText(false);
+  Picture plain = Draw();
+  auto [plainWidth, any] = Lit(plain, [](std::uint32_t) { return true; });
+  EXPECT_GT(plainWidth, 3 * richWidth);  // the tags themselves are printed now
+  (void)width;
+  (void)any;
+}
+
+TEST_F(SdlRendererTest, InlineSpritesSitInTheLine) {
+  renderer->SetSpriteResolver([](const std::string& name) -> SpritePtr {
+    if (name != "dot") return nullptr;
+    return std::make_shared<Sprite>(Sprite{"dot", "", 10, 10, {0, 0, 1, 1}});
+  });
+  Label("<color=#ff0000>A</color><sprite name=dot>");
+  Picture p = Draw();
+  auto [w, blue] = Lit(p, [](std::uint32_t c) { return c == 0x0000FFFFu; });
+  auto [w2, red] = Lit(p, [](std::uint32_t c) { return Red(c) > 0 && Blue(c) == 0; });
+  EXPECT_GT(blue, 40 * 30);  // a square about the font's size
+  EXPECT_GT(red, 20);
+  (void)w;
+  (void)w2;
+}
+
+TEST_F(SdlRendererTest, TextsSitWhereTheirAlignmentPutsThem) {
+  struct Case {
+    TextAnchor anchor;
+    int column, row;  // 0 left/lower, 1 centre, 2 right/upper
+  } cases[] = {
+      {TextAnchor::UpperLeft, 0, 2},   {TextAnchor::MiddleCenter, 1, 1}, {TextAnchor::LowerRight, 2, 0},
+      {TextAnchor::UpperRight, 2, 2},  {TextAnchor::LowerLeft, 0, 0},
+  };
+  auto* label = Label("Hi")->GetComponent<Text>();
+  for (const auto& c : cases) {
+    label->SetAlignment(c.anchor);
+    Picture p = Draw();
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int y = 0; y < p.height; ++y)
+      for (int x = 0; x < p.width; ++x)
+        if (At(p, x, y) != kBlack) {
+          sx += x;
+          sy += y;
+          ++n;
+        }
+    ASSERT_GT(n, 0);
+    int column = static_cast<int>(sx / n * 3 / kSize), row = static_cast<int>(sy / n * 3 / kSize);
+    EXPECT_EQ(column, c.column) << static_cast<int>(c.anchor);
+    EXPECT_EQ(row, c.row) << static_cast<int>(c.anchor);
+  }
+}
+
+}  // namespace
