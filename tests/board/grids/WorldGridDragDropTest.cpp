@@ -322,3 +322,23 @@ TEST_F(DragDrop, TheTreasureBagTakesBasicItemsAndSendsOthersBack) {
   EXPECT_EQ(button->returned, 1);
   EXPECT_EQ(ItemOn(1, 0), I("coin"));
 }
+
+TEST_F(DragDrop, ABombSavedWithItsRequiredItemCanBeDefusedAfterARestart) {
+  Put(1, 1, "seed2");
+  Put(2, 1, "bomb");
+  Row(2, 1)->_Bomb_HasBomb = true;
+  Row(2, 1)->_Bomb_RequiredItem = I("seed2");
+  UserPreferences* prefs = UserPreferences::Instance();
+  prefs->canSave(true);
+  prefs->SaveAll();
+  // A restart reads the records back from their files.
+  Rows().clear();
+  prefs->Load();
+  ASSERT_NE(Row(2, 1), nullptr);
+  EXPECT_EQ(Row(2, 1)->_Bomb_RequiredItem, I("seed2"));
+  BoardLinks::Current().getBombMergeItem = [this](const Item*) { return I("coin"); };
+  Load();
+  Drag({1, 1}, {2, 1});
+  EXPECT_EQ(ItemOn(2, 1), I("coin"));
+  EXPECT_EQ(ItemAt(1, 1), nullptr);
+}
