@@ -12,6 +12,7 @@
 #include "core/assets/WorldLoader.h"
 #include "core/audio/AudioController.h"
 #include "core/database/GameData.h"
+#include "core/database/content/WorldGrid.h"
 #include "core/database/content/Item.h"
 #include "core/database/content/NPC.h"
 #include "core/database/content/NPCSkins.h"
@@ -85,10 +86,13 @@ void DoWithValidTime(engine::Component& owner, std::function<void()> action) {
   owner.StartRoutine(RunWhenTimeIsValid(std::move(action)));
 }
 
+// One save row per tile of the world's grid layout.
 void SetupWorldSave(PlayerData& player, const Worlds::World& world) {
-  // One row per layout tile comes with the board's grid layouts; until then the world grid starts
-  // without rows.
-  player.SetupWorldSave(world.Name, std::make_shared<WorldGridTileSave>(), Prefs().gridsSave());
+  if (world.WorldGrid) {
+    player.SetupWorld(world.Name, world.WorldGrid->GridTiles(), Prefs().gridsSave());
+  } else {
+    player.SetupWorldSave(world.Name, std::make_shared<WorldGridTileSave>(), Prefs().gridsSave());
+  }
 }
 
 }  // namespace
@@ -222,9 +226,15 @@ void GameManager::CheckPlayerSave() {
   const DataContainer* tuning = Tuning();
   if (!player._IsCurrencyFirstSetup && tuning) player.FirstSetupCurrency(*tuning);
   CheckDuplicatesShouldDissappear();
-  // One row per backpack slot comes with the board's backpack layout; until then it starts empty.
-  if (!player._IsBackpackConfigured)
-    player.SetupBackpackSave(std::make_shared<BackpackGridTileSave>(), *Prefs().gridsSave());
+  // One row per backpack slot of the backpack layout.
+  if (!player._IsBackpackConfigured) {
+    const auto* root = GameData::Instance() ? GameData::Instance()->DatabaseReferences : nullptr;
+    if (root && root->BackpackGrid()) {
+      player.SetupBackpack(root->BackpackGrid()->GridTiles(), *Prefs().gridsSave());
+    } else {
+      player.SetupBackpackSave(std::make_shared<BackpackGridTileSave>(), *Prefs().gridsSave());
+    }
+  }
   StartRoutine(AfterSaveCheck());
 }
 

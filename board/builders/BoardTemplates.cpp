@@ -1,16 +1,13 @@
 #include "board/builders/BoardTemplates.h"
 
-#include "board/mergescreen/MergingController.h"
-#include "engine/core/GameObject.h"
+#include "board/builders/MergeScreenBuilder.h"
+#include "board/builders/TileAndItemTemplates.h"
 
 namespace Game::SceneBuilders {
 
 void RegisterBoardTemplates(engine::Engine& eng) {
-  eng.templates.Register("MergingController", [](engine::Transform* parent) {
-    auto* go = engine::GameObject::Create("MergingController", parent);
-    go->AddComponent<MergingController>();
-    return go;
-  });
+  Grids::TileAndItemTemplates::Register(eng.templates);
+  eng.templates.Register(kMergeScreenTemplate, [](engine::Transform* parent) { return BuildMergeScreen(parent); });
 }
 
 }  // namespace Game::SceneBuilders

@@ -1,5 +1,6 @@
 #include "progression/scenes/GameRoomContent.h"
 
+#include "board/mergescreen/MergeScreenParts.h"
 #include "core/database/GameData.h"
 #include "core/scenes/GameRoomScene.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +16,14 @@ void BuildGameRoomContent(engine::Scene&, Game::Scenes::GameRoomScene& room) {
   auto* manager = go->AddComponent<GamePlay::GameManager>();
   manager->_townManager = town->AddComponent<Town::TownManager>();
   room._gameManager = manager;
+  // The merge screen finds the room's manager and current world through these.
+  MergeScreenLinks::Current().registerMergeScreen = [](MergingController* screen) {
+    if (auto* gm = GamePlay::GameManager::Instance.get()) gm->worldMergingController(screen);
+  };
+  MergeScreenLinks::Current().currentWorld = []() -> const Worlds::World* {
+    auto* gm = GamePlay::GameManager::Instance.get();
+    return gm ? gm->CurrentWorld() : nullptr;
+  };
 
   // The balances and the energy clock live as long as the game room.
   const GameWindow::DatabaseReferences* refs = GameData::Instance() ? GameData::Instance()->DatabaseReferences : nullptr;

@@ -105,11 +105,13 @@ TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehind
   ASSERT_FALSE(loading->IsShowing());
   for (int i = 0; i < 120; ++i) frame();  // past the fade-out
   engine::Picture room = game.Screenshot();
-  EXPECT_TRUE(engine::SdlRenderer::Save(room, Shot("game-room.png")));
+  EXPECT_TRUE(engine::SdlRenderer::Save(room, Shot("merge-screen.png")));
   ASSERT_EQ(room.width, 540);
-  // The game room has no screen of its own yet: once the loading screen is gone the window
-  // shows the clear colour, not the loading blue.
-  EXPECT_TRUE(Near(room.At(270, 300), kClear)) << std::hex << room.At(270, 300);
+  // The merge screen opens behind the loading screen: its grid of tiles and items fills the
+  // middle of the window.
+  EXPECT_FALSE(Near(room.At(270, 480), kClear)) << std::hex << room.At(270, 480);
+  EXPECT_FALSE(Near(room.At(270, 480), kLoadingBlue)) << std::hex << room.At(270, 480);
+  EXPECT_GE(room.DistinctColors(), 6);
   for (const auto& line : t.log().Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
