@@ -27,10 +27,8 @@ struct TutorialGate : ::testing::Test {
   TutorialManager* manager = nullptr;
 
   void Start(bool tutorialsOn) {
-    if (!tutorialsOn) {
-      content = std::make_unique<testsupport::ContentOverride>(t);
-      content->Edit("tuning.json", [](nlohmann::json& j) { j["_showTutorial"] = false; });
-    }
+    content = std::make_unique<testsupport::ContentOverride>(t);
+    content->Edit("tuning.json", [tutorialsOn](nlohmann::json& j) { j["_showTutorial"] = tutorialsOn; });
     t->app.persistentDataPath = t.dataDir().string();
     testsupport::MakeTimeValid(t);
     UserPreferences::Instance();
@@ -66,6 +64,8 @@ TEST_F(TutorialGate, WithTutorialsOnTheGateOpensOnlyWhenNoTutorialIsDueAndThenEv
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     testsupport::TestEngine local;
+    testsupport::ContentOverride tutorialsOn(local);
+    tutorialsOn.Edit("tuning.json", [](nlohmann::json& j) { j["_showTutorial"] = true; });
     local->app.persistentDataPath = local.dataDir().string();
     testsupport::MakeTimeValid(local);
     auto& p = *UserPreferences::Instance();

@@ -62,13 +62,15 @@ struct Screens : testsupport::ScreensFixture {
 
   static std::string Key(GameObject* go) { return go && go->GetComponent<Opened>() ? go->GetComponent<Opened>()->key : "?"; }
 
-  void TutorialsOff() {
+  void TutorialsOff() { SetTutorials(false); }
+  void SetTutorials(bool on) {
     content = std::make_unique<testsupport::ContentOverride>(e);
-    content->Edit("tuning.json", [](nlohmann::json& j) { j["_showTutorial"] = false; });
+    content->Edit("tuning.json", [on](nlohmann::json& j) { j["_showTutorial"] = on; });
   }
 
   // The game room's HUD with every template registered but those in `missing`.
   void Build(const std::vector<std::string>& completedTutorials = {}) {
+    if (!content) SetTutorials(true);  // these cases are about the tutorials
     testsupport::MakeTimeValid(e);
     UserPreferences::Instance()->tutorialSaveData()->_completedTutorialsIds = completedTutorials;
     GameData::Instance();
