@@ -12,13 +12,16 @@
 
 namespace app {
 
-void RegisterGameScenes(engine::Engine& eng) {
+void RegisterGameScenes(engine::Engine& eng) { RegisterGameScenes(eng, {}); }
+
+void RegisterGameScenes(engine::Engine& eng, Game::SceneBuilders::TimeSourceObjects timeSources) {
   RegisterShopServices();
   RegisterGameRoomShopServices();
   RegisterGameRoomMiniGameServices();
   RegisterScreenServices();
   Game::SceneBuilders::RegisterBoardTemplates(eng);
   Game::SceneBuilders::StartupWiring wiring;
+  wiring.timeSources = std::move(timeSources);
   wiring.gameRoomContent = [](engine::Scene& scene, Game::Scenes::GameRoomScene& room) {
     Game::SceneBuilders::BuildGameRoomContent(scene, room);
     Game::SceneBuilders::BuildTutorialContent(scene);
