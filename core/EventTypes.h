@@ -11,7 +11,10 @@ struct Vec3;
 
 class Item;
 class ItemManager;
+namespace Grids {
 class ITileManager;
+}  // namespace Grids
+using Grids::ITileManager;
 class UIBag;
 class QuestProgress;
 class WhimProgression;
