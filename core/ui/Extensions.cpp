@@ -6,9 +6,13 @@ namespace Extensions {
 
 namespace {
 bool HasWholeHour(const engine::TimeSpan& time) { return time.TotalHours() >= 1.0; }
+// A countdown past its end reads zero: the custom format drops the sign, so "-00:05" would show
+// as five seconds left.
+engine::TimeSpan NotNegative(const engine::TimeSpan& time) { return time < engine::TimeSpan::Zero() ? engine::TimeSpan::Zero() : time; }
 }  // namespace
 
-std::string GetTimeStringWithColons(const engine::TimeSpan& time) {
+std::string GetTimeStringWithColons(const engine::TimeSpan& remaining) {
+  const engine::TimeSpan time = NotNegative(remaining);
   std::string out;
   if (HasWholeHour(time)) out += engine::Format("{0:hh}:", time);
   out += engine::Format("{0:mm}:", time);
@@ -16,7 +20,8 @@ std::string GetTimeStringWithColons(const engine::TimeSpan& time) {
   return out;
 }
 
-std::string GetTimeStringWithLetters(const engine::TimeSpan& time) {
+std::string GetTimeStringWithLetters(const engine::TimeSpan& remaining) {
+  const engine::TimeSpan time = NotNegative(remaining);
   std::string out;
   if (HasWholeHour(time)) out += engine::Format("{0:hh}h ", time);
   out += engine::Format("{0:mm}m ", time);

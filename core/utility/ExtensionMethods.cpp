@@ -13,6 +13,7 @@ void CutToLast(std::vector<int>& used, int maxIndex) {
 }
 
 std::string Hms(float t, const char* pattern) {
+  if (!(t > 0)) t = 0;  // a countdown that ran past its end (or NaN) shows zero, never "-1h"
   double h = std::floor(t / 3600.0);
   double rest = t - h * 3600.0;
   double m = std::floor(rest / 60.0);
@@ -25,10 +26,15 @@ std::string Hms(float t, const char* pattern) {
 }  // namespace
 
 int GetNonUsedIndex(const std::vector<int>& used, int maxIndex) {
-  // Bounded: a caller whose used list covers the whole range would otherwise spin for ever.
+  // A used list that covers the whole range would make the draw spin for ever.
+  bool anyFree = false;
+  for (int i = 0; i < maxIndex && !anyFree; ++i) anyFree = !IndexExistInList(i, used);
+  if (!anyFree) {
+    engine::Log::Error("GetNonUsedIndex: every index below " + std::to_string(maxIndex) + " is used; taking 0");
+    return 0;
+  }
   int index = Rnd().Range(0, maxIndex);
-  for (int tries = 0; IndexExistInList(index, used) && tries < 10000; ++tries)
-    index = Rnd().Range(0, maxIndex);
+  while (IndexExistInList(index, used)) index = Rnd().Range(0, maxIndex);
   return index;
 }
 
@@ -58,8 +64,16 @@ int GetListRandomIndexWithoutRepetitionChanced(int maxIndex, std::vector<int>& u
   if (maxIndex <= 1) return 0;
   int index = GetListRandomIndexChanced(totalRand, chances);
   CutToLast(used, maxIndex);
-  for (int tries = 0; IndexExistInList(index, used) && tries < 10000; ++tries)
-    index = GetListRandomIndexChanced(totalRand, chances);
+  // Only an unused index with a chance can end the draw; without one it would never end.
+  bool anyDrawable = false;
+  for (std::size_t i = 0; i < chances.size() && !anyDrawable; ++i)
+    anyDrawable = chances[i] > 0 && !IndexExistInList(static_cast<int>(i), used);
+  if (!anyDrawable || totalRand <= 0) {
+    engine::Log::Error("GetListRandomIndexWithoutRepetitionChanced: no unused index has a chance; taking 0");
+    used.push_back(0);
+    return 0;
+  }
+  while (IndexExistInList(index, used)) index = GetListRandomIndexChanced(totalRand, chances);
   used.push_back(index);
   return index;
 }

@@ -33,9 +33,13 @@ std::vector<T> ExpensiveShuffle(const std::vector<T>& seq) {
   return out;
 }
 
-// The sequence must not be empty.
+// An empty sequence gives a default value and an error in the log.
 template <class T>
 T PickRandom(const std::vector<T>& seq) {
+  if (seq.empty()) {
+    engine::Log::Error("PickRandom: the list is empty");
+    return T{};
+  }
   return ExpensiveShuffle(seq).front();
 }
 
@@ -46,8 +50,13 @@ std::vector<T> PickRandom(const std::vector<T>& seq, int count) {
   return shuffled;
 }
 
+// -1 (and an error in the log) for an empty sequence.
 template <class T>
 int PickRandomIndex(const std::vector<T>& seq) {
+  if (seq.empty()) {
+    engine::Log::Error("PickRandomIndex: the list is empty");
+    return -1;
+  }
   return engine::Engine::Current().random.Range(0, static_cast<int>(seq.size()));
 }
 
@@ -58,9 +67,16 @@ E RandomEnumValue(E first, E last) {
   return static_cast<E>(engine::Engine::Current().random.Range(lo, hi + 1));
 }
 
-// The element at index, or the last one past the end; the list must not be empty.
+// The element at index, the last one past the end, the first one before the start; a default
+// value (and an error in the log) for an empty list.
 template <class T>
 const T& GetSecureValue(const std::vector<T>& list, int index) {
+  if (list.empty()) {
+    static const T none{};
+    engine::Log::Error("GetSecureValue: the list is empty");
+    return none;
+  }
+  if (index < 0) return list.front();
   return index >= static_cast<int>(list.size()) ? list.back() : list[index];
 }
 

@@ -24,6 +24,7 @@ TEST(Extensions, TimeTextsShowHoursOnlyFromAWholeHourAndDropTheDays) {
       {TimeSpan(1, 0, 0), "01:00:00", "01h 00m 00s "},
       {TimeSpan::Zero(), "00:00", "00m 00s "},
       {TimeSpan::FromSeconds(90.7), "01:30", "01m 30s "},
+      {TimeSpan::FromSeconds(-5), "00:00", "00m 00s "},  // past its end: zero, not "00:05"
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Extensions::GetTimeStringWithColons(c.span), c.colons) << c.span.ToString();

@@ -87,3 +87,27 @@ TEST(ExtensionMethods, CountdownTextsListsAndPicks) {
   EXPECT_TRUE(ExtensionMethods::Contains(0b100, 2));
   EXPECT_FALSE(ExtensionMethods::Contains(0b100, 1));
 }
+
+TEST(ExtensionMethods, DrawsThatCouldNeverEndOrHaveNothingToDrawLogAndGiveASafeResult) {
+  TestEngine t;
+  std::vector<int> allUsed{0, 1, 2};
+  EXPECT_EQ(ExtensionMethods::GetNonUsedIndex(allUsed, 3), 0);
+  EXPECT_TRUE(t.log().Contains(engine::LogLevel::Error, "every index below 3 is used"));
+
+  // Only index 1 has a chance and it was just drawn: nothing else can come.
+  std::vector<int> used{1};
+  EXPECT_EQ(ExtensionMethods::GetListRandomIndexWithoutRepetitionChanced(3, used, {0, 5, 0}, 5), 0);
+  std::vector<int> none;
+  EXPECT_EQ(ExtensionMethods::GetListRandomIndexWithoutRepetitionChanced(3, none, {0, 0, 0}, 0), 0);
+  EXPECT_EQ(t.log().Count("no unused index has a chance"), 2);
+
+  const std::vector<int> empty;
+  EXPECT_EQ(ExtensionMethods::PickRandom(empty), 0);
+  EXPECT_EQ(ExtensionMethods::PickRandomIndex(empty), -1);
+  EXPECT_EQ(ExtensionMethods::GetSecureValue(empty, 2), 0);
+  EXPECT_EQ(ExtensionMethods::GetSecureValue(std::vector<int>{7, 8}, -3), 7);
+  EXPECT_EQ(t.log().Count("the list is empty"), 3);
+
+  EXPECT_EQ(ExtensionMethods::GetFormatedTime(-5), "00h 00m 00s");
+  EXPECT_EQ(ExtensionMethods::GetFormatedTime2(-0.5f), "00:00:00");
+}
