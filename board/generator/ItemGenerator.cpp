@@ -128,6 +128,42 @@ void ItemGenerator::GridChanged() {
   if (Grids::IWorldGrid* grid = WorldGrid()) grid->OnGridChanged();
 }
 
+std::optional<std::vector<ItemWithWeight<const Item*>>> ItemGenerator::Candidates(const Item* bagItem,
+                                                                                  const ItemCategory* chain,
+                                                                                  bool logErrors) const {
+  std::vector<ItemWithWeight<const Item*>> candidates;
+  for (const ItemInCategory& entry : chain->ItemInCategories()) {
+    const auto& rows = entry.DropByBagLevel();
+    auto row = std::find_if(rows.begin(), rows.end(),
+                            [&](const DropByBagLevel& r) { return r.BagLevel() == bagItem->BagLevel(); });
+    if (row == rows.end()) {
+      if (logErrors)
+        Logger::LogError(this, "No drop chance for the bag's level in " + IdOf(entry.Item()) + " of " + IdOf(chain));
+      return std::nullopt;
+    }
+    if (row->DropChance() > 0) candidates.emplace_back(entry.Item(), row->DropChance());
+  }
+  return candidates;
+}
+
+bool ItemGenerator::CanDropFromBag(const Item* bagItem, const UIBag* uiBag) const {
+  if (!bagItem) return false;
+  if (forcedBag && forcedBag.get() == uiBag) return forcedItem != nullptr;
+  const float bonus = CalculateBonusChance(bagItem);
+  const float basicWeight = bagItem->BasicItemCategoryToDropChance() - bonus;
+  const float rareWeight = bagItem->RareItemCategoryToDropChance() + bonus;
+  auto gives = [&](const ItemCategory* chain) {
+    if (!chain) return false;
+    auto candidates = Candidates(bagItem, chain, false);
+    return candidates && !candidates->empty();
+  };
+  // The draw can land on a chain only through a positive weight, and on the first one at a roll of 0.
+  if (basicWeight > 0 || basicWeight + std::max(rareWeight, 0.0f) <= 0)
+    if (!gives(bagItem->BasicItemCategoryToDrop())) return false;
+  if (rareWeight > 0 && !gives(bagItem->RareItemCategoryToDrop())) return false;
+  return true;
+}
+
 void ItemGenerator::OnBagShouldDropItem(const Item* bagItem, UIBag* uiBag) {
   Grids::IWorldGrid* grid = WorldGrid();
   if (!grid || !bagItem || !grid->IsEmptySpaceOnGrid()) return;
@@ -155,20 +191,11 @@ void ItemGenerator::OnBagShouldDropItem(const Item* bagItem, UIBag* uiBag) {
   Logger::LogInfo(this, engine::Format("Random cat: {0}", std::string(chain->name())));
   Logger::LogInfo(this, engine::Format(" Cat item coutns: {0}", static_cast<int>(chain->ItemInCategories().size())));
 
-  std::vector<ItemWithWeight<const Item*>> candidates;
-  for (const ItemInCategory& entry : chain->ItemInCategories()) {
-    const auto& rows = entry.DropByBagLevel();
-    auto row = std::find_if(rows.begin(), rows.end(),
-                            [&](const DropByBagLevel& r) { return r.BagLevel() == bagItem->BagLevel(); });
-    if (row == rows.end()) {
-      Logger::LogError(this, "No drop chance for the bag's level in " + IdOf(entry.Item()) + " of " + IdOf(chain));
-      return;
-    }
-    if (row->DropChance() > 0) candidates.emplace_back(entry.Item(), row->DropChance());
-  }
+  const auto candidates = Candidates(bagItem, chain, true);
+  if (!candidates) return;
 
   const bool forced = forcedBag && forcedBag.get() == uiBag;
-  const Item* newItem = forced ? forcedItem : OwnRandom::OwnRandom<const Item*>::GetRandomByWeights(candidates, nullptr);
+  const Item* newItem = forced ? forcedItem : OwnRandom::OwnRandom<const Item*>::GetRandomByWeights(*candidates, nullptr);
   // Content whose weights leave nothing to drop must not cost the player a tile or a free drop.
   if (!newItem) {
     Logger::LogError(this, "Nothing to drop from " + IdOf(chain) + " for the bag " + IdOf(bagItem));

@@ -3,6 +3,7 @@
 // energy, the duplicate or extra item a merge may leave behind - and the result of merging a
 // bomb. New items always land on the first EMPTY tile of the world grid (or on the tile a merge
 // emptied), so drops fill the grid in a predictable order.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "core/Singleton.h"
 #include "core/database/AudioType.h"
 #include "core/database/DataContainer.h"
+#include "core/utility/ItemWithWeight.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -45,6 +47,9 @@ class ItemGenerator : public Singleton<ItemGenerator> {
   void ClearForcedItems();
 
   float CalculateBonusChance(const Item* bagItem) const;
+  // A drop from the bag can give an item, whichever of its chains is drawn; the bar asks before
+  // it takes the energy for a tap.
+  bool CanDropFromBag(const Item* bagItem, const UIBag* uiBag) const;
   static bool IsRareItem(const Item* item, const ::ItemCategory* rareCategory);
   static bool IsLuckyItem(const Item* item, const ::ItemCategory* category);
 
@@ -54,6 +59,10 @@ class ItemGenerator : public Singleton<ItemGenerator> {
 
  private:
   const ::DataContainer& Tuning() const;
+  // The chain's items a bag of `bagItem`'s level can drop, with their weights; none when the
+  // chain's table lacks a row for that level.
+  std::optional<std::vector<ItemWithWeight<const Item*>>> Candidates(const Item* bagItem, const ::ItemCategory* chain,
+                                                                      bool logErrors) const;
   // Builds an item under `parent` and sends it flying onto `tile`.
   ItemManager* PlaceItem(const Item* item, engine::RectTransform* parent, Grids::ITileManager* tile,
                          bool isDuplicate = false, float lifetime = 0);

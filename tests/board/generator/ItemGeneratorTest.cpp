@@ -23,6 +23,7 @@ class ItemGeneratorTest : public BoardFixture {
   UIBag* bag = nullptr;
   UIBags* bar = nullptr;
   int generated = 0;
+  int luckyTexts = 0;
 
   // A bag of level 1 dropping from the plants (basic) and gems (rare) chains; `seed3` a rare
   // weight, `seed2` leaves a sure duplicate, `seed1` and `seed2` a sure extra item from `extras`.
@@ -83,6 +84,11 @@ class ItemGeneratorTest : public BoardFixture {
     slot->AddComponent<engine::RectTransform>();
     bag = slot->AddComponent<UIBag>();
     bag->_BagItem = I("gen");
+    t->templates.Register("LuckyText", [this](engine::Transform* parent) {
+      ++luckyTexts;
+      return engine::GameObject::Create("LuckyText", parent);
+    });
+    bag->_MovingTextLuckyTemplate = "LuckyText";
     bar->UIItemBags.emplace_back(bag);
     GameAction::ItemGenerated.Add([this](const Item*) { ++generated; });
     t.Step();  // the generator subscribes when it starts
@@ -116,7 +122,7 @@ TEST_F(ItemGeneratorTest, BagDropTakesTheFirstEmptyTileCountsBasicDropsAndSavesT
   Tap();
   EXPECT_EQ(On(2, 0), I("seed1"));
   EXPECT_EQ(I("gen")->BasicItemDropCount(), 2);
-  EXPECT_EQ(bag->luckyDrops(), 0);
+  EXPECT_EQ(luckyTexts, 0);
 }
 
 TEST_F(ItemGeneratorTest, RareDropResetsTheCountAndShowsLuckForALaterChainItem) {
@@ -126,7 +132,7 @@ TEST_F(ItemGeneratorTest, RareDropResetsTheCountAndShowsLuckForALaterChainItem) 
   Tap();
   EXPECT_EQ(On(0, 0), I("ruby2"));
   EXPECT_EQ(I("gen")->BasicItemDropCount(), 0);
-  EXPECT_EQ(bag->luckyDrops(), 1);
+  EXPECT_EQ(luckyTexts, 1);
 }
 
 TEST_F(ItemGeneratorTest, BonusChanceGrowsPerBasicDropUpToItsLimitAndTheBasicChance) {
