@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/GameScenes.h"
+#include "engine/input/InputScript.h"
 #include "engine/net/InternetReachability.h"
 
 namespace app {
@@ -56,6 +57,9 @@ void ConfigureEngine(engine::Engine& eng, bool simulatedClocks) {
 
 int RunHeadless(engine::Engine& eng) {
   ConfigureEngine(eng, true);
+  std::unique_ptr<engine::InputScriptPlayer> script;
+  if (eng.settings.Has("input"))
+    script = std::make_unique<engine::InputScriptPlayer>(eng, engine::ReadInputScript(eng.settings.GetString("input")));
   RegisterGameScenes(eng);
   eng.scenes.LoadScene(0);
   const float step = 1.0f / 120.0f;

@@ -4,6 +4,7 @@
 // screen. Each later subsystem fills its entry at start-up; an entry nobody filled does nothing,
 // so the board runs alone in tests and before those subsystems exist.
 #include <functional>
+#include <optional>
 
 #include "core/database/CurrencyType.h"
 #include "engine/core/Engine.h"
@@ -26,6 +27,11 @@ class BoardLinks {
   std::function<void(const Item* item)> tryAddCollectedItem;
   // Adds one hammer to the candy game's count and saves that record.
   std::function<void()> addHalloweenCurrency;
+  // The currency item a defused bomb leaves behind, drawn by the item generator; none when
+  // nothing can be drawn.
+  std::function<const Item*(const Item* bomb)> getBombMergeItem;
+  // What the treasure bag would give for the item while it is dragged; none hides the value.
+  std::function<std::optional<int>(const Item* item)> treasureValueOf;
 
   // The world grid of the merge screen, or none while no merge screen is built.
   Grids::IWorldGrid* worldGrid() const;
@@ -36,6 +42,10 @@ class BoardLinks {
   }
   void TryAddCollectedItem(const Item* item) const {
     if (tryAddCollectedItem) tryAddCollectedItem(item);
+  }
+  const Item* GetBombMergeItem(const Item* bomb) const { return getBombMergeItem ? getBombMergeItem(bomb) : nullptr; }
+  std::optional<int> TreasureValueOf(const Item* item) const {
+    return treasureValueOf ? treasureValueOf(item) : std::nullopt;
   }
   void AddHalloweenCurrency() const {
     if (addHalloweenCurrency) addHalloweenCurrency();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "board/builders/BoardTemplates.h"
+#include "board/builders/TileAndItemTemplates.h"
 #include "core/Singleton.h"
 #include "core/database/AudioType.h"
 #include "core/database/DataContainer.h"
@@ -28,7 +28,7 @@ class ITileManager;
 
 class ItemGenerator : public Singleton<ItemGenerator> {
  public:
-  std::string _ItemTemplate = Grids::BoardTemplates::kItem;
+  std::string _ItemTemplate = Grids::TileAndItemTemplates::kItem;
   const ::DataContainer* _DataContainer = nullptr;
   const ::ItemCategory* _EnergyItemCategory = nullptr;
   const ::ItemCategory* _SoftCurrencyItemCategory = nullptr;

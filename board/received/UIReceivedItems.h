@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "board/builders/BoardTemplates.h"
+#include "board/builders/TileAndItemTemplates.h"
 #include "board/received/SavableItemOnStack.h"
 #include "core/database/AudioType.h"
 #include "engine/core/Component.h"
@@ -26,7 +26,7 @@ namespace UI {
 class UIReceivedItems : public engine::Component {
  public:
   const ::DataContainer* _DataContainer = nullptr;
-  std::string ItemTemplate = Grids::BoardTemplates::kItem;
+  std::string ItemTemplate = Grids::TileAndItemTemplates::kItem;
   engine::Ref<engine::RectTransform> _ParentForItemsToReceive;
   engine::Ref<engine::GameObject> _GlowParticle;
   engine::Ref<engine::GameObject> _StarsParticle;

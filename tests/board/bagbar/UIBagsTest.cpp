@@ -65,7 +65,7 @@ class UIBagsTest : public BoardFixture {
     tuning = db->Find<DataContainer>("Tuning");
     // The saved slots name their bags by id, looked up in the loaded content.
     GameData::Instance()->DatabaseReferences = db->Find<GameWindow::DatabaseReferences>("DatabaseReferences");
-    Grids::BoardTemplates::Register(t->templates, tuning);
+    Grids::TileAndItemTemplates::Register(t->templates, tuning);
     for (const char* name : {"OutOfCharges", "BoardIsFull"})
       t->templates.Register(name, [this, name](engine::Transform* parent) {
         texts.emplace_back(name);

@@ -73,7 +73,7 @@ class ItemGeneratorTest : public BoardFixture {
     content.Write("chains.json", {{"kind", "ItemCategoryContainer"}, {"ID", "Chains"}, {"Items", json::array({plants, gems})}});
     db = content.Load();
     tuning = db->Find<DataContainer>("Tuning");
-    Grids::BoardTemplates::Register(t->templates, tuning);
+    Grids::TileAndItemTemplates::Register(t->templates, tuning);
 
     gen = ItemGenerator::Instance();
     gen->_DataContainer = tuning;

@@ -55,7 +55,7 @@ TEST_F(LiveItems, AnExpiringDuplicateLeavesAnItemThatTookItsTileAlone) {
 }
 
 TEST_F(LiveItems, ABombFuseWaitsForValidTimeWithOneWaitingStepAndCatchesUp) {
-  auto rig = ValidTime();
+  ValidTime();
   WorldTileManager* tile = Tile(0, 0);
   ItemManager* bomb = Place("bomb", tile);
   t.Steps(12);
@@ -73,7 +73,7 @@ TEST_F(LiveItems, ABombFuseWaitsForValidTimeWithOneWaitingStepAndCatchesUp) {
 }
 
 TEST_F(LiveItems, SettingUpABombAgainRestartsItsFuse) {
-  auto rig = ValidTime();
+  ValidTime();
   ItemManager* bomb = Place("bomb", Tile(0, 0));
   t.RunFor(0.5);
   EXPECT_LT(bomb->GetBombTimeLeft().TotalSeconds(), 0.55);
@@ -82,7 +82,7 @@ TEST_F(LiveItems, SettingUpABombAgainRestartsItsFuse) {
 }
 
 TEST_F(LiveItems, ABombClearsItsFourRaysUpToALockedTileOrTheEdge) {
-  auto rig = ValidTime();
+  ValidTime();
   Tiles(5, 5);
   At(3, 2)->TileState(WorldGridTileState::HALF_LOCKED);
   Row(3, 2)->_State = WorldGridTileState::HALF_LOCKED;
@@ -190,7 +190,7 @@ TEST_F(LiveItems, ReadyToPickNeedsTheSameLiveNonDuplicateItem) {
 }
 
 TEST_F(LiveItems, MissingRowsAreReportedNotFatal) {
-  auto rig = ValidTime();
+  ValidTime();
   Tiles(3, 1);
   ItemManager* chest = Place("chest", At(0, 0));
   ItemManager* bomb = Place("bomb", At(1, 0));

@@ -25,7 +25,7 @@ class UIReceivedItemsTest : public BoardFixture {
                                               {"_ItemCategoryContainer", "Chains"}});
     db = content.Load();
     tuning = db->Find<DataContainer>("Tuning");
-    Grids::BoardTemplates::Register(t->templates, tuning);
+    Grids::TileAndItemTemplates::Register(t->templates, tuning);
     // The received entries name their items by id, looked up in the loaded content.
     GameData::Instance()->DatabaseReferences = db->Find<GameWindow::DatabaseReferences>("DatabaseReferences");
     Record()._SpawnerSavableObject.clear();

@@ -1,5 +1,7 @@
 #include "tests/board/support/BoardFixture.h"
 
+#include "core/database/ConfigurationDatabase.h"
+#include "core/database/GameData.h"
 #include "engine/ui/RectTransform.h"
 
 namespace boardtest {
@@ -21,19 +23,34 @@ void BoardFixture::SetUp() {
                     {"_Type", "CHEST"},
                     {"_Chest_DropCount", 3},
                     {"_CurrencyItemWithPercent", {{{"_Item", "coin"}, {"_DropChance", 100}}}}},
-                   {{"ID", "wand"}, {"_Type", "WAND"}, {"_Wand_UseCount", 3}, {"_WandCooldownTime", 60}},
+                   {{"ID", "wand"}, {"_Type", "WAND"}, {"_ItemCategory", "wands"}, {"_Wand_UseCount", 3}, {"_WandCooldownTime", 60}},
                    {{"ID", "bomb"}, {"_Type", "BOMB"}, {"_BombExplosionTime", 1.0}},
                    {{"ID", "bag"}, {"_Type", "BAG"}, {"_MergeItem", "bag2"}},
                    {{"ID", "bag2"}, {"_Type", "BAG"}},
                    {{"ID", "hammer"}, {"_Type", "HALLOWEEN_HAMMER"}}}}});
   json plants = {{"ID", "plants"},
                  {"_ItemInCategories", json::array({{{"_Item", "seed1"}}, {{"_Item", "seed2"}}, {{"_Item", "seed3"}}})}};
-  content.Write("chains.json", {{"kind", "ItemCategoryContainer"}, {"ID", "Chains"}, {"Items", json::array({plants})}});
+  json wands = {{"ID", "wands"}, {"_ItemType", "WAND"}, {"_ItemInCategories", json::array({{{"_Item", "wand"}}})}};
+  content.Write("chains.json", {{"kind", "ItemCategoryContainer"}, {"ID", "Chains"}, {"Items", json::array({plants, wands})}});
   // Moves at a speed that ends a return to the tile within a few frames.
   content.Write("tuning.json", {{"kind", "DataContainer"}, {"ID", "Tuning"}, {"_Items_MovingBackLerpSpeed", 2000}});
-  db = content.Load();
+  content.Write("DatabaseReferences.json", {{"kind", "DatabaseReferences"},
+                                           {"ID", "DatabaseReferences"},
+                                           {"_DataContainer", "Tuning"},
+                                           {"_ItemContainer", "Items"},
+                                           {"_WorldsContainer", "Worlds"}});
+  content.Write("worlds.json", {{"kind", "WorldsContainer"},
+                                {"ID", "Worlds"},
+                                {"Items", json::array({{{"ID", "W1"}, {"Name", "Meadow"}, {"WorldGrid", "meadow"}}})}});
+  json layout = json::array();
+  for (int y = 0; y < kLayoutHeight; ++y)
+    for (int x = 0; x < kLayoutWidth; ++x) layout.push_back({{"_Index", {{"x", x}, {"y", y}}}, {"_State", "EMPTY"}});
+  content.Write("grids.json", {{"kind", "WorldGrid"}, {"ID", "meadow"}, {"_Width", kLayoutWidth},
+                               {"_Height", kLayoutHeight}, {"_GridTiles", layout}});
+  t->settings.Set("content.dir", content.contentDir().string());
+  db = &ConfigurationDatabase::Get().database();
   tuning = db->Find<DataContainer>("Tuning");
-  Grids::BoardTemplates::Register(t->templates, tuning);
+  Grids::TileAndItemTemplates::Register(t->templates, tuning);
   board = engine::GameObject::Create("Board");
   board->AddComponent<engine::RectTransform>()->SetSizeDelta({700, 900});
   board->AddComponent<engine::Canvas>();
@@ -57,7 +74,7 @@ std::shared_ptr<WorldRow> BoardFixture::Row(int x, int y) {
 }
 
 Grids::WorldTileManager* BoardFixture::Tile(int x, int y, WorldGridTileState state) {
-  engine::GameObject* go = engine::Instantiate(Grids::BoardTemplates::kWorldTile, board->transform());
+  engine::GameObject* go = engine::Instantiate(Grids::TileAndItemTemplates::kWorldTile, board->transform());
   auto* tile = go->GetComponent<Grids::WorldTileManager>();
   tile->_TileIndex = {x, y};
   tile->TileState(state);
@@ -77,7 +94,7 @@ Grids::WorldTileManager* BoardFixture::At(int x, int y) const {
 }
 
 ItemManager* BoardFixture::NewItem(const char* id, bool duplicate, float lifeLeft) {
-  engine::GameObject* go = engine::Instantiate(Grids::BoardTemplates::kItem, board->transform());
+  engine::GameObject* go = engine::Instantiate(Grids::TileAndItemTemplates::kItem, board->transform());
   auto* item = go->GetComponent<ItemManager>();
   item->SetupItem(I(id), false, duplicate, lifeLeft);
   item->OnItemSpawned(true, duplicate);

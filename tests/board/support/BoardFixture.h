@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "board/BoardLinks.h"
-#include "board/builders/BoardTemplates.h"
+#include "board/builders/TileAndItemTemplates.h"
 #include "board/items/ItemManager.h"
 #include "board/items/ItemVisuals.h"
 #include "board/tiles/BackpackTileManager.h"
@@ -64,7 +64,10 @@ class BoardFixture : public ::testing::Test {
  protected:
   testsupport::TestEngine t;
   dbtest::ContentFolder content;
-  std::unique_ptr<Database> db;
+  // Every world tile of the sample layout starts EMPTY.
+  static constexpr int kLayoutWidth = 5;
+  static constexpr int kLayoutHeight = 4;
+  const Database* db = nullptr;
   const DataContainer* tuning = nullptr;
   FakeWorldGrid* grid = nullptr;
   engine::GameObject* board = nullptr;

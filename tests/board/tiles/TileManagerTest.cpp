@@ -129,7 +129,7 @@ TEST_F(TileRules, ABackpackSlotLeavesTheWorldRowOfTheSameIndexAlone) {
   Tile(0, 0);
   Row(0, 0)->_Chest_LeftCountToClick = 3;
   Row(0, 0)->_Wand_LeftCountUse = 2;
-  auto* slot = engine::Instantiate(Grids::BoardTemplates::kBackpackTile, board->transform())
+  auto* slot = engine::Instantiate(Grids::TileAndItemTemplates::kBackpackTile, board->transform())
                    ->GetComponent<Grids::BackpackTileManager>();
   slot->_TileIndex = {0, 0};
   ItemManager* coin = NewItem("coin");

@@ -1,0 +1,188 @@
+#include "board/builders/TileAndItemTemplates.h"
+
+#include <string>
+
+#include "board/items/ItemManager.h"
+#include "board/items/ItemVisuals.h"
+#include "board/tiles/BackpackTileManager.h"
+#include "board/tiles/BackpackTileVisualsManager.h"
+#include "board/tiles/WorldTileManager.h"
+#include "board/tiles/WorldTileVisualsManager.h"
+#include "core/database/AudioType.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SortingLayers.h"
+#include "engine/ui/Text.h"
+
+namespace Grids {
+
+namespace {
+
+engine::RectTransform* Child(const char* name, engine::Transform* parent, bool stretch = true) {
+  auto* rect = engine::GameObject::Create(name, parent)->AddComponent<engine::RectTransform>();
+  if (stretch) {
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+  }
+  return rect;
+}
+
+engine::Image* ChildImage(const char* name, engine::Transform* parent, bool raycast = false) {
+  auto* image = Child(name, parent)->gameObject()->AddComponent<engine::Image>();
+  image->SetRaycastTarget(raycast);
+  return image;
+}
+
+engine::ParticleSystem* ChildFx(const char* name, engine::Transform* parent) {
+  return Child(name, parent)->gameObject()->AddComponent<engine::ParticleSystem>();
+}
+
+// A corner mark of an item, a quarter of its size.
+engine::RectTransform* Corner(const char* name, engine::Transform* parent, engine::Vec2 anchor) {
+  auto* rect = Child(name, parent, false);
+  rect->SetAnchorMin(anchor);
+  rect->SetAnchorMax(anchor);
+  rect->SetSizeDelta({TileAndItemTemplates::kTileSize / 4, TileAndItemTemplates::kTileSize / 4});
+  rect->gameObject()->AddComponent<engine::Image>()->SetRaycastTarget(false);
+  return rect;
+}
+
+void EnsureLayers() {
+  auto& layers = engine::SortingLayers::Current();
+  for (const char* name : {"Tile", ItemVisuals::kRestingLayer})
+    if (layers.IndexOf(name) < 0) layers.Add(name);
+}
+
+engine::GameObject* BuildItem(engine::Transform* parent, const DataContainer* tuning) {
+  auto* root = engine::GameObject::Create("Item", parent);
+  auto* rect = root->AddComponent<engine::RectTransform>();
+  rect->SetSizeDelta({TileAndItemTemplates::kTileSize, TileAndItemTemplates::kTileSize});
+  root->AddComponent<engine::Canvas>();
+  auto* animator = root->AddComponent<engine::Animator>();
+  auto* visuals = root->AddComponent<ItemVisuals>();
+  auto* manager = root->AddComponent<ItemManager>();
+
+  auto* animation = Child("Animation", rect);
+  auto* icon = ChildImage("Icon", animation);
+  auto* noIcon = Child("NoIconText", rect)->gameObject()->AddComponent<engine::Text>();
+  noIcon->SetRaycastTarget(false);
+  noIcon->gameObject()->SetActive(false);
+  auto* tick = Corner("ReadyToPick", rect, {0, 0});
+  auto* crown = Corner("FullyMerged", rect, {0, 0});
+  auto* badge = Corner("Duplicate", rect, {1, 1});
+  auto* badgeAnimator = badge->gameObject()->AddComponent<engine::Animator>();
+  auto* star = Corner("WandStar", rect, {0, 1});
+  for (int i = 0; i < TileAndItemTemplates::kWandFillParts; ++i) {
+    auto* part = Child(("Fill" + std::to_string(i + 1)).c_str(), star);
+    part->gameObject()->SetActive(false);
+    visuals->_WandStarFillParts.emplace_back(part->gameObject());
+  }
+  star->gameObject()->SetActive(false);
+  auto* clock = Corner("CooldownClock", rect, {1, 0});
+  auto* fill = ChildImage("Fill", clock);
+  fill->SetType(engine::Image::Type::Filled);
+  clock->gameObject()->SetActive(false);
+
+  visuals->_DataContainer = tuning;
+  visuals->_ItemManager = manager;
+  visuals->_Animator = animator;
+  visuals->_DuplicateAnimator = badgeAnimator;
+  visuals->_IconImage = icon;
+  visuals->_AnimationTransform = animation;
+  visuals->_NoItemIconText = noIcon;
+  visuals->_ReadyToPickRect = tick;
+  visuals->_FullyMergedRect = crown;
+  visuals->_DuplicateRect = badge;
+  visuals->_WandStar = star->gameObject();
+  visuals->_CooldownClock = clock->gameObject();
+  visuals->_CooldownFill = fill;
+  visuals->_WandParticles = ChildFx("WandParticles", rect);
+
+  manager->DataContainer = tuning;
+  manager->_AppearDuplicateSound = AudioType::Pojawienie_sie_duplikatu;
+  manager->_DuplicateUnlockSound = AudioType::Klikniecie_przycisku_odblokowania_duplikatu_za_diamenty;
+  manager->_ChestDropEnergySound = AudioType::Dropienie_energii_zeskrzynki;
+  manager->_ChestDropCoinsSound = AudioType::Dropienie_monet_zeskrzynki;
+  manager->_GetCoinsFromGridSound = AudioType::Zmergowanie_monet;
+  manager->_GetEnergyFromGridSound = AudioType::Zmergowanie_energii;
+  return root;
+}
+
+// The parts both tile kinds share; returns the slot items are placed in.
+template <class TTile, class TVisuals>
+engine::RectTransform* BuildTileBase(engine::GameObject* root, TTile* tile, TVisuals* visuals,
+                                     const DataContainer* tuning) {
+  auto* rect = root->AddComponent<engine::RectTransform>();
+  rect->SetSizeDelta({TileAndItemTemplates::kTileSize, TileAndItemTemplates::kTileSize});
+  auto* canvas = root->AddComponent<engine::Canvas>();
+  auto* main = root->AddComponent<engine::Image>();
+  main->SetRaycastTarget(true);
+  tile->_canvas = canvas;
+  tile->_mainImage = main;
+  tile->_TileVisualsManager = visuals;
+  visuals->_DataContainer = tuning;
+  visuals->_TileManager = tile;
+  return rect;
+}
+
+engine::GameObject* BuildWorldTile(engine::Transform* parent, const DataContainer* tuning) {
+  auto* root = engine::GameObject::Create("WorldTile", parent);
+  // The visuals first: the tile's creation step already asks them for its look.
+  auto* visuals = root->AddComponent<WorldTileVisualsManager>();
+  auto* tile = root->AddComponent<WorldTileManager>();
+  auto* rect = BuildTileBase(root, tile, visuals, tuning);
+  visuals->_BackgroundTileImage = ChildImage("Background", rect);
+  visuals->_SecondBackgroundTileImage = ChildImage("Highlight", rect);
+  visuals->_SecondBackgroundTileImage->gameObject()->SetActive(false);
+  auto* selected = ChildImage("Selected", rect);
+  visuals->_SelectedTileImage = selected;
+  visuals->_SelectedTileAnimator = selected->gameObject()->AddComponent<engine::Animator>();
+  visuals->_SelectedCanvasGroup = selected->gameObject()->AddComponent<engine::CanvasGroup>();
+  auto* glow = Child("MergeGlow", rect);
+  glow->gameObject()->AddComponent<engine::Animator>();
+  visuals->_ParticlesOnItemsCanBeMergable = glow->gameObject();
+  visuals->_ParticlesOnMerged = ChildFx("MergedFx", rect);
+  visuals->_ParticlesOnHalfMerged = ChildFx("HalfMergedFx", rect);
+  visuals->_ParticlesChestStars = ChildFx("ChestStarsFx", rect);
+  visuals->_bombThreatFx = ChildFx("BombThreatFx", rect);
+  auto* slot = Child("Slot", rect);
+  visuals->_ItemSlot = slot;
+  tile->_TileSlot = slot;
+  // The lock overlay lies over the item it locks.
+  visuals->_ForegroundTileImage = ChildImage("Foreground", rect);
+  visuals->_ForegroundTileImage->gameObject()->SetActive(false);
+  tile->_BombExplode = AudioType::Wybuch_bomby;
+  return root;
+}
+
+engine::GameObject* BuildBackpackTile(engine::Transform* parent, const DataContainer* tuning) {
+  auto* root = engine::GameObject::Create("BackpackTile", parent);
+  auto* visuals = root->AddComponent<BackpackTileVisualsManager>();
+  auto* tile = root->AddComponent<BackpackTileManager>();
+  auto* rect = BuildTileBase(root, tile, visuals, tuning);
+  visuals->_BackgroundTileImage = ChildImage("Background", rect);
+  visuals->_SecondBackgroundTileImage = ChildImage("Highlight", rect);
+  auto* selected = ChildImage("Selected", rect);
+  visuals->_SelectedTileImage = selected;
+  visuals->_SelectedCanvasGroup = selected->gameObject()->AddComponent<engine::CanvasGroup>();
+  tile->_TileSlot = Child("Slot", rect);
+  visuals->_ForegroundTileImage = ChildImage("Foreground", rect);
+  return root;
+}
+
+}  // namespace
+
+void TileAndItemTemplates::Register(engine::TemplateRegistry& registry, const DataContainer* tuning) {
+  EnsureLayers();
+  registry.Register(kItem, [tuning](engine::Transform* parent) { return BuildItem(parent, tuning); });
+  registry.Register(kWorldTile, [tuning](engine::Transform* parent) { return BuildWorldTile(parent, tuning); });
+  registry.Register(kBackpackTile, [tuning](engine::Transform* parent) { return BuildBackpackTile(parent, tuning); });
+}
+
+}  // namespace Grids
