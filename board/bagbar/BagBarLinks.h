@@ -1,6 +1,6 @@
 #pragma once
 // BagBarLinks: what the bag bar asks of the subsystems above the board - the energy balance,
-// the world being played, analytics and the grid's tile selection. Each is filled at start-up;
+// the world being played and analytics. Each is filled at start-up;
 // an entry nobody filled gives the neutral answer, so the bar runs alone in tests.
 #include <functional>
 #include <string>
@@ -21,7 +21,6 @@ class BagBarLinks {
   std::function<std::vector<const Item*>()> initialBags;
   // The pad picture under the bags of the world being played.
   std::function<engine::SpritePtr()> bagPadIcon;
-  std::function<void()> cancelTileSelect;
   std::function<void(const std::string& bagName)> generatorDepleted;
   std::function<void(const std::string& bagName)> generatorRefilledDepleted;
 
@@ -31,9 +30,6 @@ class BagBarLinks {
   }
   std::vector<const Item*> InitialBags() const { return initialBags ? initialBags() : std::vector<const Item*>{}; }
   engine::SpritePtr BagPadIcon() const { return bagPadIcon ? bagPadIcon() : nullptr; }
-  void CancelTileSelect() const {
-    if (cancelTileSelect) cancelTileSelect();
-  }
   void GeneratorDepleted(const std::string& name) const {
     if (generatorDepleted) generatorDepleted(name);
   }

@@ -5,6 +5,7 @@
 #include "board/bagbar/UIBagTimer.h"
 #include "board/bagbar/UIBags.h"
 #include "board/generator/ItemGenerator.h"
+#include "board/grids/WorldMergingGridController.h"
 #include "board/tiles/IWorldGrid.h"
 #include "core/GameAction.h"
 #include "core/Logger.h"
@@ -133,7 +134,8 @@ bool UIBag::CanDrop() const {
 
 void UIBag::HandleTap() {
   BagBarLinks& links = BagBarLinks::Current();
-  links.CancelTileSelect();
+  if (auto* world = dynamic_cast<Grids::WorldMergingGridController*>(BoardLinks::Current().worldGrid()))
+    world->CancelTileSelect();
   Grids::IWorldGrid* grid = BoardLinks::Current().worldGrid();
   if (IsSlotEmpty()) {
   } else if (!_IsSelected) {

@@ -22,6 +22,8 @@ using dbtest::json;
 
 class UIBagsTest : public BoardFixture {
  protected:
+  // The content of these tests, loaded beside the shared one.
+  std::unique_ptr<Database> own_;
   UIBags* bar = nullptr;
   int energy = 10;
   int noEnergy = 0;
@@ -61,7 +63,8 @@ class UIBagsTest : public BoardFixture {
                                               {"ID", "DatabaseReferences"},
                                               {"_ItemContainer", "Items"},
                                               {"_ItemCategoryContainer", "Chains"}});
-    db = content.Load();
+    own_ = content.Load();
+    db = own_.get();
     tuning = db->Find<DataContainer>("Tuning");
     // The saved slots name their bags by id, looked up in the loaded content.
     GameData::Instance()->DatabaseReferences = db->Find<GameWindow::DatabaseReferences>("DatabaseReferences");

@@ -8,6 +8,7 @@
 #include "core/database/content/ItemCategory.h"
 #include "core/save/records/PlayerData.h"
 #include "engine/ui/RectTransform.h"
+#include "core/database/GameData.h"
 #include "tests/board/support/BoardFixture.h"
 
 namespace boardtest {
@@ -19,6 +20,8 @@ json Drop(double chance) { return json::array({{{"_BagLevel", "lvl1"}, {"_DropCh
 
 class ItemGeneratorTest : public BoardFixture {
  protected:
+  // The content of these tests, loaded beside the shared one.
+  std::unique_ptr<Database> own_;
   ItemGenerator* gen = nullptr;
   UIBag* bag = nullptr;
   UIBags* bar = nullptr;
@@ -71,8 +74,10 @@ class ItemGeneratorTest : public BoardFixture {
                  {"_ItemInCategories", json::array({{{"_Item", "ruby1"}, {"_DropByBagLevel", Drop(0)}},
                                                     {{"_Item", "ruby2"}, {"_DropByBagLevel", Drop(100)}}})}};
     content.Write("chains.json", {{"kind", "ItemCategoryContainer"}, {"ID", "Chains"}, {"Items", json::array({plants, gems})}});
-    db = content.Load();
+    own_ = content.Load();
+    db = own_.get();
     tuning = db->Find<DataContainer>("Tuning");
+    GameData::Instance()->DatabaseReferences = db->Find<GameWindow::DatabaseReferences>("DatabaseReferences");
     Grids::TileAndItemTemplates::Register(t->templates, tuning);
 
     gen = ItemGenerator::Instance();

@@ -13,6 +13,8 @@ namespace {
 
 class UIReceivedItemsTest : public BoardFixture {
  protected:
+  // The content of these tests, loaded beside the shared one.
+  std::unique_ptr<Database> own_;
   UI::UIReceivedItems* received = nullptr;
   engine::GameObject* glow = nullptr;
   engine::Text* count = nullptr;
@@ -23,7 +25,8 @@ class UIReceivedItemsTest : public BoardFixture {
                                               {"ID", "DatabaseReferences"},
                                               {"_ItemContainer", "Items"},
                                               {"_ItemCategoryContainer", "Chains"}});
-    db = content.Load();
+    own_ = content.Load();
+    db = own_.get();
     tuning = db->Find<DataContainer>("Tuning");
     Grids::TileAndItemTemplates::Register(t->templates, tuning);
     // The received entries name their items by id, looked up in the loaded content.
