@@ -1,16 +1,15 @@
 #include "board/builders/BoardTemplates.h"
 
-#include "board/mergescreen/MergingController.h"
-#include "engine/core/GameObject.h"
+#include "board/builders/MergeScreenBuilder.h"
+#include "board/builders/TileAndItemTemplates.h"
 
 namespace Game::SceneBuilders {
 
 void RegisterBoardTemplates(engine::Engine& eng) {
-  eng.templates.Register("MergingController", [](engine::Transform* parent) {
-    auto* go = engine::GameObject::Create("MergingController", parent);
-    go->AddComponent<MergingController>();
-    return go;
-  });
+  // The merge screen's grid creates its tiles and items from these.
+  Grids::TileAndItemTemplates::Register(eng.templates);
+  eng.templates.Register(Grids::MergeScreenBuilder::kTemplate,
+                         [](engine::Transform* parent) { return Grids::MergeScreenBuilder::Build(parent); });
 }
 
 }  // namespace Game::SceneBuilders

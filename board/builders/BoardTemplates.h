@@ -1,6 +1,6 @@
 #pragma once
-// Registers the board's templates: the merge screen the screen manager opens. For now the merge
-// screen is its root alone; its grid, bag bar and buttons arrive with the merge screen itself.
+// Registers the board's templates: the merge screen the screen manager opens, and the tiles and
+// items its grid creates.
 #include "engine/core/Engine.h"
 
 namespace Game::SceneBuilders {

@@ -1,15 +1,53 @@
 #pragma once
-// MergingController: the root of the merge screen, through which the game reaches the world grid
-// and the bag bar. The merge screen fills it in; for now it is only the handle the game manager keeps.
+// MergingController: the root of the merge screen, through which the game reaches the world grid,
+// the bag bar and the screen's buttons. It wires the screen's parts together when it starts.
+#include <string>
+
+#include "core/database/AudioType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace Grids {
 class WorldMergingGridController;
 }
+namespace engine {
+class Button;
+class Canvas;
+}  // namespace engine
+class UIBags;
+class UI_MergingPanel;
 
 class MergingController : public engine::Component {
  public:
-  // The play grid of the merge screen, wired by the screen's builder.
-  engine::Ref<Grids::WorldMergingGridController> worldMergingGridController;
+  std::string _bgCanvasSortingLayer;
+  engine::Ref<UI_MergingPanel> _mergingPanel;
+  engine::Ref<Grids::WorldMergingGridController> _worldMergingGridController;
+  engine::Ref<UIBags> _uIBags;
+  engine::Ref<engine::Canvas> _mainCanvas;
+  engine::Ref<engine::Canvas> _bgCanvas;
+  engine::Ref<engine::Button> _backToTownButton;
+  engine::Ref<engine::Button> _infoButton;
+  engine::Ref<engine::Button> _backPackButton;
+  engine::Ref<engine::Button> _treasureBagButton;
+  engine::Ref<engine::Button> _questListButton;
+  engine::Ref<engine::Button> _uIReceivedItemsButton;
+  AudioType _showQuestListSound{};
+  AudioType _showBackpackSound{};
+
+  Grids::WorldMergingGridController* worldMergingGridController() const { return _worldMergingGridController.get(); }
+  UIBags* uIBags() const { return _uIBags.get(); }
+  engine::Button* backToTownButton() const { return _backToTownButton.get(); }
+  engine::Button* infoButton() const { return _infoButton.get(); }
+  engine::Button* backPackButton() const { return _backPackButton.get(); }
+  engine::Button* treasureBagButton() const { return _treasureBagButton.get(); }
+  engine::Button* questListButton() const { return _questListButton.get(); }
+  engine::Button* uIReceivedItemsButton() const { return _uIReceivedItemsButton.get(); }
+
+  void Awake() override;
+  void Start() override;
+
+  void Setup();
+  void ShowQuestList();
+  void ShowBackpack(bool show);
+  void HandleTreasureBagClick();
 };

@@ -107,9 +107,8 @@ TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehind
   engine::Picture room = game.Screenshot();
   EXPECT_TRUE(engine::SdlRenderer::Save(room, Shot("game-room.png")));
   ASSERT_EQ(room.width, 540);
-  // The game room has no screen of its own yet: once the loading screen is gone the window
-  // shows the clear colour, not the loading blue.
-  EXPECT_TRUE(Near(room.At(270, 300), kClear)) << std::hex << room.At(270, 300);
+  // Once the loading screen is gone the window shows the merge screen, not the loading blue.
+  EXPECT_FALSE(Near(room.At(270, 300), kLoadingBlue)) << std::hex << room.At(270, 300);
   for (const auto& line : t.log().Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 

@@ -1,0 +1,134 @@
+#include "board/builders/MergeScreenBuilder.h"
+
+#include "board/bagbar/UIBag.h"
+#include "board/bagbar/UIBagTimer.h"
+#include "board/bagbar/UIBags.h"
+#include "board/builders/WorldGridBuilder.h"
+#include "board/grids/WorldMergingGridController.h"
+#include "board/mergescreen/MergingController.h"
+#include "board/mergescreen/UI_MergingPanel.h"
+#include "board/received/UIReceivedItems.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace Grids {
+
+namespace {
+
+constexpr float kWidth = 700.0f;
+constexpr float kGridHeight = 900.0f;
+
+engine::RectTransform* Child(const char* name, engine::Transform* parent) {
+  return engine::GameObject::Create(name, parent)->AddComponent<engine::RectTransform>();
+}
+
+engine::Button* NamedButton(const char* name, engine::Transform* parent) {
+  auto* rect = Child(name, parent);
+  rect->gameObject()->AddComponent<engine::Image>()->SetRaycastTarget(true);
+  return rect->gameObject()->AddComponent<engine::Button>();
+}
+
+UIBag* BuildSlot(engine::Transform* bar, UIBags* bags, const DataContainer* tuning) {
+  auto* root = Child("BagSlot", bar);
+  auto* pad = Child("Pad", root)->gameObject()->AddComponent<engine::Image>();
+  auto* iconRect = Child("Icon", root);
+  auto* icon = iconRect->gameObject()->AddComponent<engine::Image>();
+  auto* group = iconRect->gameObject()->AddComponent<engine::CanvasGroup>();
+  auto* cooldownIcon = Child("CooldownIcon", root)->gameObject()->AddComponent<engine::Image>();
+  cooldownIcon->gameObject()->SetActive(false);
+  auto* noIcon = Child("NoIconText", root)->gameObject()->AddComponent<engine::Text>();
+  noIcon->gameObject()->SetActive(false);
+  auto* clockRect = Child("Clock", root);
+  auto* timer = clockRect->gameObject()->AddComponent<Bag::UI::UIBagTimer>();
+  auto* face = Child("Face", clockRect)->gameObject()->AddComponent<engine::Image>();
+  face->SetType(engine::Image::Type::Filled);
+  timer->_DataContainer = tuning;
+  timer->_ClockFaceImage = face;
+
+  root->gameObject()->AddComponent<engine::Image>()->SetRaycastTarget(true);
+  auto* button = root->gameObject()->AddComponent<engine::Button>();
+  auto* bag = root->gameObject()->AddComponent<UIBag>();
+  bag->_DataContainer = tuning;
+  bag->_button = button;
+  bag->_BagIconImage = icon;
+  bag->_BagIconCooldownImage = cooldownIcon;
+  bag->_BagPadIconImage = pad;
+  bag->NoItemIconText = noIcon;
+  bag->_BagIconCanvasGroup = group;
+  bag->_UIBagTimer = timer;
+  bag->_UI_ItemBags = bags;
+  engine::Ref<UIBag> ref(bag);
+  button->onClick.Add([ref] {
+    if (ref) ref->TriggerBagClickedEvent();
+  });
+  return bag;
+}
+
+}  // namespace
+
+engine::GameObject* MergeScreenBuilder::Build(engine::Transform* parent, const DataContainer* tuning) {
+  auto* root = engine::GameObject::Create(kTemplate, parent);
+  auto* rect = root->AddComponent<engine::RectTransform>();
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
+  auto* mainCanvas = root->AddComponent<engine::Canvas>();
+  auto* panel = root->AddComponent<UI_MergingPanel>();
+
+  auto* background = Child("Background", rect);
+  auto* bgCanvas = background->gameObject()->AddComponent<engine::Canvas>();
+
+  WorldMergingGridController* grid = WorldGridBuilder::Build(rect, kWidth, kGridHeight, tuning);
+
+  auto* barRect = Child("BagBar", rect);
+  barRect->gameObject()->AddComponent<engine::Image>()->SetRaycastTarget(true);
+  auto* bags = barRect->gameObject()->AddComponent<UIBags>();
+  for (int i = 0; i < kBagSlots; ++i) bags->UIItemBags.emplace_back(BuildSlot(barRect, bags, tuning));
+
+  auto* receivedButton = NamedButton("ReceivedItemsButton", rect);
+  auto* receivedRoot = receivedButton->gameObject();
+  auto* received = receivedRoot->AddComponent<UI::UIReceivedItems>();
+  received->_DataContainer = tuning;
+  received->_ParentForItemsToReceive = Child("Stack", receivedRoot->transform());
+  received->_GlowParticle = Child("Glow", receivedRoot->transform())->gameObject();
+  received->_StarsParticle = Child("Stars", receivedRoot->transform())->gameObject();
+  auto* counter = Child("Counter", receivedRoot->transform());
+  received->_textParent = counter;
+  received->_TextItemsCount = Child("Count", counter)->gameObject()->AddComponent<engine::Text>();
+  engine::Ref<UI::UIReceivedItems> receivedRef(received);
+  receivedButton->onClick.Add([receivedRef] {
+    if (receivedRef) receivedRef->OnClicked();
+  });
+
+  // The root last: its creation step hands it to the game manager with every part in place.
+  auto* controller = root->AddComponent<MergingController>();
+  controller->_bgCanvasSortingLayer = "Background";
+  controller->_mergingPanel = panel;
+  controller->_worldMergingGridController = grid;
+  controller->_uIBags = bags;
+  controller->_mainCanvas = mainCanvas;
+  controller->_bgCanvas = bgCanvas;
+  controller->_backToTownButton = NamedButton("BackToTownButton", rect);
+  controller->_infoButton = NamedButton("InfoButton", rect);
+  controller->_backPackButton = NamedButton("BackpackButton", rect);
+  controller->_treasureBagButton = NamedButton("TreasureBagButton", rect);
+  controller->_questListButton = NamedButton("QuestListButton", rect);
+  controller->_uIReceivedItemsButton = receivedButton;
+  engine::Ref<MergingController> ref(controller);
+  controller->_questListButton->onClick.Add([ref] {
+    if (ref) ref->ShowQuestList();
+  });
+  controller->_backPackButton->onClick.Add([ref] {
+    if (ref) ref->ShowBackpack(true);
+  });
+  controller->_treasureBagButton->onClick.Add([ref] {
+    if (ref) ref->HandleTreasureBagClick();
+  });
+  return root;
+}
+
+}  // namespace Grids
