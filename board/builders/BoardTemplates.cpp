@@ -6,8 +6,10 @@
 namespace Game::SceneBuilders {
 
 void RegisterBoardTemplates(engine::Engine& eng) {
+  // The merge screen's grid creates its tiles and items from these.
   Grids::TileAndItemTemplates::Register(eng.templates);
-  eng.templates.Register(kMergeScreenTemplate, [](engine::Transform* parent) { return BuildMergeScreen(parent); });
+  eng.templates.Register(Grids::MergeScreenBuilder::kTemplate,
+                         [](engine::Transform* parent) { return Grids::MergeScreenBuilder::Build(parent); });
 }
 
 }  // namespace Game::SceneBuilders

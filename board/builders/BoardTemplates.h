@@ -1,6 +1,6 @@
 #pragma once
-// Registers the board's templates: the tiles and items, and the merge screen the screen manager
-// opens.
+// Registers the board's templates: the merge screen the screen manager opens, and the tiles and
+// items its grid creates.
 #include "engine/core/Engine.h"
 
 namespace Game::SceneBuilders {

@@ -1,107 +1,134 @@
 #include "board/builders/MergeScreenBuilder.h"
 
+#include "board/bagbar/UIBag.h"
+#include "board/bagbar/UIBagTimer.h"
+#include "board/bagbar/UIBags.h"
 #include "board/builders/WorldGridBuilder.h"
 #include "board/grids/WorldMergingGridController.h"
 #include "board/mergescreen/MergingController.h"
 #include "board/mergescreen/UI_MergingPanel.h"
+#include "board/received/UIReceivedItems.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "core/scenes/builders/StartupScenes.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-namespace Game::SceneBuilders {
+namespace Grids {
 
 namespace {
 
-// The reference canvas is a 1080 x 1920 portrait phone; the grid takes its middle.
-constexpr float kGridWidth = 1000;
-constexpr float kGridHeight = 1286;
+constexpr float kWidth = 700.0f;
+constexpr float kGridHeight = 900.0f;
 
-engine::RectTransform* Stretched(engine::GameObject* go) {
-  auto* rect = go->AddComponent<engine::RectTransform>();
-  rect->SetAnchorMin({0, 0});
-  rect->SetAnchorMax({1, 1});
-  rect->SetOffsetMin({0, 0});
-  rect->SetOffsetMax({0, 0});
-  return rect;
+engine::RectTransform* Child(const char* name, engine::Transform* parent) {
+  return engine::GameObject::Create(name, parent)->AddComponent<engine::RectTransform>();
 }
 
-engine::Button* AddButton(engine::Transform* parent, const char* name, const char* label, engine::Vec2 anchor) {
-  auto* go = engine::GameObject::Create(name, parent);
-  auto* rect = go->AddComponent<engine::RectTransform>();
-  rect->SetAnchorMin(anchor);
-  rect->SetAnchorMax(anchor);
-  rect->SetSizeDelta({170, 150});
-  go->AddComponent<engine::Image>()->SetColor({0.95f, 0.85f, 0.6f, 1});
-  auto* button = go->AddComponent<engine::Button>();
-  auto* textObject = engine::GameObject::Create("Text", go->transform());
-  Stretched(textObject);
-  auto* text = textObject->AddComponent<engine::Text>();
-  text->SetText(label);
-  text->SetFontSize(30);
-  text->SetAlignment(engine::TextAnchor::MiddleCenter);
-  text->SetRaycastTarget(false);
-  return button;
+engine::Button* NamedButton(const char* name, engine::Transform* parent) {
+  auto* rect = Child(name, parent);
+  rect->gameObject()->AddComponent<engine::Image>()->SetRaycastTarget(true);
+  return rect->gameObject()->AddComponent<engine::Button>();
 }
 
-// The screen's canvases scale with the window like every other canvas of the game.
-engine::Canvas* AddCanvas(engine::GameObject* go) {
-  auto* canvas = go->AddComponent<engine::Canvas>();
-  auto* scaler = go->AddComponent<engine::CanvasScaler>();
-  scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution({kReferenceWidth, kReferenceHeight});
-  scaler->SetMatchWidthOrHeight(0.5f);
-  return canvas;
+UIBag* BuildSlot(engine::Transform* bar, UIBags* bags, const DataContainer* tuning) {
+  auto* root = Child("BagSlot", bar);
+  auto* pad = Child("Pad", root)->gameObject()->AddComponent<engine::Image>();
+  auto* iconRect = Child("Icon", root);
+  auto* icon = iconRect->gameObject()->AddComponent<engine::Image>();
+  auto* group = iconRect->gameObject()->AddComponent<engine::CanvasGroup>();
+  auto* cooldownIcon = Child("CooldownIcon", root)->gameObject()->AddComponent<engine::Image>();
+  cooldownIcon->gameObject()->SetActive(false);
+  auto* noIcon = Child("NoIconText", root)->gameObject()->AddComponent<engine::Text>();
+  noIcon->gameObject()->SetActive(false);
+  auto* clockRect = Child("Clock", root);
+  auto* timer = clockRect->gameObject()->AddComponent<Bag::UI::UIBagTimer>();
+  auto* face = Child("Face", clockRect)->gameObject()->AddComponent<engine::Image>();
+  face->SetType(engine::Image::Type::Filled);
+  timer->_DataContainer = tuning;
+  timer->_ClockFaceImage = face;
+
+  root->gameObject()->AddComponent<engine::Image>()->SetRaycastTarget(true);
+  auto* button = root->gameObject()->AddComponent<engine::Button>();
+  auto* bag = root->gameObject()->AddComponent<UIBag>();
+  bag->_DataContainer = tuning;
+  bag->_button = button;
+  bag->_BagIconImage = icon;
+  bag->_BagIconCooldownImage = cooldownIcon;
+  bag->_BagPadIconImage = pad;
+  bag->NoItemIconText = noIcon;
+  bag->_BagIconCanvasGroup = group;
+  bag->_UIBagTimer = timer;
+  bag->_UI_ItemBags = bags;
+  engine::Ref<UIBag> ref(bag);
+  button->onClick.Add([ref] {
+    if (ref) ref->TriggerBagClickedEvent();
+  });
+  return bag;
 }
 
 }  // namespace
 
-engine::GameObject* BuildMergeScreen(engine::Transform* parent) {
-  auto* root = engine::GameObject::Create("MergingController", parent);
-  Stretched(root);
-  auto* controller = root->AddComponent<MergingController>();
+engine::GameObject* MergeScreenBuilder::Build(engine::Transform* parent, const DataContainer* tuning) {
+  auto* root = engine::GameObject::Create(kTemplate, parent);
+  auto* rect = root->AddComponent<engine::RectTransform>();
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
+  auto* mainCanvas = root->AddComponent<engine::Canvas>();
   auto* panel = root->AddComponent<UI_MergingPanel>();
+
+  auto* background = Child("Background", rect);
+  auto* bgCanvas = background->gameObject()->AddComponent<engine::Canvas>();
+
+  WorldMergingGridController* grid = WorldGridBuilder::Build(rect, kWidth, kGridHeight, tuning);
+
+  auto* barRect = Child("BagBar", rect);
+  barRect->gameObject()->AddComponent<engine::Image>()->SetRaycastTarget(true);
+  auto* bags = barRect->gameObject()->AddComponent<UIBags>();
+  for (int i = 0; i < kBagSlots; ++i) bags->UIItemBags.emplace_back(BuildSlot(barRect, bags, tuning));
+
+  auto* receivedButton = NamedButton("ReceivedItemsButton", rect);
+  auto* receivedRoot = receivedButton->gameObject();
+  auto* received = receivedRoot->AddComponent<UI::UIReceivedItems>();
+  received->_DataContainer = tuning;
+  received->_ParentForItemsToReceive = Child("Stack", receivedRoot->transform());
+  received->_GlowParticle = Child("Glow", receivedRoot->transform())->gameObject();
+  received->_StarsParticle = Child("Stars", receivedRoot->transform())->gameObject();
+  auto* counter = Child("Counter", receivedRoot->transform());
+  received->_textParent = counter;
+  received->_TextItemsCount = Child("Count", counter)->gameObject()->AddComponent<engine::Text>();
+  engine::Ref<UI::UIReceivedItems> receivedRef(received);
+  receivedButton->onClick.Add([receivedRef] {
+    if (receivedRef) receivedRef->OnClicked();
+  });
+
+  // The root last: its creation step hands it to the game manager with every part in place.
+  auto* controller = root->AddComponent<MergingController>();
+  controller->_bgCanvasSortingLayer = "Background";
   controller->_mergingPanel = panel;
-
-  auto* bgObject = engine::GameObject::Create("BackgroundCanvas", root->transform());
-  Stretched(bgObject);
-  auto* bgCanvas = AddCanvas(bgObject);
-  bgCanvas->SetSortingOrder(-1);
+  controller->_worldMergingGridController = grid;
+  controller->_uIBags = bags;
+  controller->_mainCanvas = mainCanvas;
   controller->_bgCanvas = bgCanvas;
-
-  auto* mainObject = engine::GameObject::Create("MainCanvas", root->transform());
-  Stretched(mainObject);
-  controller->_mainCanvas = AddCanvas(mainObject);
-
-  controller->_worldMergingGridController = Grids::WorldGridBuilder::Build(mainObject->transform(), kGridWidth, kGridHeight);
-
-  engine::Transform* buttons = mainObject->transform();
-  controller->_backToTownButton = AddButton(buttons, "BackToTown", "Town", {0.12f, 0.06f});
-  controller->_infoButton = AddButton(buttons, "Info", "Info", {0.88f, 0.94f});
-  controller->_backPackButton = AddButton(buttons, "Backpack", "Bag", {0.3f, 0.06f});
-  controller->_treasureBagButton = AddButton(buttons, "TreasureBag", "Chest", {0.7f, 0.06f});
-  controller->_questListButton = AddButton(buttons, "QuestList", "Quests", {0.12f, 0.94f});
-  controller->_uIReceivedItemsButton = AddButton(buttons, "ReceivedItems", "Gifts", {0.88f, 0.06f});
-
-  engine::Ref<MergingController> self(controller);
-  engine::Ref<UI_MergingPanel> panelRef(panel);
-  controller->_backToTownButton->onClick.Add([panelRef] {
-    if (panelRef) panelRef->Close();
+  controller->_backToTownButton = NamedButton("BackToTownButton", rect);
+  controller->_infoButton = NamedButton("InfoButton", rect);
+  controller->_backPackButton = NamedButton("BackpackButton", rect);
+  controller->_treasureBagButton = NamedButton("TreasureBagButton", rect);
+  controller->_questListButton = NamedButton("QuestListButton", rect);
+  controller->_uIReceivedItemsButton = receivedButton;
+  engine::Ref<MergingController> ref(controller);
+  controller->_questListButton->onClick.Add([ref] {
+    if (ref) ref->ShowQuestList();
   });
-  controller->_backPackButton->onClick.Add([self] {
-    if (self) self->ShowBackpack(true);
+  controller->_backPackButton->onClick.Add([ref] {
+    if (ref) ref->ShowBackpack(true);
   });
-  controller->_treasureBagButton->onClick.Add([self] {
-    if (self) self->HandleTreasureBagClick();
-  });
-  controller->_questListButton->onClick.Add([self] {
-    if (self) self->ShowQuestList();
+  controller->_treasureBagButton->onClick.Add([ref] {
+    if (ref) ref->HandleTreasureBagClick();
   });
   return root;
 }
 
-}  // namespace Game::SceneBuilders
+}  // namespace Grids

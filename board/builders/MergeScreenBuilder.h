@@ -1,16 +1,20 @@
 #pragma once
-// Builds the merge screen under `parent`: its root (MergingController and UI_MergingPanel), the
-// background canvas, the main canvas with the world grid, and the screen's buttons.
+// Builds the merge screen the screen manager opens: its root with the panel, the background
+// canvas, the world grid, the generator bag bar, the received-items button and the screen's
+// buttons, all wired to the root.
 namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
+class DataContainer;
 
-namespace Game::SceneBuilders {
+namespace Grids {
 
-// The key the screen manager opens the merge screen by.
-inline constexpr const char* kMergeScreenTemplate = "MergingController";
+struct MergeScreenBuilder {
+  static constexpr const char* kTemplate = "MergingController";
+  static constexpr int kBagSlots = 3;
 
-engine::GameObject* BuildMergeScreen(engine::Transform* parent);
+  static engine::GameObject* Build(engine::Transform* parent, const DataContainer* tuning = nullptr);
+};
 
-}  // namespace Game::SceneBuilders
+}  // namespace Grids

@@ -20,6 +20,8 @@ class IWorldGrid {
   virtual ~IWorldGrid() = default;
   // Some tile is EMPTY.
   virtual bool IsEmptySpaceOnGrid() const = 0;
+  // The first EMPTY tile in the grid's tile order, or none; new items land there.
+  virtual ITileManager* GetRandomEmptyTile() const = 0;
   // The tile at `index`, or none.
   virtual ITileManager* GetTileByIndex(Vector2Int index) const = 0;
   // Rewrites the grid's save rows from its tiles and saves the file.

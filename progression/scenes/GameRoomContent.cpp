@@ -1,6 +1,8 @@
 #include "progression/scenes/GameRoomContent.h"
 
-#include "board/mergescreen/MergeScreenParts.h"
+#include "board/mergescreen/MergeScreenLinks.h"
+#include "core/database/content/World.h"
+#include "engine/core/Templates.h"
 #include "core/database/GameData.h"
 #include "core/scenes/GameRoomScene.h"
 #include "engine/core/GameObject.h"
@@ -16,13 +18,16 @@ void BuildGameRoomContent(engine::Scene&, Game::Scenes::GameRoomScene& room) {
   auto* manager = go->AddComponent<GamePlay::GameManager>();
   manager->_townManager = town->AddComponent<Town::TownManager>();
   room._gameManager = manager;
-  // The merge screen finds the room's manager and current world through these.
-  MergeScreenLinks::Current().registerMergeScreen = [](MergingController* screen) {
+  // The merge screen finds the room's manager and the current world's background through these.
+  MergeScreenLinks::Current().registerRoot = [](MergingController* screen) {
     if (auto* gm = GamePlay::GameManager::Instance.get()) gm->worldMergingController(screen);
   };
-  MergeScreenLinks::Current().currentWorld = []() -> const Worlds::World* {
+  MergeScreenLinks::Current().buildWorldBackground = [](engine::Transform* parent) {
     auto* gm = GamePlay::GameManager::Instance.get();
-    return gm ? gm->CurrentWorld() : nullptr;
+    const Worlds::World* world = gm ? gm->CurrentWorld() : nullptr;
+    if (!world) return;
+    const std::string& key = world->BackgroundWorldMergingGridReference().key;
+    if (engine::Engine::Current().templates.Has(key)) engine::Instantiate(key, parent);
   };
 
   // The balances and the energy clock live as long as the game room.

@@ -45,6 +45,11 @@ class FakeWorldGrid : public engine::Component, public Grids::IWorldGrid {
       if (tile && tile->TileState() == WorldGridTileState::EMPTY) return true;
     return false;
   }
+  Grids::ITileManager* GetRandomEmptyTile() const override {
+    for (const auto& [index, tile] : tiles)
+      if (tile && tile->TileState() == WorldGridTileState::EMPTY) return tile.get();
+    return nullptr;
+  }
   Grids::ITileManager* GetTileByIndex(Vector2Int index) const override {
     auto it = tiles.find({index.x, index.y});
     return it == tiles.end() ? nullptr : it->second.get();
