@@ -130,3 +130,29 @@ TEST(MergeE2E, AScriptedDragMergesTwoItemsAndTheResultSurvivesARestart) {
 }
 
 }  // namespace
+
+namespace {
+
+// The README's scripted-play example keeps working: run as the README shows, it merges the two
+// flowers and the save holds the result.
+TEST(MergeE2E, TheReadmeInputExampleMergesTwoFlowers) {
+  if (!testpeers::LocalNtpServer::Available()) GTEST_SKIP() << "chronyd is not installed (tools/install-deps)";
+  testpeers::LocalNtpServer ntp;
+  std::string why;
+  ASSERT_TRUE(ntp.Start(why)) << why;
+  testpeers::TempDir saves;
+  const std::string example = (testpeers::ProjectRoot() / "tools" / "examples" / "merge-two-flowers.input").string();
+  const std::string command = std::string(LF_GAME_BINARY) + " --headless --seconds 12 --ntp-host " + ntp.hostPort() +
+                              " --set time.worldTimeUrl=http://127.0.0.1:9/ --data-dir " + saves.path().string() +
+                              " --input " + example + " 2>&1";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  char buffer[4096];
+  while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+  ASSERT_EQ(::pclose(pipe), 0) << output;
+  EXPECT_EQ(SavedItemAt(saves.path(), {1, 1}), "") << output;
+  EXPECT_EQ(SavedItemAt(saves.path(), {3, 1}), "flowers-2") << output;
+}
+
+}  // namespace
