@@ -1,5 +1,6 @@
 #include "shop/GameRoomServices.h"
 
+#include "board/bagbar/BagBarLinks.h"
 #include "progression/GameManagerSeams.h"
 #include "shop/AdsController.h"
 #include "shop/AnalyticsController.h"
@@ -19,6 +20,12 @@ void RegisterGameRoomShopServices() {
   };
   seams.adsShouldCount = [](bool value) {
     if (auto* ads = AdsController::Instance()) ads->ShouldCount(value);
+  };
+  BagBarLinks::Current().generatorDepleted = [](const std::string& bag) {
+    if (auto* analytics = AnalyticsController::Instance()) analytics->OnGeneratorDepleted(bag);
+  };
+  BagBarLinks::Current().generatorRefilledDepleted = [](const std::string& bag) {
+    if (auto* analytics = AnalyticsController::Instance()) analytics->OnGeneratorRefilledDepleted(bag);
   };
   seams.initBackToGameNotification = [] {
     if (auto* notifications = NotificationController::Instance()) notifications->InitBackToGameNotification();

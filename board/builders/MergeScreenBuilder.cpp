@@ -29,6 +29,16 @@ engine::RectTransform* Child(const char* name, engine::Transform* parent) {
   return engine::GameObject::Create(name, parent)->AddComponent<engine::RectTransform>();
 }
 
+// Places a rect by one anchor point of its parent (a fraction of its size) with a fixed size.
+void Place(engine::Component* c, engine::Vec2 anchor, engine::Vec2 size) {
+  auto* rect = dynamic_cast<engine::RectTransform*>(c->transform());
+  if (!rect) return;
+  rect->SetAnchorMin(anchor);
+  rect->SetAnchorMax(anchor);
+  rect->SetAnchoredPosition({0, 0});
+  rect->SetSizeDelta(size);
+}
+
 engine::Button* NamedButton(const char* name, engine::Transform* parent) {
   auto* rect = Child(name, parent);
   rect->gameObject()->AddComponent<engine::Image>()->SetRaycastTarget(true);
@@ -95,6 +105,10 @@ engine::GameObject* MergeScreenBuilder::Build(engine::Transform* parent, const D
   barRect->gameObject()->AddComponent<engine::Image>()->SetRaycastTarget(true);
   auto* bags = barRect->gameObject()->AddComponent<UIBags>();
   for (int i = 0; i < kBagSlots; ++i) bags->UIItemBags.emplace_back(BuildSlot(barRect, bags, tuning));
+  // The grid in the middle, the bag bar under it, the screen's buttons along the edges.
+  Place(grid, {0.5f, 0.56f}, {kWidth, kGridHeight});
+  Place(barRect, {0.5f, 0.2f}, {kWidth, 190});
+  for (int i = 0; i < kBagSlots; ++i) Place(bags->UIItemBags[i].get(), {0.2f + 0.3f * static_cast<float>(i), 0.5f}, {170, 170});
 
   auto* receivedButton = NamedButton("ReceivedItemsButton", rect);
   auto* receivedRoot = receivedButton->gameObject();
@@ -125,6 +139,13 @@ engine::GameObject* MergeScreenBuilder::Build(engine::Transform* parent, const D
   controller->_treasureBagButton = NamedButton("TreasureBagButton", rect);
   controller->_questListButton = NamedButton("QuestListButton", rect);
   controller->_uIReceivedItemsButton = receivedButton;
+  const engine::Vec2 buttonSize{150, 130};
+  Place(controller->_backToTownButton.get(), {0.1f, 0.06f}, buttonSize);
+  Place(controller->_backPackButton.get(), {0.3f, 0.06f}, buttonSize);
+  Place(controller->_treasureBagButton.get(), {0.7f, 0.06f}, buttonSize);
+  Place(receivedButton, {0.9f, 0.06f}, buttonSize);
+  Place(controller->_questListButton.get(), {0.1f, 0.84f}, buttonSize);
+  Place(controller->_infoButton.get(), {0.9f, 0.84f}, buttonSize);
   engine::Ref<MergingController> ref(controller);
   controller->_questListButton->onClick.Add([ref] {
     if (ref) ref->ShowQuestList();

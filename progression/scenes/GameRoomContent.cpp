@@ -1,6 +1,10 @@
 #include "progression/scenes/GameRoomContent.h"
 
+#include "board/bagbar/BagBarLinks.h"
 #include "board/mergescreen/MergeScreenLinks.h"
+#include "core/database/content/WorldGrid.h"
+#include "progression/currencies/CurrencyManager.h"
+#include "progression/energy/EnergyManager.h"
 #include "core/database/content/World.h"
 #include "engine/core/Templates.h"
 #include "core/database/GameData.h"
@@ -21,6 +25,30 @@ void BuildGameRoomContent(engine::Scene&, Game::Scenes::GameRoomScene& room) {
   // The merge screen finds the room's manager and the current world's background through these.
   MergeScreenLinks::Current().registerRoot = [](MergingController* screen) {
     if (auto* gm = GamePlay::GameManager::Instance.get()) gm->worldMergingController(screen);
+  };
+  // The bag bar spends energy and starts a world with its initial bags.
+  auto currentWorld = []() -> const Worlds::World* {
+    auto* gm = GamePlay::GameManager::Instance.get();
+    return gm ? gm->CurrentWorld() : nullptr;
+  };
+  BagBarLinks& bags = BagBarLinks::Current();
+  bags.energyBalance = [] {
+    auto* currencies = Currencies::CurrencyManager::Instance();
+    return currencies ? currencies->GetCurrencyCount(CurrencyType::ENERGY) : 0;
+  };
+  bags.consumeEnergy = [](int amount) {
+    if (auto* energy = GamePlay::Energy::EnergyManager::Instance()) energy->Consume(amount);
+  };
+  bags.initialBags = [currentWorld] {
+    std::vector<const Item*> out;
+    if (const Worlds::World* world = currentWorld())
+      for (const auto& bag : world->InitialBags())
+        if (bag.BagItem()) out.push_back(bag.BagItem());
+    return out;
+  };
+  bags.bagPadIcon = [currentWorld]() -> engine::SpritePtr {
+    const Worlds::World* world = currentWorld();
+    return world && world->WorldGrid ? world->WorldGrid->BagPadIcon() : nullptr;
   };
   MergeScreenLinks::Current().buildWorldBackground = [](engine::Transform* parent) {
     auto* gm = GamePlay::GameManager::Instance.get();

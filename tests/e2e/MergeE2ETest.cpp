@@ -156,3 +156,4 @@ TEST(MergeE2E, TheReadmeInputExampleMergesTwoFlowers) {
 }
 
 }  // namespace
+

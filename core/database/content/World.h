@@ -8,6 +8,9 @@
 #include "core/database/AutomizedDataAsset.h"
 #include "engine/assets/AssetLoading.h"
 
+class AssetReader;
+class BagLevel;
+class Item;
 class NPC;
 
 namespace Grids {
@@ -15,6 +18,19 @@ class WorldGrid;
 }
 
 namespace Worlds {
+
+class World;
+
+// One bag the bag bar starts with in a world.
+class WorldInitialBags {
+ public:
+  const World* _World = nullptr;
+  const ::BagLevel* _StartingBagLevel = nullptr;
+  const ::Item* _BagItem = nullptr;
+
+  const ::Item* BagItem() const { return _BagItem; }
+  void Read(const AssetReader& in);
+};
 
 class World : public AutomizedDataAsset {
  public:
@@ -27,6 +43,8 @@ class World : public AutomizedDataAsset {
 
   // The world's characters, in order.
   const std::vector<const NPC*>& AllowedNPCS() const { return allowedNPcs_; }
+  // The generator bags the bag bar starts with in this world, in the designers' order.
+  const std::vector<WorldInitialBags>& InitialBags() const { return initialBags_; }
 
   // The merge screen's background object ("0") and the town interface ("1").
   const engine::AssetReference& BackgroundWorldMergingGridReference() const { return background_; }
@@ -38,6 +56,7 @@ class World : public AutomizedDataAsset {
   engine::AssetReference background_;
   engine::AssetReference townUI_;
   std::vector<const NPC*> allowedNPcs_;
+  std::vector<WorldInitialBags> initialBags_;
 };
 
 }  // namespace Worlds
