@@ -8,9 +8,18 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <SDL2/SDL.h>
+
 #include "app/DesktopRunner.h"
 #include "app/GameScenes.h"
+#include "board/BoardLinks.h"
+#include "board/grids/WorldMergingGridController.h"
+#include "board/items/ItemManager.h"
+#include "board/tiles/WorldTileManager.h"
+#include "core/database/content/Item.h"
+#include "core/save/UserPreferences.h"
 #include "core/scenes/LoadingController.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Screen.h"
@@ -112,6 +121,52 @@ TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehind
   EXPECT_FALSE(Near(room.At(270, 480), kClear)) << std::hex << room.At(270, 480);
   EXPECT_FALSE(Near(room.At(270, 480), kLoadingBlue)) << std::hex << room.At(270, 480);
   EXPECT_GE(room.DistinctColors(), 6);
+
+  // The player merges two equal items with the mouse: press on one, move across, release on the
+  // other.
+  auto* grid = dynamic_cast<Grids::WorldMergingGridController*>(BoardLinks::Current().worldGrid());
+  ASSERT_NE(grid, nullptr);
+  Grids::WorldTileManager *from = nullptr, *to = nullptr;
+  for (auto* a : grid->GetAllTiles())
+    for (auto* b : grid->GetAllTiles())
+      if (!from && a != b && a->TileState() == Grids::WorldGridTileState::ITEM &&
+          b->TileState() == Grids::WorldGridTileState::ITEM && a->AttachedItem() && b->AttachedItem() &&
+          a->AttachedItem()->Item() == b->AttachedItem()->Item() && !a->AttachedItem()->Item()->IsMaxMerge()) {
+        from = a;
+        to = b;
+      }
+  ASSERT_NE(from, nullptr);
+  const ::Item* merged = from->AttachedItem()->Item()->MergeItem();
+  const engine::Vec2 a = engine::ScriptedInput::ScreenPointOf(*from->TileObject());
+  const engine::Vec2 b = engine::ScriptedInput::ScreenPointOf(*to->TileObject());
+  auto mouse = [&](Uint32 type, engine::Vec2 at) {
+    SDL_Event ev{};
+    ev.type = type;
+    const int x = static_cast<int>(at.x), y = engine::Screen::height() - static_cast<int>(at.y);  // SDL counts from the top
+    if (type == SDL_MOUSEMOTION) {
+      ev.motion.x = x;
+      ev.motion.y = y;
+    } else {
+      ev.button.button = SDL_BUTTON_LEFT;
+      ev.button.x = x;
+      ev.button.y = y;
+    }
+    SDL_PushEvent(&ev);
+    frame();
+  };
+  mouse(SDL_MOUSEBUTTONDOWN, a);
+  for (int i = 1; i <= 8; ++i) mouse(SDL_MOUSEMOTION, {a.x + (b.x - a.x) * i / 8.0f, a.y + (b.y - a.y) * i / 8.0f});
+  mouse(SDL_MOUSEBUTTONUP, b);
+  for (int i = 0; i < 120; ++i) frame();
+  ASSERT_NE(to->AttachedItem(), nullptr);
+  EXPECT_EQ(to->AttachedItem()->Item(), merged);
+  const Vector2Int index = to->TileIndex();
+  bool saved = false;
+  for (const auto& row : UserPreferences::Instance()->gridsSave()->_WorldGridTileSave->_GridTilesForSave)
+    if (row->_Index == index) saved = row->_ItemID == merged->ID;
+  EXPECT_TRUE(saved);
+  EXPECT_TRUE(std::filesystem::exists(t->app.persistentDataPath + "/gridsData.dat"));
+  EXPECT_TRUE(engine::SdlRenderer::Save(game.Screenshot(), Shot("after-merge.png")));
   for (const auto& line : t.log().Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
