@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <SDL2/SDL.h>
 
@@ -17,7 +19,10 @@
 #include "board/items/ItemManager.h"
 #include "board/tiles/WorldTileManager.h"
 #include "core/database/content/Item.h"
-#include "core/save/UserPreferences.h"
+#include "core/save/DES.h"
+#include "core/save/SaveFiles.h"
+#include "core/save/records/GridsSave.h"
+#include "engine/io/JsonRecord.h"
 #include "core/scenes/LoadingController.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/SdlRenderer.h"
@@ -161,11 +166,16 @@ TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehind
   ASSERT_NE(to->AttachedItem(), nullptr);
   EXPECT_EQ(to->AttachedItem()->Item(), merged);
   const Vector2Int index = to->TileIndex();
+  // The grids file on disk holds the merge result at the target tile.
+  std::ifstream file(t->app.persistentDataPath + "/gridsData.dat", std::ios::binary);
+  ASSERT_TRUE(file);
+  const std::string stored((std::istreambuf_iterator<char>(file)), {});
+  GridsSave onDisk;
+  engine::io::FromText(DES::DecryptFromBase64(stored, SaveFiles::kDefaultKey), onDisk);
   bool saved = false;
-  for (const auto& row : UserPreferences::Instance()->gridsSave()->_WorldGridTileSave->_GridTilesForSave)
+  for (const auto& row : onDisk._WorldGridTileSave->_GridTilesForSave)
     if (row->_Index == index) saved = row->_ItemID == merged->ID;
   EXPECT_TRUE(saved);
-  EXPECT_TRUE(std::filesystem::exists(t->app.persistentDataPath + "/gridsData.dat"));
   EXPECT_TRUE(engine::SdlRenderer::Save(game.Screenshot(), Shot("after-merge.png")));
   for (const auto& line : t.log().Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
