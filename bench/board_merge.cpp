@@ -3,52 +3,29 @@
 // and its grid write), next to a frame of the engine with nothing in it.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
-#include <random>
 
 #include "app/GameScenes.h"
+#include "bench/support/BenchEngine.h"
 #include "board/BoardLinks.h"
 #include "board/grids/WorldMergingGridController.h"
 #include "board/items/ItemManager.h"
 #include "board/tiles/WorldTileManager.h"
 #include "core/database/content/Item.h"
 #include "core/save/UserPreferences.h"
-#include "core/time/ITimeSource.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "progression/GameManager.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using bench::InstantTimeSource;
+using bench::kFrame;
 
-constexpr float kFrame = 1.0f / 120.0f;
-constexpr std::int64_t kStartTicks = 639159120000000000LL;  // 2026-06-01 12:00:00 UTC
-
-class InstantTimeSource : public engine::Component, public Studio::Time::ITimeSource {
- public:
-  void RequestTime(std::function<void(engine::DateTime)> onSuccess, std::function<void()>) override {
-    onSuccess(engine::DateTime::UtcNow());
-  }
-  void CancelRequest() override {}
-};
-
-struct Board {
-  engine::Engine eng;
-  std::shared_ptr<engine::FakeDeviceClock> device = std::make_shared<engine::FakeDeviceClock>(kStartTicks);
-  std::shared_ptr<engine::FakeMonotonicClock> mono = std::make_shared<engine::FakeMonotonicClock>();
-  fs::path dir;
+struct Board : bench::BenchEngine {
   Grids::WorldMergingGridController* grid = nullptr;
 
   Board() {
-    eng.log.SetMinLevel(engine::LogLevel::Error);
-    eng.SetDeviceClock(device);
-    eng.SetMonotonicClock(mono);
-    std::random_device rd;
-    dir = fs::temp_directory_path() / ("lanternfield-bench-" + std::to_string(rd()));
-    fs::create_directories(dir);
-    eng.app.persistentDataPath = dir.string();
     app::RegisterGameScenes(eng, [] {
       auto* go = engine::GameObject::Create("InstantTimeSource");
       go->AddComponent<InstantTimeSource>();
@@ -59,18 +36,9 @@ struct Board {
     grid = dynamic_cast<Grids::WorldMergingGridController*>(BoardLinks::Current().worldGrid());
     for (int i = 0; i < 60; ++i) Step();
   }
-  ~Board() {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
   bool Ready() {
     auto* gm = GamePlay::GameManager::Instance.get();
     return gm && gm->Initialized() && BoardLinks::Current().worldGrid();
-  }
-  void Step() {
-    mono->Advance(kFrame);
-    device->AdvanceSeconds(kFrame);
-    eng.Tick(kFrame);
   }
 };
 

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 #include <memory>
-#include <random>
 
+#include "bench/support/BenchEngine.h"
 #include "core/save/DES.h"
 #include "core/save/SaveData.h"
 #include "core/save/UserPreferences.h"
@@ -25,34 +25,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr float kFrame = 1.0f / 120.0f;
-constexpr std::int64_t kStartTicks = 639159120000000000LL;  // 2026-06-01 12:00:00 UTC
-
-// Answers every request at once with the device's time.
-class InstantTimeSource : public engine::Component, public Studio::Time::ITimeSource {
- public:
-  void RequestTime(std::function<void(engine::DateTime)> onSuccess, std::function<void()>) override {
-    onSuccess(engine::DateTime::UtcNow());
-  }
-  void CancelRequest() override {}
-};
+using bench::InstantTimeSource;
 
 // An engine on fake clocks with a fresh data folder, network time, and a set-up game room.
-struct GameRoom {
-  engine::Engine eng;
-  std::shared_ptr<engine::FakeDeviceClock> device = std::make_shared<engine::FakeDeviceClock>(kStartTicks);
-  std::shared_ptr<engine::FakeMonotonicClock> mono = std::make_shared<engine::FakeMonotonicClock>();
-  fs::path dir;
+struct GameRoom : bench::BenchEngine {
   engine::Ref<GamePlay::GameManager> manager;
 
   GameRoom() {
-    eng.log.SetMinLevel(engine::LogLevel::Error);
-    eng.SetDeviceClock(device);
-    eng.SetMonotonicClock(mono);
-    std::random_device rd;
-    dir = fs::temp_directory_path() / ("lanternfield-bench-" + std::to_string(rd()));
-    fs::create_directories(dir);
-    eng.app.persistentDataPath = dir.string();
     eng.BuildScope([&] {
       auto* sourceObject = engine::GameObject::Create("TimeSource");
       sourceObject->AddComponent<InstantTimeSource>();
@@ -70,15 +49,6 @@ struct GameRoom {
     manager->StartRoutine(manager->ManageGameSetup());
     for (int i = 0; i < 600 && !(manager->Initialized() && !Game::LoadingController::Instance()->IsShowing()); ++i) Step();
     for (int i = 0; i < 10; ++i) Step();
-  }
-  ~GameRoom() {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-  void Step() {
-    mono->Advance(kFrame);
-    device->AdvanceSeconds(kFrame);
-    eng.Tick(kFrame);
   }
 };
 
