@@ -36,9 +36,10 @@ class Singleton : public engine::Component {
 template <class T>
 T* Singleton<T>::Instance() {
   StaticState& s = State();
-  const std::string typeName = detail::FullTypeName(typeid(T));
+  // The name is only for the log; demangling it on every call would tax each frame's lookups.
+  auto typeName = [] { return detail::FullTypeName(typeid(T)); };
   if (s.applicationIsQuitting) {
-    engine::Log::Warning("[Singleton] Instance '" + typeName +
+    engine::Log::Warning("[Singleton] Instance '" + typeName() +
                          "' already destroyed on application quit. Won't create again - returning null.");
     return nullptr;
   }
@@ -51,10 +52,10 @@ T* Singleton<T>::Instance() {
           "[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
           "Reopening the scene might fix it.");
     } else if (found.empty()) {
-      auto* go = engine::GameObject::Create("(singleton) " + typeName);
+      engine::GameObject* go = engine::GameObject::Create("(singleton) " + typeName());
       engine::Object::DontDestroyOnLoad(go);
       s.instance = go->AddComponent<T>();
-      engine::Log::Info("[Singleton] An instance of " + typeName + " is needed in the scene, so '" +
+      engine::Log::Info("[Singleton] An instance of " + typeName() + " is needed in the scene, so '" +
                         go->name() + "' was created with DontDestroyOnLoad.");
     } else {
       engine::Log::Info("[Singleton] Using instance already created: " + found.front()->name());
