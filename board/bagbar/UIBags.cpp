@@ -178,7 +178,15 @@ std::tuple<UIBagUpgradeResult, UIBag*, bool> UIBags::OnShouldUpgradeItemBag(cons
 
 void UIBags::OnPointerEnter(engine::PointerEventData&) { StartRoutine(PointerEnterRoutine()); }
 
-void UIBags::OnPointerExit(engine::PointerEventData&) { _HasFocus = false; }
+void UIBags::OnPointerExit(engine::PointerEventData&) {
+  // A lifted finger leaves whatever it was on; that is the end of a tap on the bar, not a move
+  // off it, and must not deselect the bag it just tapped.
+  if (engine::Input::touchCount() > 0) {
+    const engine::TouchPhase phase = engine::Input::GetTouch(0).phase;
+    if (phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Canceled) return;
+  }
+  _HasFocus = false;
+}
 
 engine::Routine UIBags::PointerEnterRoutine() {
   co_await engine::NextFrame();

@@ -1,6 +1,7 @@
 #include "progression/scenes/GameRoomContent.h"
 
 #include "board/bagbar/BagBarLinks.h"
+#include "board/builders/ItemGeneratorBuilder.h"
 #include "board/mergescreen/MergeScreenLinks.h"
 #include "core/database/content/WorldGrid.h"
 #include "progression/currencies/CurrencyManager.h"
@@ -62,6 +63,7 @@ void BuildGameRoomContent(engine::Scene&, Game::Scenes::GameRoomScene& room) {
   const GameWindow::DatabaseReferences* refs = GameData::Instance() ? GameData::Instance()->DatabaseReferences : nullptr;
   Currencies::Builders::BuildCurrencyManagers(refs ? refs->DataContainer() : nullptr,
                                               refs ? refs->CurrencyContainer() : nullptr, nullptr);
+  Grids::ItemGeneratorBuilder::Build(refs);
 }
 
 }  // namespace Game::SceneBuilders

@@ -3,71 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
-#include "app/GameScenes.h"
-#include "board/BoardLinks.h"
-#include "board/grids/WorldMergingGridController.h"
-#include "board/items/ItemManager.h"
-#include "board/tiles/WorldTileManager.h"
-#include "core/database/content/Item.h"
-#include "core/save/DES.h"
-#include "core/save/SaveFiles.h"
 #include "core/save/records/GridsSave.h"
-#include "engine/input/Input.h"
 #include "core/scenes/LoadingController.h"
+#include "engine/input/Input.h"
 #include "screens/ui/UIController.h"
-#include "engine/io/JsonRecord.h"
-#include "progression/GameManager.h"
-#include "tests/support/ContentOverride.h"
-#include "tests/support/TestEngine.h"
+#include "tests/e2e/GameSession.h"
 #include "tests/support/TestPeers.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Session {
-  testsupport::TestEngine t;
-  testsupport::ContentOverride content{t};
-
-  Session(const std::string& ntpHost, const fs::path& saves) {
-    content.Edit("tuning.json", [](nlohmann::json& j) { j["_showTutorial"] = false; });
-    t->settings.Set("time.ntpHost", ntpHost);
-    t->settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");
-    t->app.persistentDataPath = saves.string();
-    app::RegisterGameScenes(*t);
-    t->scenes.LoadScene(0);
-  }
-  Grids::WorldMergingGridController* Grid() {
-    return dynamic_cast<Grids::WorldMergingGridController*>(BoardLinks::Current().worldGrid());
-  }
-  bool Ready() {
-    auto* gm = GamePlay::GameManager::Instance.get();
-    auto* grid = Grid();
-    return gm && gm->Initialized() && grid && !grid->GetAllTiles().empty();
-  }
-};
-
-// Two open tiles holding the same item that can still merge.
-std::pair<Grids::WorldTileManager*, Grids::WorldTileManager*> EqualPair(Grids::WorldMergingGridController& grid) {
-  auto tiles = grid.GetAllTiles();
-  for (auto* a : tiles)
-    for (auto* b : tiles) {
-      if (a == b || a->TileState() != Grids::WorldGridTileState::ITEM || b->TileState() != Grids::WorldGridTileState::ITEM)
-        continue;
-      auto *ia = a->AttachedItem(), *ib = b->AttachedItem();
-      if (ia && ib && ia->Item() == ib->Item() && !ia->Item()->IsMaxMerge()) return {a, b};
-    }
-  return {nullptr, nullptr};
-}
+using e2e::EqualPair;
+using e2e::Session;
 
 std::string SavedItemAt(const fs::path& saves, Vector2Int index) {
-  std::ifstream in(saves / "gridsData.dat", std::ios::binary);
-  const std::string stored((std::istreambuf_iterator<char>(in)), {});
-  GridsSave grids;
-  engine::io::FromText(DES::DecryptFromBase64(stored, SaveFiles::kDefaultKey), grids);
+  const auto grids = e2e::ReadSave<GridsSave>(saves, "/gridsData.dat");
   for (const auto& row : grids._WorldGridTileSave->_GridTilesForSave)
     if (row->_Index == index) return row->_ItemID;
   return "(no row)";
@@ -134,24 +85,17 @@ TEST(MergeE2E, AScriptedDragMergesTwoItemsAndTheResultSurvivesARestart) {
 namespace {
 
 // The README's scripted-play example keeps working: run as the README shows, it merges the two
-// flowers and the save holds the result.
+// flowers and the save holds the result. The emptied tile may take the merge's bonus item.
 TEST(MergeE2E, TheReadmeInputExampleMergesTwoFlowers) {
   if (!testpeers::LocalNtpServer::Available()) GTEST_SKIP() << "chronyd is not installed (tools/install-deps)";
   testpeers::LocalNtpServer ntp;
   std::string why;
   ASSERT_TRUE(ntp.Start(why)) << why;
   testpeers::TempDir saves;
-  const std::string example = (testpeers::ProjectRoot() / "tools" / "examples" / "merge-two-flowers.input").string();
-  const std::string command = std::string(LF_GAME_BINARY) + " --headless --seconds 12 --ntp-host " + ntp.hostPort() +
-                              " --set time.worldTimeUrl=http://127.0.0.1:9/ --data-dir " + saves.path().string() +
-                              " --input " + example + " 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
+  const auto example = testpeers::ProjectRoot() / "tools" / "examples" / "merge-two-flowers.input";
   std::string output;
-  char buffer[4096];
-  while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-  ASSERT_EQ(::pclose(pipe), 0) << output;
-  EXPECT_EQ(SavedItemAt(saves.path(), {1, 1}), "") << output;
+  ASSERT_EQ(e2e::RunHeadlessGame(ntp.hostPort(), saves.path(), example, 12, output), 0) << output;
+  EXPECT_NE(SavedItemAt(saves.path(), {1, 1}), "flowers-1") << output;
   EXPECT_EQ(SavedItemAt(saves.path(), {3, 1}), "flowers-2") << output;
 }
 

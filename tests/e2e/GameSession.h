@@ -1,0 +1,106 @@
+#pragma once
+// A game started through its scenes for end-to-end tests: the shipped content with tutorials
+// off, network time from a local NTP server, saves in a given folder; and readers for the save
+// files it writes.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <thread>
+
+#include "app/GameScenes.h"
+#include "board/BoardLinks.h"
+#include "board/grids/WorldMergingGridController.h"
+#include "board/items/ItemManager.h"
+#include "board/tiles/WorldTileManager.h"
+#include "core/database/content/Item.h"
+#include "core/save/DES.h"
+#include "core/save/SaveFiles.h"
+#include "engine/io/JsonRecord.h"
+#include "progression/GameManager.h"
+#include "tests/support/ContentOverride.h"
+#include "tests/support/TestEngine.h"
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+struct Session {
+  testsupport::TestEngine t;
+  testsupport::ContentOverride content{t};
+
+  // `tune` may change the content further before the game reads it.
+  Session(const std::string& ntpHost, const fs::path& saves,
+          const std::function<void(testsupport::ContentOverride&)>& tune = {}) {
+    content.Edit("tuning.json", [](nlohmann::json& j) { j["_showTutorial"] = false; });
+    if (tune) tune(content);
+    t->settings.Set("time.ntpHost", ntpHost);
+    t->settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");
+    t->app.persistentDataPath = saves.string();
+    app::RegisterGameScenes(*t);
+    t->scenes.LoadScene(0);
+  }
+  Grids::WorldMergingGridController* Grid() {
+    return dynamic_cast<Grids::WorldMergingGridController*>(BoardLinks::Current().worldGrid());
+  }
+  bool Ready() {
+    auto* gm = GamePlay::GameManager::Instance.get();
+    auto* grid = Grid();
+    return gm && gm->Initialized() && grid && !grid->GetAllTiles().empty();
+  }
+};
+
+// Two open tiles holding the same item that can still merge.
+inline std::pair<Grids::WorldTileManager*, Grids::WorldTileManager*> EqualPair(
+    Grids::WorldMergingGridController& grid) {
+  auto tiles = grid.GetAllTiles();
+  for (auto* a : tiles)
+    for (auto* b : tiles) {
+      if (a == b || a->TileState() != Grids::WorldGridTileState::ITEM || b->TileState() != Grids::WorldGridTileState::ITEM)
+        continue;
+      auto *ia = a->AttachedItem(), *ib = b->AttachedItem();
+      if (ia && ib && ia->Item() == ib->Item() && !ia->Item()->IsMaxMerge()) return {a, b};
+    }
+  return {nullptr, nullptr};
+}
+
+// Frames paced by the wall clock for `seconds`: network time keeps coming from a real server,
+// so a wait the game measures on its clock must pass for real.
+inline void RunInRealTime(testsupport::TestEngine& t, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) {
+    t.Step();
+    std::this_thread::sleep_for(std::chrono::duration<double>(testsupport::TestEngine::kStep));
+  }
+}
+
+#ifdef LF_GAME_BINARY
+// Runs the game binary headless for `seconds` on the scripted touches of `inputFile`, with network
+// time from `ntpHost` and saves in `saves`; gives its exit code and fills `output` with its log.
+inline int RunHeadlessGame(const std::string& ntpHost, const fs::path& saves, const fs::path& inputFile,
+                           double seconds, std::string& output) {
+  const std::string command = std::string(LF_GAME_BINARY) + " --headless --seconds " + std::to_string(seconds) +
+                              " --ntp-host " + ntpHost + " --set time.worldTimeUrl=http://127.0.0.1:9/ --data-dir " +
+                              saves.string() + " --input " + inputFile.string() + " 2>&1";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return -1;
+  char buffer[4096];
+  while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+  return ::pclose(pipe);
+}
+#endif
+
+// A record as the game wrote it to `saves` + `fileName` (e.g. "/gridsData.dat").
+template <class Record>
+Record ReadSave(const fs::path& saves, const std::string& fileName) {
+  std::ifstream in(saves.string() + fileName, std::ios::binary);
+  const std::string stored((std::istreambuf_iterator<char>(in)), {});
+  Record record;
+  engine::io::FromText(DES::DecryptFromBase64(stored, SaveFiles::kDefaultKey), record);
+  return record;
+}
+
+}  // namespace e2e
