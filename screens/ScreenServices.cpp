@@ -1,12 +1,43 @@
 #include "screens/ScreenServices.h"
 
+#include "board/BoardLinks.h"
+#include "board/grids/WorldMergingGridController.h"
+#include "board/mergescreen/MergeScreenLinks.h"
+#include "board/mergescreen/MergingController.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "progression/currencies/CurrencyManager.h"
 #include "screens/ui/ScreenSeams.h"
+#include "screens/ui/UIButton.h"
+#include "screens/ui/UIButtonDropTarget.h"
+
+namespace {
+
+// A typed HUD button on the merge screen's plain button, reachable by drops from the grid.
+void MakeDropButton(engine::Button* button, UI::UIButtonType type) {
+  if (!button) return;
+  engine::GameObject* go = button->gameObject();
+  UI::UIButton* typed = type == UI::UIButtonType::BAGPACK ? go->AddComponent<UI::UIButtonBackpack>()
+                                                           : go->AddComponent<UI::UIButton>();
+  typed->SetType(type);
+  go->AddComponent<UI::UIButtonDropTarget>();
+}
+
+}  // namespace
 
 void RegisterScreenServices() {
   auto& seams = UI::ScreenSeams::Get();
   seams.canShowSoldItemsPanel = []() -> std::pair<bool, std::pair<int, int>> {
     if (auto* currencies = Currencies::CurrencyManager::Instance()) return currencies->CanShowSoldItemsPanel();
     return {false, {0, 0}};
+  };
+  seams.isItemGrabbed = [] {
+    auto* grid = dynamic_cast<Grids::WorldMergingGridController*>(BoardLinks::Current().worldGrid());
+    return grid && grid->GrabbedItem();
+  };
+  MergeScreenLinks::Current().setUpButtons = [](MergingController* root) {
+    if (!root) return;
+    MakeDropButton(root->backPackButton(), UI::UIButtonType::BAGPACK);
+    MakeDropButton(root->treasureBagButton(), UI::UIButtonType::TREASURE_BAG);
   };
 }

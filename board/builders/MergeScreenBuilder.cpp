@@ -5,6 +5,7 @@
 #include "board/bagbar/UIBags.h"
 #include "board/builders/WorldGridBuilder.h"
 #include "board/grids/WorldMergingGridController.h"
+#include "board/mergescreen/MergeScreenLinks.h"
 #include "board/mergescreen/MergingController.h"
 #include "board/mergescreen/UI_MergingPanel.h"
 #include "board/received/UIReceivedItems.h"
@@ -156,6 +157,7 @@ engine::GameObject* MergeScreenBuilder::Build(engine::Transform* parent, const D
   controller->_treasureBagButton->onClick.Add([ref] {
     if (ref) ref->HandleTreasureBagClick();
   });
+  MergeScreenLinks::Call(MergeScreenLinks::Current().setUpButtons, controller);
   return root;
 }
 

@@ -27,6 +27,9 @@ class MergeScreenLinks {
   std::function<void()> treasureBagSetup;
   std::function<void()> treasureBagClicked;
   std::function<void(engine::Transform* parent)> showQuestList;
+  // Gives the screen's buttons the roles the HUD's typed buttons play (the backpack and the
+  // treasure bag take items dropped on them); called once the screen is built.
+  std::function<void(MergingController* root)> setUpButtons;
 
   template <class F, class... A>
   static void Call(const F& f, A&&... args) {

@@ -16,6 +16,10 @@
 #include "board/grids/WorldMergingGridController.h"
 #include "board/items/ItemManager.h"
 #include "board/tiles/WorldTileManager.h"
+#include "core/AudioActions.h"
+#include "core/GameAction.h"
+#include "core/ShopActions.h"
+#include "core/UI_Actions.h"
 #include "core/database/content/Item.h"
 #include "core/save/DES.h"
 #include "core/save/SaveFiles.h"
@@ -43,6 +47,16 @@ struct Session {
     app::RegisterGameScenes(*t);
     t->scenes.LoadScene(0);
   }
+  // The event hubs outlive the engine; a test's own handlers must not reach the next test.
+  ~Session() {
+    GameAction::ClearAll();
+    UI_Actions::ClearAll();
+    AudioActions::ClearAll();
+    ShopActions::ClearAll();
+  }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
   Grids::WorldMergingGridController* Grid() {
     return dynamic_cast<Grids::WorldMergingGridController*>(BoardLinks::Current().worldGrid());
   }

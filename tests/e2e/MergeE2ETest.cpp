@@ -4,9 +4,12 @@
 
 #include <filesystem>
 
+#include "board/mergescreen/MergingController.h"
+#include "core/GameAction.h"
 #include "core/save/records/GridsSave.h"
 #include "core/scenes/LoadingController.h"
 #include "engine/input/Input.h"
+#include "screens/ui/ScreenSeams.h"
 #include "screens/ui/UIController.h"
 #include "tests/e2e/GameSession.h"
 #include "tests/support/TestPeers.h"
@@ -101,3 +104,68 @@ TEST(MergeE2E, TheReadmeInputExampleMergesTwoFlowers) {
 
 }  // namespace
 
+namespace {
+
+// The merge screen's backpack and treasure-bag buttons take items dragged off the grid and hand
+// them on; until something takes them, the item goes back to its tile.
+TEST(MergeE2E, ItemsDraggedOntoTheBackpackAndTreasureBagButtonsAreHandedOn) {
+  if (!testpeers::LocalNtpServer::Available()) GTEST_SKIP() << "chronyd is not installed (tools/install-deps)";
+  testpeers::LocalNtpServer ntp;
+  std::string why;
+  ASSERT_TRUE(ntp.Start(why)) << why;
+  testpeers::TempDir saves;
+  Session game(ntp.hostPort(), saves.path());
+  ASSERT_TRUE(game.t.StepUntil([&] { return game.Ready(); }, 4000));
+  game.t.RunFor(0.5);
+  auto* screen = engine::FindObjectOfType<MergingController>();
+  ASSERT_NE(screen, nullptr);
+  engine::GameObject* backpackButton = screen->backPackButton()->gameObject();
+  engine::GameObject* treasureButton = screen->treasureBagButton()->gameObject();
+
+  auto flower = [&]() -> Grids::WorldTileManager* {
+    for (auto* tile : game.Grid()->GetAllTiles())
+      if (tile->TileState() == Grids::WorldGridTileState::ITEM && tile->AttachedItem() &&
+          tile->AttachedItem()->Item()->ID == "flowers-1")
+        return tile;
+    return nullptr;
+  };
+  auto dragOnto = [&](Grids::WorldTileManager* tile, engine::GameObject* button) {
+    engine::Input::Scripted().Drag(*tile->TileObject(), *button, 8);
+    ASSERT_TRUE(game.t.StepUntil([] { return engine::Input::Scripted().Idle(); }, 100));
+    game.t.RunFor(1);
+  };
+
+  auto& seams = UI::ScreenSeams::Get();
+  seams.storeInBackpack = nullptr;
+  auto* tile = flower();
+  ASSERT_NE(tile, nullptr);
+  dragOnto(tile, backpackButton);
+  ASSERT_NE(tile->AttachedItem(), nullptr) << "with no backpack to take it, the item goes back";
+  EXPECT_EQ(tile->AttachedItem()->Item()->ID, "flowers-1");
+
+  std::vector<std::string> stored;
+  int intoBackpack = 0;
+  GameAction::ItemPuttedIntoBackpack.Add([&] { ++intoBackpack; });
+  seams.storeInBackpack = [&](ItemManager* item) {
+    stored.push_back(item->Item()->ID);
+    return true;
+  };
+  dragOnto(tile, backpackButton);
+  EXPECT_EQ(stored, std::vector<std::string>{"flowers-1"});
+  EXPECT_EQ(intoBackpack, 1);
+  EXPECT_EQ(tile->TileState(), Grids::WorldGridTileState::EMPTY);
+
+  std::vector<std::string> handed;
+  seams.handToTreasureBag = [&](ItemManager* item) {
+    handed.push_back(item->Item()->ID);
+    return true;
+  };
+  auto* other = flower();
+  ASSERT_NE(other, nullptr);
+  dragOnto(other, treasureButton);
+  EXPECT_EQ(handed, std::vector<std::string>{"flowers-1"});
+  EXPECT_EQ(other->TileState(), Grids::WorldGridTileState::EMPTY);
+  EXPECT_EQ(other->AttachedItem(), nullptr);
+}
+
+}  // namespace
