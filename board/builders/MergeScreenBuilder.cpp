@@ -157,6 +157,12 @@ engine::GameObject* MergeScreenBuilder::Build(engine::Transform* parent, const D
   controller->_treasureBagButton->onClick.Add([ref] {
     if (ref) ref->HandleTreasureBagClick();
   });
+  engine::Ref<UI_MergingPanel> panelRef(panel);
+  controller->_backToTownButton->onClick.Add([panelRef] {
+    if (panelRef) panelRef->Close();
+  });
+  // The quest giver with the characters' speech bubbles sits between the top buttons.
+  Place(Child("QuestGiver", rect), {0.5f, 0.86f}, {kWidth - 340, 260});
   MergeScreenLinks::Call(MergeScreenLinks::Current().setUpButtons, controller);
   return root;
 }

@@ -7,6 +7,7 @@
 #include "board/mergescreen/MergeScreenLinks.h"
 #include "board/mergescreen/MergingController.h"
 #include "board/mergescreen/UI_MergingPanel.h"
+#include "engine/ui/Button.h"
 #include "core/UI_Actions.h"
 #include "tests/board/support/BoardFixture.h"
 
@@ -61,6 +62,19 @@ TEST_F(MergeScreenTest, ATownRequestClosesTheScreenOnce) {
   UI_Actions::ShowTownUI.Invoke();
   t.Step();
   UI_Actions::ShowTownUI.Invoke();
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(MergeScreenTest, TheBackToTownButtonClosesTheScreen) {
+  Game::SceneBuilders::RegisterBoardTemplates(*t);
+  MergingController* root = Open();
+  t.Step();
+  int closed = 0;
+  UI_Actions::MergingPanelClosed.Add([&] { ++closed; });
+  engine::Ref<MergingController> ref(root);
+  root->backToTownButton()->Press();
+  t.Step();
   EXPECT_EQ(closed, 1);
   EXPECT_FALSE(ref);
 }
