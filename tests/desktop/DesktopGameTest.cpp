@@ -15,6 +15,7 @@
 #include "app/DesktopRunner.h"
 #include "app/GameScenes.h"
 #include "board/BoardLinks.h"
+#include "board/bagbar/UIBags.h"
 #include "board/grids/WorldMergingGridController.h"
 #include "board/items/ItemManager.h"
 #include "board/tiles/WorldTileManager.h"
@@ -177,6 +178,25 @@ TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehind
     if (row->_Index == index) saved = row->_ItemID == merged->ID;
   EXPECT_TRUE(saved);
   EXPECT_TRUE(engine::SdlRenderer::Save(game.Screenshot(), Shot("after-merge.png")));
+
+  // Two clicks on the middle bag of the bar: the first selects it, the second drops an item onto
+  // the first free tile.
+  UIBags* bar = UIBags::Find();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(bar->GetBag(1), nullptr);
+  const engine::Vec2 bag = engine::ScriptedInput::ScreenPointOf(*bar->GetBag(1)->gameObject());
+  auto* freeTile = grid->GetRandomEmptyTile();
+  ASSERT_NE(freeTile, nullptr);
+  for (int click = 0; click < 2; ++click) {
+    mouse(SDL_MOUSEBUTTONDOWN, bag);
+    for (int i = 0; i < 6; ++i) frame();
+    mouse(SDL_MOUSEBUTTONUP, bag);
+    for (int i = 0; i < 30; ++i) frame();
+  }
+  for (int i = 0; i < 120 && !freeTile->AttachedItem(); ++i) frame();
+  EXPECT_NE(freeTile->AttachedItem(), nullptr);
+  for (int i = 0; i < 120; ++i) frame();  // past the item's flight
+  EXPECT_TRUE(engine::SdlRenderer::Save(game.Screenshot(), Shot("after-drop.png")));
   for (const auto& line : t.log().Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
