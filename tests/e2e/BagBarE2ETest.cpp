@@ -49,18 +49,11 @@ int SavedEnergy(const PlayerData& player) {
   return -1;
 }
 
-std::string SavedItemAt(const GridsSave& grids, Vector2Int index) {
-  for (const auto& row : grids._WorldGridTileSave->_GridTilesForSave)
-    if (row->_Index == index) return row->_ItemID;
-  return "(no row)";
-}
+using e2e::SavedItemAt;
 
-TEST(BagBarE2E, TapsDropItemsOnFreeTilesUntilTheBagCoolsDownAndTheSavesAgree) {
-  if (!testpeers::LocalNtpServer::Available()) GTEST_SKIP() << "chronyd is not installed (tools/install-deps)";
-  testpeers::LocalNtpServer ntp;
-  std::string why;
-  ASSERT_TRUE(ntp.Start(why)) << why;
-  testpeers::TempDir saves;
+class BagBarE2E : public e2e::GameTest {};
+
+TEST_F(BagBarE2E, TapsDropItemsOnFreeTilesUntilTheBagCoolsDownAndTheSavesAgree) {
 
   Session game(ntp.hostPort(), saves.path(), [](testsupport::ContentOverride& content) {
     content.Edit("items.json", [](nlohmann::json& j) {
@@ -158,12 +151,7 @@ TEST(BagBarE2E, TapsDropItemsOnFreeTilesUntilTheBagCoolsDownAndTheSavesAgree) {
 }
 
 // The scripted example of the README plays the same loop through the game binary.
-TEST(BagBarE2E, TheFirstBagExamplePlaysTheCoreLoopHeadless) {
-  if (!testpeers::LocalNtpServer::Available()) GTEST_SKIP() << "chronyd is not installed (tools/install-deps)";
-  testpeers::LocalNtpServer ntp;
-  std::string why;
-  ASSERT_TRUE(ntp.Start(why)) << why;
-  testpeers::TempDir saves;
+TEST_F(BagBarE2E, TheFirstBagExamplePlaysTheCoreLoopHeadless) {
   const auto root = testpeers::ProjectRoot();
   std::string output;
   ASSERT_EQ(e2e::RunHeadlessGame(ntp.hostPort(), saves.path(), root / "tools" / "examples" / "first-bag.input", 14,

@@ -11,6 +11,8 @@
 #include <string>
 #include <thread>
 
+#include <gtest/gtest.h>
+
 #include "app/GameScenes.h"
 #include "board/BoardLinks.h"
 #include "board/grids/WorldMergingGridController.h"
@@ -23,10 +25,12 @@
 #include "core/database/content/Item.h"
 #include "core/save/DES.h"
 #include "core/save/SaveFiles.h"
+#include "core/save/records/GridsSave.h"
 #include "engine/io/JsonRecord.h"
 #include "progression/GameManager.h"
 #include "tests/support/ContentOverride.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/TestPeers.h"
 
 namespace e2e {
 
@@ -107,6 +111,20 @@ inline int RunHeadlessGame(const std::string& ntpHost, const fs::path& saves, co
 }
 #endif
 
+// A test that plays against a local NTP server and keeps its saves in a fresh folder; skipped
+// where chrony is not installed.
+class GameTest : public ::testing::Test {
+ protected:
+  testpeers::LocalNtpServer ntp;
+  testpeers::TempDir saves;
+
+  void SetUp() override {
+    if (!testpeers::LocalNtpServer::Available()) GTEST_SKIP() << "chronyd is not installed (tools/install-deps)";
+    std::string why;
+    ASSERT_TRUE(ntp.Start(why)) << why;
+  }
+};
+
 // A record as the game wrote it to `saves` + `fileName` (e.g. "/gridsData.dat").
 template <class Record>
 Record ReadSave(const fs::path& saves, const std::string& fileName) {
@@ -115,6 +133,13 @@ Record ReadSave(const fs::path& saves, const std::string& fileName) {
   Record record;
   engine::io::FromText(DES::DecryptFromBase64(stored, SaveFiles::kDefaultKey), record);
   return record;
+}
+
+// The item ID of the saved row for `index`; "(no row)" when the grid has none.
+inline std::string SavedItemAt(const GridsSave& grids, Vector2Int index) {
+  for (const auto& row : grids._WorldGridTileSave->_GridTilesForSave)
+    if (row->_Index == index) return row->_ItemID;
+  return "(no row)";
 }
 
 }  // namespace e2e

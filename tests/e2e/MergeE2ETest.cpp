@@ -21,18 +21,12 @@ using e2e::EqualPair;
 using e2e::Session;
 
 std::string SavedItemAt(const fs::path& saves, Vector2Int index) {
-  const auto grids = e2e::ReadSave<GridsSave>(saves, "/gridsData.dat");
-  for (const auto& row : grids._WorldGridTileSave->_GridTilesForSave)
-    if (row->_Index == index) return row->_ItemID;
-  return "(no row)";
+  return e2e::SavedItemAt(e2e::ReadSave<GridsSave>(saves, "/gridsData.dat"), index);
 }
 
-TEST(MergeE2E, AScriptedDragMergesTwoItemsAndTheResultSurvivesARestart) {
-  if (!testpeers::LocalNtpServer::Available()) GTEST_SKIP() << "chronyd is not installed (tools/install-deps)";
-  testpeers::LocalNtpServer ntp;
-  std::string why;
-  ASSERT_TRUE(ntp.Start(why)) << why;
-  testpeers::TempDir saves;
+class MergeE2E : public e2e::GameTest {};
+
+TEST_F(MergeE2E, AScriptedDragMergesTwoItemsAndTheResultSurvivesARestart) {
 
   Vector2Int target;
   std::string mergedId;
@@ -89,12 +83,7 @@ namespace {
 
 // The README's scripted-play example keeps working: run as the README shows, it merges the two
 // flowers and the save holds the result. The emptied tile may take the merge's bonus item.
-TEST(MergeE2E, TheReadmeInputExampleMergesTwoFlowers) {
-  if (!testpeers::LocalNtpServer::Available()) GTEST_SKIP() << "chronyd is not installed (tools/install-deps)";
-  testpeers::LocalNtpServer ntp;
-  std::string why;
-  ASSERT_TRUE(ntp.Start(why)) << why;
-  testpeers::TempDir saves;
+TEST_F(MergeE2E, TheReadmeInputExampleMergesTwoFlowers) {
   const auto example = testpeers::ProjectRoot() / "tools" / "examples" / "merge-two-flowers.input";
   std::string output;
   ASSERT_EQ(e2e::RunHeadlessGame(ntp.hostPort(), saves.path(), example, 12, output), 0) << output;
@@ -108,12 +97,7 @@ namespace {
 
 // The merge screen's backpack and treasure-bag buttons take items dragged off the grid and hand
 // them on; until something takes them, the item goes back to its tile.
-TEST(MergeE2E, ItemsDraggedOntoTheBackpackAndTreasureBagButtonsAreHandedOn) {
-  if (!testpeers::LocalNtpServer::Available()) GTEST_SKIP() << "chronyd is not installed (tools/install-deps)";
-  testpeers::LocalNtpServer ntp;
-  std::string why;
-  ASSERT_TRUE(ntp.Start(why)) << why;
-  testpeers::TempDir saves;
+TEST_F(MergeE2E, ItemsDraggedOntoTheBackpackAndTreasureBagButtonsAreHandedOn) {
   Session game(ntp.hostPort(), saves.path());
   ASSERT_TRUE(game.t.StepUntil([&] { return game.Ready(); }, 4000));
   game.t.RunFor(0.5);
