@@ -3,12 +3,9 @@
 // pictures in the build folder.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include <SDL2/SDL.h>
 
@@ -20,10 +17,7 @@
 #include "board/items/ItemManager.h"
 #include "board/tiles/WorldTileManager.h"
 #include "core/database/content/Item.h"
-#include "core/save/DES.h"
-#include "core/save/SaveFiles.h"
 #include "core/save/records/GridsSave.h"
-#include "engine/io/JsonRecord.h"
 #include "core/scenes/LoadingController.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/SdlRenderer.h"
@@ -31,6 +25,7 @@
 #include "engine/ui/Screen.h"
 #include "progression/GameManager.h"
 #include "tests/desktop/VirtualDisplay.h"
+#include "tests/support/SavedFiles.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/TestPeers.h"
 
@@ -168,13 +163,10 @@ TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehind
   EXPECT_EQ(to->AttachedItem()->Item(), merged);
   const Vector2Int index = to->TileIndex();
   // The grids file on disk holds the merge result at the target tile.
-  std::ifstream file(t->app.persistentDataPath + "/gridsData.dat", std::ios::binary);
-  ASSERT_TRUE(file);
-  const std::string stored((std::istreambuf_iterator<char>(file)), {});
-  GridsSave onDisk;
-  engine::io::FromText(DES::DecryptFromBase64(stored, SaveFiles::kDefaultKey), onDisk);
+  const auto onDisk = testsupport::ReadSavedFile<GridsSave>(t->app.persistentDataPath + "/gridsData.dat");
+  ASSERT_TRUE(onDisk);
   bool saved = false;
-  for (const auto& row : onDisk._WorldGridTileSave->_GridTilesForSave)
+  for (const auto& row : onDisk->_WorldGridTileSave->_GridTilesForSave)
     if (row->_Index == index) saved = row->_ItemID == merged->ID;
   EXPECT_TRUE(saved);
   EXPECT_TRUE(engine::SdlRenderer::Save(game.Screenshot(), Shot("after-merge.png")));
@@ -204,13 +196,8 @@ TEST(DesktopGameStartTest, WithoutADisplayTheGameSaysSoAndPointsToHeadless) {
   testpeers::TempDir data;
   const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(LF_GAME_BINARY) +
                               " --data-dir " + data.path().string() + " 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
   std::string output;
-  std::array<char, 4096> buffer{};
-  while (std::fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-  const int status = ::pclose(pipe);
-  EXPECT_EQ(WEXITSTATUS(status), 1) << output;
+  EXPECT_EQ(testpeers::RunCommand(command, output), 1) << output;
   EXPECT_NE(output.find("cannot open a window"), std::string::npos) << output;
   EXPECT_NE(output.find("--headless"), std::string::npos) << output;
 }

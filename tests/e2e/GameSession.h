@@ -3,7 +3,6 @@
 // off, network time from a local NTP server, saves in a given folder; and readers for the save
 // files it writes.
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -29,6 +28,7 @@
 #include "engine/io/JsonRecord.h"
 #include "progression/GameManager.h"
 #include "tests/support/ContentOverride.h"
+#include "tests/support/SavedFiles.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/TestPeers.h"
 
@@ -103,11 +103,7 @@ inline int RunHeadlessGame(const std::string& ntpHost, const fs::path& saves, co
   const std::string command = std::string(LF_GAME_BINARY) + " --headless --seconds " + std::to_string(seconds) +
                               " --ntp-host " + ntpHost + " --set time.worldTimeUrl=http://127.0.0.1:9/ --data-dir " +
                               saves.string() + " --input " + inputFile.string() + " 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return -1;
-  char buffer[4096];
-  while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-  return ::pclose(pipe);
+  return testpeers::RunCommand(command, output);
 }
 #endif
 
@@ -128,11 +124,7 @@ class GameTest : public ::testing::Test {
 // A record as the game wrote it to `saves` + `fileName` (e.g. "/gridsData.dat").
 template <class Record>
 Record ReadSave(const fs::path& saves, const std::string& fileName) {
-  std::ifstream in(saves.string() + fileName, std::ios::binary);
-  const std::string stored((std::istreambuf_iterator<char>(in)), {});
-  Record record;
-  engine::io::FromText(DES::DecryptFromBase64(stored, SaveFiles::kDefaultKey), record);
-  return record;
+  return testsupport::ReadSavedFile<Record>(saves.string() + fileName).value_or(Record{});
 }
 
 // The item ID of the saved row for `index`; "(no row)" when the grid has none.

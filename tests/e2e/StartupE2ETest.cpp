@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <filesystem>
 
@@ -75,13 +74,8 @@ TEST_F(StartupE2E, TheExecutableReachesNetworkTimeHeadless) {
   const std::string command = std::string(LF_GAME_BINARY) + " --headless --seconds 3 --data-dir " +
                               data.path().string() + " --ntp-host " + ntp.hostPort() +
                               " --set time.worldTimeUrl=http://127.0.0.1:9/ 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
   std::string output;
-  std::array<char, 4096> buffer{};
-  while (std::fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-  const int status = ::pclose(pipe);
-  EXPECT_EQ(status, 0) << output;
+  EXPECT_EQ(testpeers::RunCommand(command, output), 0) << output;
   EXPECT_NE(output.find("Requested time is: "), std::string::npos) << output;
   EXPECT_EQ(output.find("ERROR"), std::string::npos) << output;
 }

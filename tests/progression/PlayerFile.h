@@ -1,34 +1,25 @@
 #pragma once
 // Helpers of the progression tests: the player record as the file on disk holds it (so a test
 // can tell "changed in memory" from "written"), and tuning records built from a few JSON keys.
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "core/database/AssetReader.h"
 #include "core/database/DataContainer.h"
 #include "core/database/Database.h"
-#include "core/save/DES.h"
-#include "core/save/SaveFiles.h"
 #include "core/save/records/PlayerData.h"
-#include "engine/io/JsonRecord.h"
+#include "tests/support/SavedFiles.h"
 #include "tests/support/TestEngine.h"
 
 namespace progressiontest {
 
 // The player record read back from "userPreferences.dat"; none when the file is missing.
 inline std::shared_ptr<PlayerData> SavedPlayer(testsupport::TestEngine& t) {
-  const auto path = t.dataDir() / "userPreferences.dat";
-  if (!std::filesystem::exists(path)) return nullptr;
-  std::ifstream in(path, std::ios::binary);
-  const std::string stored((std::istreambuf_iterator<char>(in)), {});
-  auto player = std::make_shared<PlayerData>();
-  engine::io::FromText(DES::DecryptFromBase64(stored, SaveFiles::kDefaultKey), *player);
-  return player;
+  auto player = testsupport::ReadSavedFile<PlayerData>(t.dataDir() / "userPreferences.dat");
+  return player ? std::make_shared<PlayerData>(std::move(*player)) : nullptr;
 }
 
 // The saved balance of `type`, or -1 when the file holds none.

@@ -12,6 +12,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +34,17 @@ namespace fs = std::filesystem;
 
 inline fs::path ProjectRoot() { return fs::path(__FILE__).parent_path().parent_path().parent_path(); }
 inline fs::path PeerScripts() { return ProjectRoot() / "tools" / "testpeers"; }
+
+// Runs a shell command and gives its exit code (-1 when it did not exit by itself), with what it
+// wrote to standard output in `output`, byte for byte.
+inline int RunCommand(const std::string& command, std::string& output) {
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return -1;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+  const int raw = ::pclose(pipe);
+  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
 
 // The full path of a program on PATH or in the system folders, or empty.
 inline std::string FindProgram(const std::string& name) {

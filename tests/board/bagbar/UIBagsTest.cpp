@@ -22,8 +22,6 @@ using dbtest::json;
 
 class UIBagsTest : public BoardFixture {
  protected:
-  // The content of these tests, loaded beside the shared one.
-  std::unique_ptr<Database> own_;
   UIBags* bar = nullptr;
   int energy = 10;
   int noEnergy = 0;
@@ -63,12 +61,8 @@ class UIBagsTest : public BoardFixture {
                                               {"ID", "DatabaseReferences"},
                                               {"_ItemContainer", "Items"},
                                               {"_ItemCategoryContainer", "Chains"}});
-    own_ = content.Load();
-    db = own_.get();
-    tuning = db->Find<DataContainer>("Tuning");
     // The saved slots name their bags by id, looked up in the loaded content.
-    GameData::Instance()->DatabaseReferences = db->Find<GameWindow::DatabaseReferences>("DatabaseReferences");
-    Grids::TileAndItemTemplates::Register(t->templates, tuning);
+    UseOwnContent();
     for (const char* name : {"OutOfCharges", "BoardIsFull"})
       t->templates.Register(name, [this, name](engine::Transform* parent) {
         texts.emplace_back(name);

@@ -20,8 +20,6 @@ json Drop(double chance) { return json::array({{{"_BagLevel", "lvl1"}, {"_DropCh
 
 class ItemGeneratorTest : public BoardFixture {
  protected:
-  // The content of these tests, loaded beside the shared one.
-  std::unique_ptr<Database> own_;
   ItemGenerator* gen = nullptr;
   UIBag* bag = nullptr;
   UIBags* bar = nullptr;
@@ -74,11 +72,7 @@ class ItemGeneratorTest : public BoardFixture {
                  {"_ItemInCategories", json::array({{{"_Item", "ruby1"}, {"_DropByBagLevel", Drop(0)}},
                                                     {{"_Item", "ruby2"}, {"_DropByBagLevel", Drop(100)}}})}};
     content.Write("chains.json", {{"kind", "ItemCategoryContainer"}, {"ID", "Chains"}, {"Items", json::array({plants, gems})}});
-    own_ = content.Load();
-    db = own_.get();
-    tuning = db->Find<DataContainer>("Tuning");
-    GameData::Instance()->DatabaseReferences = db->Find<GameWindow::DatabaseReferences>("DatabaseReferences");
-    Grids::TileAndItemTemplates::Register(t->templates, tuning);
+    UseOwnContent();
 
     gen = ItemGenerator::Instance();
     gen->_DataContainer = tuning;

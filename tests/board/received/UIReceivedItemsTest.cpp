@@ -13,8 +13,6 @@ namespace {
 
 class UIReceivedItemsTest : public BoardFixture {
  protected:
-  // The content of these tests, loaded beside the shared one.
-  std::unique_ptr<Database> own_;
   UI::UIReceivedItems* received = nullptr;
   engine::GameObject* glow = nullptr;
   engine::Text* count = nullptr;
@@ -25,12 +23,8 @@ class UIReceivedItemsTest : public BoardFixture {
                                               {"ID", "DatabaseReferences"},
                                               {"_ItemContainer", "Items"},
                                               {"_ItemCategoryContainer", "Chains"}});
-    own_ = content.Load();
-    db = own_.get();
-    tuning = db->Find<DataContainer>("Tuning");
-    Grids::TileAndItemTemplates::Register(t->templates, tuning);
     // The received entries name their items by id, looked up in the loaded content.
-    GameData::Instance()->DatabaseReferences = db->Find<GameWindow::DatabaseReferences>("DatabaseReferences");
+    UseOwnContent();
     Record()._SpawnerSavableObject.clear();
 
     auto* button = engine::GameObject::Create("Received", board->transform());

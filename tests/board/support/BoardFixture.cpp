@@ -65,6 +65,14 @@ void BoardFixture::SetUp() {
 
 const Item* BoardFixture::I(const char* id) const { return db->Find<Item>(id); }
 
+void BoardFixture::UseOwnContent() {
+  ownContent_ = content.Load();
+  db = ownContent_.get();
+  tuning = db->Find<DataContainer>("Tuning");
+  GameData::Instance()->DatabaseReferences = db->Find<GameWindow::DatabaseReferences>("DatabaseReferences");
+  Grids::TileAndItemTemplates::Register(t->templates, tuning);
+}
+
 std::vector<std::shared_ptr<WorldRow>>& BoardFixture::Rows() {
   return UserPreferences::Instance()->gridsSave()->_WorldGridTileSave->_GridTilesForSave;
 }

@@ -73,11 +73,15 @@ class BoardFixture : public ::testing::Test {
   engine::GameObject* board = nullptr;
   std::vector<std::tuple<CurrencyType, int>> paid;
   std::vector<const Item*> collected;
+  std::unique_ptr<Database> ownContent_;
 
   void SetUp() override;
   void TearDown() override { GameAction::ClearAll(); }
 
   const Item* I(const char* id) const;
+  // Loads the content folder again after a test rewrote its files and makes that content the
+  // game's: ids in saves resolve against it and the board templates read its tuning.
+  void UseOwnContent();
   std::vector<std::shared_ptr<WorldRow>>& Rows();
   std::shared_ptr<WorldRow> Row(int x, int y);
   // A world tile at (x, y) in `state`, with its save row.

@@ -12,6 +12,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/io/JsonRecord.h"
+
 namespace testsupport {
 
 class SaveRecordFiller {
@@ -58,22 +60,15 @@ class SaveRecordFiller {
   }
 
  private:
+  // The same kinds of field the record binding reads and writes.
   template <class T>
-  struct IsVector : std::false_type {};
-  template <class T, class A>
-  struct IsVector<std::vector<T, A>> : std::true_type {};
+  using IsVector = engine::io::detail::IsVector<T>;
   template <class T>
-  struct IsMap : std::false_type {};
-  template <class V, class C, class A>
-  struct IsMap<std::map<std::string, V, C, A>> : std::true_type {};
+  using IsMap = engine::io::detail::IsStringMap<T>;
   template <class T>
-  struct IsSharedPtr : std::false_type {};
+  using IsSharedPtr = engine::io::detail::IsSharedPtr<T>;
   template <class T>
-  struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
-  template <class T>
-  struct IsOptional : std::false_type {};
-  template <class T>
-  struct IsOptional<std::optional<T>> : std::true_type {};
+  using IsOptional = engine::io::detail::IsOptional<T>;
 
   int n_ = 0;
 };

@@ -1,7 +1,6 @@
 // The save tool as tests and developers use it: next to the game's build, reading the key from
 // the settings.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,6 +9,7 @@
 
 #include "core/save/DES.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/TestPeers.h"
 
 namespace {
 
@@ -30,12 +30,7 @@ ToolRun Tool(const std::string& args, const std::string& input = "") {
   std::ofstream(in, std::ios::binary) << input;
   const std::string command = "'" + ToolPath().string() + "' " + args + " < '" + in.string() + "' 2>/dev/null";
   ToolRun r{-1, ""};
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
-    const int raw = ::pclose(p);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  }
+  r.status = testpeers::RunCommand(command, r.out);
   fs::remove(in);
   return r;
 }

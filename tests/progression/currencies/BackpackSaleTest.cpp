@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,6 +9,7 @@
 #include "progression/currencies/CurrencyManager.h"
 #include "tests/core/database/ContentFolder.h"
 #include "tests/progression/PlayerFile.h"
+#include "tests/support/SavedFiles.h"
 #include "tests/support/TestEngine.h"
 
 using Currencies::CurrencyManager;
@@ -124,11 +123,9 @@ TEST_F(BackpackSale, WithoutCoinsTheBackpackIsEmptiedAndTheEnergyPaidAtOnce) {
   EXPECT_EQ(added, (std::vector<std::pair<CurrencyType, int>>{{CurrencyType::ENERGY, 3}}));
   // The emptied backpack is on disk with the energy.
   {
-    std::ifstream in(t.dataDir() / "gridsData.dat", std::ios::binary);
-    ASSERT_TRUE(in);
-    const std::string stored((std::istreambuf_iterator<char>(in)), {});
-    GridsSave saved;
-    engine::io::FromText(DES::DecryptFromBase64(stored, SaveFiles::kDefaultKey), saved);
+    const auto file = testsupport::ReadSavedFile<GridsSave>(t.dataDir() / "gridsData.dat");
+    ASSERT_TRUE(file);
+    const GridsSave& saved = *file;
     ASSERT_TRUE(saved._BackpackGridTileSave);
     ASSERT_EQ(saved._BackpackGridTileSave->_GridTilesForSave.size(), 3u);
     EXPECT_EQ(saved._BackpackGridTileSave->_GridTilesForSave[1]->_State, EMPTY);
