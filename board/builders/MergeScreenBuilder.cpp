@@ -13,7 +13,6 @@
 #include "engine/ui/Button.h"
 #include "core/scenes/builders/StartupScenes.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -91,10 +90,7 @@ engine::GameObject* MergeScreenBuilder::Build(engine::Transform* parent, const D
   rect->SetAnchorMax({1, 1});
   auto* mainCanvas = root->AddComponent<engine::Canvas>();
   // The screen is its own root canvas: it scales with the window like every other canvas.
-  auto* scaler = root->AddComponent<engine::CanvasScaler>();
-  scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution({Game::SceneBuilders::kReferenceWidth, Game::SceneBuilders::kReferenceHeight});
-  scaler->SetMatchWidthOrHeight(0.5f);
+  Game::SceneBuilders::AddPhoneCanvasScaler(root);
   auto* panel = root->AddComponent<UI_MergingPanel>();
 
   auto* background = Child("Background", rect);

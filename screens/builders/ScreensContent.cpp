@@ -10,7 +10,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -186,10 +185,7 @@ UI::UIController* BuildScreensContent(engine::Scene&) {
   auto* canvas = canvasObject->AddComponent<engine::Canvas>();
   canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
   canvas->SetSortingOrder(10);
-  auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-  scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution({kReferenceWidth, kReferenceHeight});
-  scaler->SetMatchWidthOrHeight(0.5f);
+  Game::SceneBuilders::AddPhoneCanvasScaler(canvasObject);
 
   auto* controller = canvasObject->AddComponent<UI::UIController>();
   SetTemplateKeys(*controller);

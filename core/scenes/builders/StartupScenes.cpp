@@ -19,6 +19,14 @@
 
 namespace Game::SceneBuilders {
 
+engine::CanvasScaler* AddPhoneCanvasScaler(engine::GameObject* canvasObject) {
+  auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
+  scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({kReferenceWidth, kReferenceHeight});
+  scaler->SetMatchWidthOrHeight(0.5f);
+  return scaler;
+}
+
 namespace {
 
 engine::Camera* AddCamera(engine::GameObject* parent) {
@@ -54,10 +62,7 @@ void BuildLoadingScreen() {
   auto* canvas = canvasObject->AddComponent<engine::Canvas>();
   canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
   canvas->SetSortingOrder(100);  // above everything the game room shows
-  auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-  scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution({kReferenceWidth, kReferenceHeight});
-  scaler->SetMatchWidthOrHeight(0.5f);
+  AddPhoneCanvasScaler(canvasObject);
   auto* controller = canvasObject->AddComponent<LoadingController>();
 
   auto* screen = Child(canvasObject, "LoadingScreen");

@@ -8,6 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
+namespace engine {
+class CanvasScaler;
+}
+
 namespace Game::Scenes {
 class GameRoomScene;
 }
@@ -30,6 +34,9 @@ std::vector<engine::GameObject*> BuildNetworkTimeSources();
 // The reference resolution of every canvas (a portrait phone).
 inline constexpr float kReferenceWidth = 1080;
 inline constexpr float kReferenceHeight = 1920;
+// The scaler every root canvas carries: it scales the reference phone to the window, between
+// its width and its height.
+engine::CanvasScaler* AddPhoneCanvasScaler(engine::GameObject* canvasObject);
 
 void RegisterStartupScenes(engine::SceneManager& scenes, StartupWiring wiring);
 
