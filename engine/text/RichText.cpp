@@ -25,6 +25,16 @@ struct Style {
   bool italic = false;
   std::vector<Color> colors;
   std::vector<int> sizes;
+
+  // An empty run drawn in the style's current look.
+  RichTextRun Run() const {
+    RichTextRun run;
+    run.bold = bold;
+    run.italic = italic;
+    if (!colors.empty()) run.color = colors.back();
+    if (!sizes.empty()) run.size = sizes.back();
+    return run;
+  }
 };
 
 // Applies one tag (the text between '<' and '>') to the style; false when it is not a tag we
@@ -66,12 +76,8 @@ bool ApplyTag(std::string_view tag, Style& style, std::vector<RichTextRun>& runs
     if (!rest.starts_with("name=")) return false;
     std::string_view name = Unquote(rest.substr(5));
     if (name.empty()) return false;
-    RichTextRun run;
+    RichTextRun run = style.Run();
     run.sprite = std::string(name);
-    run.bold = style.bold;
-    run.italic = style.italic;
-    if (!style.colors.empty()) run.color = style.colors.back();
-    if (!style.sizes.empty()) run.size = style.sizes.back();
     runs.push_back(std::move(run));
     return true;
   }
@@ -125,12 +131,8 @@ std::vector<RichTextRun> ParseRichText(std::string_view text) {
   std::string pending;
   auto flush = [&] {
     if (pending.empty()) return;
-    RichTextRun run;
+    RichTextRun run = style.Run();
     run.text = std::move(pending);
-    run.bold = style.bold;
-    run.italic = style.italic;
-    if (!style.colors.empty()) run.color = style.colors.back();
-    if (!style.sizes.empty()) run.size = style.sizes.back();
     runs.push_back(std::move(run));
     pending.clear();
   };
