@@ -5,12 +5,8 @@
 
 namespace UI {
 
-void UIButtonDropTarget::Awake() { button_ = GetComponent<UIButton>(); }
-
-UIButton* UIButtonDropTarget::Button() const {
-  if (!button_) button_ = GetComponent<UIButton>();
-  return button_.get();
-}
+// Looked up at each drop; drops are rare and the button may be added after this component.
+UIButton* UIButtonDropTarget::Button() const { return GetComponent<UIButton>(); }
 
 Grids::UIButtonType UIButtonDropTarget::Type() const {
   UIButton* button = Button();

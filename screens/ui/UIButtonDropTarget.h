@@ -4,7 +4,6 @@
 // backpack or treasure-bag UIButton on the same object and passes each drop on to it.
 #include "board/grids/IItemDropButton.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 
 namespace UI {
 
@@ -12,8 +11,6 @@ class UIButton;
 
 class UIButtonDropTarget : public engine::Component, public Grids::IItemDropButton {
  public:
-  void Awake() override;
-
   // BAGPACK or TREASURE_BAG as the button's type says; a button of any other type takes no
   // drops and answers a type the grid never asks for.
   Grids::UIButtonType Type() const override;
@@ -23,7 +20,6 @@ class UIButtonDropTarget : public engine::Component, public Grids::IItemDropButt
 
  private:
   UIButton* Button() const;
-  mutable engine::Ref<UIButton> button_;
 };
 
 }  // namespace UI
