@@ -3,12 +3,14 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "tests/support/ProjectRoot.h"
+
 namespace testsupport {
 
 namespace fs = std::filesystem;
 
 namespace {
-fs::path ShippedContent() { return fs::path(__FILE__).parent_path().parent_path().parent_path() / "content"; }
+fs::path ShippedContent() { return ProjectRoot() / "content"; }
 }  // namespace
 
 ContentOverride::ContentOverride(TestEngine& t) : dir_(t.dataDir() / "content-override") {

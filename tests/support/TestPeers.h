@@ -25,6 +25,7 @@
 
 #include "engine/net/NetAddress.h"
 #include "engine/net/UdpSocket.h"
+#include "tests/support/ProjectRoot.h"
 
 extern char** environ;
 
@@ -32,7 +33,7 @@ namespace testpeers {
 
 namespace fs = std::filesystem;
 
-inline fs::path ProjectRoot() { return fs::path(__FILE__).parent_path().parent_path().parent_path(); }
+using testsupport::ProjectRoot;
 inline fs::path PeerScripts() { return ProjectRoot() / "tools" / "testpeers"; }
 
 // Runs a shell command and gives its exit code (-1 when it did not exit by itself), with what it

@@ -96,6 +96,8 @@ TEST(NtpReplyTest, AcceptsOnlyASoundAnswerToThisRequest) {
       {"another request's echo", [](Packet& p) { Put64(p, 24, 0x0123456789ABCDEEull); }},
       {"before 2020", [](Packet& p) { Put32(p, 40, 3786825599u); }},
       {"from 2100", [](Packet& p) { Put32(p, 40, 2016466304u); }},
+      // Read as a date, zero lands in 2036, inside the accepted years.
+      {"no transmit time", [](Packet& p) { Put64(p, 40, 0); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -176,11 +178,25 @@ struct NtpSourceFixture : ::testing::Test {
   TestEngine eng;
   NTPTimeSource* source = nullptr;
   testsupport::TimeAnswers answers;
+  // Frames stepped and real seconds passed by the last Request, from the call to the answer.
+  int frames = 0;
+  double seconds = 0;
+  double callSeconds = 0;
   void SetUp() override { source = engine::GameObject::Create("NTP")->AddComponent<NTPTimeSource>(); }
-  double TimedRequest() {
-    const auto start = std::chrono::steady_clock::now();
+  // Asks once, then steps frames paced by the wall clock until an answer comes (at most 3 s).
+  void Request() {
+    using Clock = std::chrono::steady_clock;
+    const int before = answers.successes + answers.failures;
+    const auto start = Clock::now();
     source->RequestTime(answers.OnSuccess(), answers.OnFailed());
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    callSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    frames = 0;
+    while (answers.successes + answers.failures == before && Clock::now() - start < 3s) {
+      eng.Step();
+      ++frames;
+      std::this_thread::sleep_for(std::chrono::duration<double>(TestEngine::kStep));
+    }
+    seconds = std::chrono::duration<double>(Clock::now() - start).count();
   }
 };
 
@@ -191,25 +207,28 @@ TEST_F(NtpSourceFixture, RealServerAnswersWithinTheRequestAndAStoppedOneFails) {
   ASSERT_TRUE(chrony.Start(why)) << why;
   eng->settings.Set("time.ntpHost", chrony.hostPort());
 
-  TimedRequest();
-  ASSERT_EQ(answers.successes, 1) << "the answer comes before RequestTime returns";
+  Request();
+  ASSERT_EQ(answers.successes, 1);
   EXPECT_EQ(answers.failures, 0);
+  EXPECT_LT(callSeconds, 0.2) << "the exchange runs on a worker, not in the caller's frame";
   const std::int64_t now = engine::SystemDeviceClock().UtcTicks();
   EXPECT_LT(std::llabs(TicksOf(*answers.last) - now), 5 * kTicksPerSecond);
 
   chrony.Stop();
-  const double waited = TimedRequest();
+  Request();
   EXPECT_EQ(answers.successes, 1);
   EXPECT_EQ(answers.failures, 1);
-  EXPECT_GE(waited, 0.95);
-  EXPECT_LT(waited, 2.0);
+  EXPECT_LT(callSeconds, 0.2);
+  EXPECT_GE(seconds, 0.95) << "the 1 s wait is unchanged";
+  EXPECT_LT(seconds, 2.0);
+  EXPECT_GT(frames, 30) << "frames go on while the silent server is waited for";
   EXPECT_TRUE(eng.log().Contains(engine::LogLevel::Warning, "[NTP]No NTP answer within 1 s"));
 }
 
 TEST_F(NtpSourceFixture, LateAnswerIsDropped) {
   FakeNtpServer server(EchoingReply, 1500ms);
   eng->settings.Set("time.ntpHost", server.hostPort());
-  TimedRequest();
+  Request();
   EXPECT_EQ(answers.failures, 1);
   std::this_thread::sleep_for(1000ms);  // the answer arrives meanwhile
   eng.Steps(10);
@@ -231,7 +250,8 @@ TEST_F(NtpSourceFixture, UnusableHostFailsAtOnceWithTheReasonLogged) {
     SCOPED_TRACE(c.host);
     eng->settings.Set("time.ntpHost", c.host);
     answers = {};
-    EXPECT_LT(TimedRequest(), 0.9);
+    Request();
+    EXPECT_LT(seconds, 0.9);
     EXPECT_EQ(answers.failures, 1);
     EXPECT_EQ(answers.successes, 0);
     EXPECT_TRUE(eng.log().Contains(engine::LogLevel::Warning, c.logged));
@@ -242,7 +262,7 @@ TEST_F(NtpSourceFixture, InactiveSourceFailsInsteadOfStayingSilent) {
   FakeNtpServer server(EchoingReply);
   eng->settings.Set("time.ntpHost", server.hostPort());
   source->gameObject()->SetActive(false);
-  TimedRequest();
+  Request();
   EXPECT_EQ(answers.failures, 1);
   EXPECT_EQ(answers.successes, 0);
   EXPECT_EQ(server.answered(), 0);
