@@ -113,7 +113,6 @@ void GameManager::Awake() {
   if (auto& onGameStarted = GameManagerSeams::Get().onGameStarted) onGameStarted();
   DoWithValidTime(*this, [this] {
     if (Player()._DateTimeValue.empty()) SetDateTime();
-    SettleWorldDates();
   });
   GameAction::OnNPCTaken.Add(this, &GameManager::OnNPCTaken);
   StartRoutine(CheckIfLastWorldEndedRoutine());
@@ -287,6 +286,7 @@ void GameManager::Update() {
   _GameTime = StoredTime::Bounded(_GameTime, now);
   if (now - _GameTime <= engine::TimeSpan::FromSeconds(5.0)) return;
   ManageNPCSave();
+  SettleWorldDates();
   // The stamp reaches the player file with that file's next write.
   Player()._DateTimeValue = DateTimeHelper::DateTimeToText(now);
   _GameTime = DateTimeHelper::DateTimeParse(Player()._DateTimeValue);

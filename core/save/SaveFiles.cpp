@@ -64,7 +64,10 @@ void SaveFiles::SetAside(const std::string& fileName, const std::string& reason)
   }
 }
 
-void SaveFiles::KeepDamagedOriginal(const std::string& fileName, const engine::io::FieldProblems& problems) {
+void SaveFiles::KeepDamagedOriginal(const std::string& fileName, const std::string& text,
+                                    const engine::io::FieldProblems& problems) {
+  if (auto it = keptAside_.find(fileName); it != keptAside_.end() && it->second == text) return;
+  keptAside_[fileName] = text;
   for (const std::string& problem : problems)
     Logger::LogWarning(kLogName, "The save file \"" + fileName + "\" has a field it cannot use (" + problem +
                                      "); it reads as its default and the rest of the record loads.");

@@ -65,13 +65,17 @@ class SaveFiles {
   bool WriteText(const std::string& fileName, const std::string& text);
   void SetAside(const std::string& fileName, const std::string& reason);
   // Warns of each field read as its default and keeps a copy of the file as it was.
-  void KeepDamagedOriginal(const std::string& fileName, const engine::io::FieldProblems& problems);
+  // A text already kept aside (the gate was closed, so the file is unchanged) is not kept twice.
+  void KeepDamagedOriginal(const std::string& fileName, const std::string& text,
+                           const engine::io::FieldProblems& problems);
   void Remember(const std::string& fileName, std::string text) { written_[fileName] = std::move(text); }
 
   std::optional<std::string> key_;
   std::function<bool()> canSave_;
   // The text each file is known to hold, from its last read or write.
   std::unordered_map<std::string, std::string> written_;
+  // The damaged text of each file last kept aside.
+  std::unordered_map<std::string, std::string> keptAside_;
 };
 
 template <class T>
@@ -83,11 +87,13 @@ void SaveFiles::Load(std::shared_ptr<T>& record, const std::string& fileName) {
       engine::io::FromText(*text, *fresh, problems);
       if (problems.empty()) {
         Remember(fileName, std::move(*text));
-      } else {
-        // Not remembered: the repaired record differs from the file and is written at its next save.
-        KeepDamagedOriginal(fileName, problems);
+        record = std::move(fresh);
+        return;
       }
+      KeepDamagedOriginal(fileName, *text, problems);
+      // The repaired record replaces the file at once, so the next read finds it sound.
       record = std::move(fresh);
+      Save(*record, fileName);
       return;
     } catch (const std::exception& e) {
       SetAside(fileName, e.what());

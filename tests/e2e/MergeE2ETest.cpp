@@ -47,29 +47,11 @@ TEST_F(MergeE2E, AScriptedDragMergesTwoItemsAndTheResultSurvivesARestart) {
     EXPECT_EQ(from->TileState(), Grids::WorldGridTileState::EMPTY);
     game.t.RunFor(1);
     EXPECT_EQ(SavedItemAt(saves.path(), target), mergedId);
-    game.t->RequestQuit();
-    game.t.Step();
+    e2e::Quit(game);
   }
   {
     Session again(ntp.hostPort(), saves.path());
-    // A continued game starts at home; the player opens the merge screen with its button.
-    ASSERT_TRUE(again.t.StepUntil([&] {
-      auto* gm = GamePlay::GameManager::Instance.get();
-      return gm && gm->Initialized();
-    }, 4000));
-    if (!again.Grid()) {
-      auto* ui = UI::UIController::Instance.get();
-      ASSERT_NE(ui, nullptr);
-      ASSERT_NE(ui->mergeButton(), nullptr);
-      // Once the loading screen is gone, nothing covers the home buttons.
-      ASSERT_TRUE(again.t.StepUntil([&] {
-        auto* loading = engine::FindObjectOfType<Game::LoadingController>();
-        return loading && !loading->IsShowing() && ui->mergeButton()->gameObject()->activeInHierarchy();
-      }, 600));
-      engine::Input::Scripted().Tap(*ui->mergeButton()->gameObject());
-
-    }
-    ASSERT_TRUE(again.t.StepUntil([&] { return again.Ready(); }, 600));
+    ASSERT_TRUE(e2e::ContinueToMergeScreen(again));
     auto* tile = again.Grid()->GetTileByIndex(target);
     ASSERT_NE(tile, nullptr);
     ASSERT_NE(tile->AttachedItem(), nullptr);
