@@ -12,6 +12,8 @@
 #include "app/GameLinks.h"
 #include "core/database/content/Item.h"
 #include "core/database/content/ItemCategory.h"
+#include "core/save/records/CollectedItemData.h"
+#include "core/save/records/HalloweenMiniGameSave.h"
 #include "core/save/records/PlayerData.h"
 #include "engine/input/Input.h"
 #include "tests/e2e/GameSession.h"
@@ -84,30 +86,58 @@ TEST_F(LinksE2E, AnEmptyLinkCalledInTheAssembledGameIsOneErrorNamingIt) {
   EXPECT_EQ(warnings, 1) << "a link the pending list names is a known gap, not a wiring fault";
 }
 
-TEST_F(LinksE2E, ACoinDoubleTappedOnTheBoardRaisesTheCoinsInThePlayerFile) {
-  const Vector2Int coinTile{0, 0};
-  Session game(ntp.hostPort(), saves.path(),
-               [&](testsupport::ContentOverride& content) { PlaceOnLayout(content, coinTile, "coins-1"); });
-  ASSERT_TRUE(game.t.StepUntil([&] { return game.Ready(); }, 4000));
-  game.t.RunFor(1);
-  auto* tile = dynamic_cast<Grids::WorldTileManager*>(game.Grid()->GetTileByIndex(coinTile));
-  ASSERT_NE(tile, nullptr);
-  ASSERT_NE(tile->AttachedItem(), nullptr);
-  const ::Item* coin = tile->AttachedItem()->Item();
-  ASSERT_EQ(coin->ID, "coins-1");
-  const int before = SavedCoins(saves.path());
-  ASSERT_GE(before, 0);
-
-  // The first tap selects the coin; a double tap on the selected coin uses it.
+// Taps the item on `tile` as a player uses a coin or a hammer: the first tap selects it, a
+// double tap on the selected item uses it.
+void UseOnBoard(Session& game, Grids::WorldTileManager& tile) {
   auto& input = engine::Input::Scripted();
   for (int tap = 0; tap < 3; ++tap) {
-    input.Tap(*tile->TileObject());
+    input.Tap(*tile.TileObject());
     input.Wait(4);
   }
   ASSERT_TRUE(game.t.StepUntil([&] { return input.Idle(); }, 100));
   game.t.RunFor(1);
-  EXPECT_EQ(tile->TileState(), Grids::WorldGridTileState::EMPTY) << "a used coin leaves its tile";
-  EXPECT_EQ(SavedCoins(saves.path()), before + coin->CurrencyToGive());
+}
+
+TEST_F(LinksE2E, ACoinAndAHammerUsedOnTheBoardPayIntoTheirSaveFiles) {
+  const Vector2Int coinTile{0, 0}, hammerTile{0, 1};
+  Session game(ntp.hostPort(), saves.path(), [&](testsupport::ContentOverride& content) {
+    PlaceOnLayout(content, coinTile, "coins-1");
+    PlaceOnLayout(content, hammerTile, "hammer-1");
+  });
+  ASSERT_TRUE(game.t.StepUntil([&] { return game.Ready(); }, 4000));
+  game.t.RunFor(1);
+  auto* coin = dynamic_cast<Grids::WorldTileManager*>(game.Grid()->GetTileByIndex(coinTile));
+  auto* hammer = dynamic_cast<Grids::WorldTileManager*>(game.Grid()->GetTileByIndex(hammerTile));
+  ASSERT_TRUE(coin && coin->AttachedItem() && hammer && hammer->AttachedItem());
+  ASSERT_EQ(coin->AttachedItem()->Item()->ID, "coins-1");
+  ASSERT_EQ(hammer->AttachedItem()->Item()->ID, "hammer-1");
+  const int pays = coin->AttachedItem()->Item()->CurrencyToGive();
+  const int before = SavedCoins(saves.path());
+  ASSERT_GE(before, 0);
+
+  UseOnBoard(game, *coin);
+  EXPECT_EQ(coin->TileState(), Grids::WorldGridTileState::EMPTY) << "a used coin leaves its tile";
+  EXPECT_EQ(SavedCoins(saves.path()), before + pays);
+
+  UseOnBoard(game, *hammer);
+  EXPECT_EQ(hammer->TileState(), Grids::WorldGridTileState::EMPTY);
+  using Game::MiniGame::Halloween::HalloweenMiniGameSave;
+  EXPECT_EQ(e2e::ReadSave<HalloweenMiniGameSave>(saves.path(), "/halloween.dat").halloweenCurrencyCount, 1);
+}
+
+TEST_F(LinksE2E, AMergeResultIsRecordedInTheCollectionBook) {
+  Session game(ntp.hostPort(), saves.path());
+  ASSERT_TRUE(game.t.StepUntil([&] { return game.Ready(); }, 4000));
+  auto [from, to] = e2e::EqualPair(*game.Grid());
+  ASSERT_NE(from, nullptr);
+  const ::Item* merged = from->AttachedItem()->Item()->MergeItem();
+  engine::Input::Scripted().Drag(*from->TileObject(), *to->TileObject(), 8);
+  ASSERT_TRUE(game.t.StepUntil([&] { return to->AttachedItem() && to->AttachedItem()->Item() == merged; }, 600));
+  game.t.RunFor(1);
+  std::vector<std::string> listed;
+  for (const auto& chain : e2e::ReadSave<CollectedItemData>(saves.path(), "/collectedItemData.dat").collection)
+    for (const auto& item : chain->Items) listed.push_back(item->ItemID);
+  EXPECT_NE(std::find(listed.begin(), listed.end(), merged->ID), listed.end()) << merged->ID;
 }
 
 // A bomb with its defusing item next to it, as a player can find a saved game: the item dropped
