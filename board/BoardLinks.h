@@ -21,7 +21,7 @@ class BoardLinks {
  public:
   static BoardLinks& Current() { return engine::Engine::Current().Service<BoardLinks>(); }
 
-  // Pays `amount` of `type` and shows it flying from `from` to its counter.
+  // Pays `amount` of `type` and plays the currency's particles at `from`, where the item was.
   Link<void(CurrencyType type, int amount, engine::Vec3 from)> addCurrencyWithParticle{"BoardLinks.addCurrencyWithParticle"};
   // Records an item the board produced in the collection book, which writes its file when the
   // item is new there.
