@@ -21,11 +21,11 @@
 #include "core/GameAction.h"
 #include "core/ShopActions.h"
 #include "core/UI_Actions.h"
-#include "core/scenes/LoadingController.h"
 #include "core/database/content/Item.h"
 #include "core/save/DES.h"
 #include "core/save/SaveFiles.h"
 #include "core/save/records/GridsSave.h"
+#include "core/scenes/LoadingController.h"
 #include "engine/input/Input.h"
 #include "engine/io/JsonRecord.h"
 #include "progression/GameManager.h"
@@ -75,36 +75,27 @@ struct Session {
     auto* grid = Grid();
     return gm && gm->Initialized() && grid && !grid->GetAllTiles().empty();
   }
-};
-
-// A continued game starts at home: once the set-up is done, the player opens the merge screen
-// with its button. True once the merge screen is ready.
-inline bool ContinueToMergeScreen(Session& game) {
-  auto& t = game.t;
-  if (!t.StepUntil([&] {
-        auto* gm = GamePlay::GameManager::Instance.get();
-        return gm && gm->Initialized();
-      }, 4000))
-    return false;
-  if (!game.Grid()) {
-    auto* ui = UI::UIController::Instance.get();
-    if (!ui || !ui->mergeButton()) return false;
-    // Once the loading screen is gone, nothing covers the home buttons.
-    if (!t.StepUntil([&] {
-          auto* loading = engine::FindObjectOfType<Game::LoadingController>();
-          return loading && !loading->IsShowing() && ui->mergeButton()->gameObject()->activeInHierarchy();
-        }, 600))
+  // Plays until the merge screen is up: a first game opens it by itself, a continued one starts
+  // at home, where the player taps the merge button once the loading screen is gone.
+  bool OpenMergeScreen() {
+    if (!t.StepUntil([] {
+          auto* gm = GamePlay::GameManager::Instance.get();
+          return gm && gm->Initialized();
+        }, 4000))
       return false;
-    engine::Input::Scripted().Tap(*ui->mergeButton()->gameObject());
+    if (!Grid()) {
+      auto* ui = UI::UIController::Instance.get();
+      if (!ui || !ui->mergeButton()) return false;
+      if (!t.StepUntil([&] {
+            auto* loading = engine::FindObjectOfType<Game::LoadingController>();
+            return loading && !loading->IsShowing() && ui->mergeButton()->gameObject()->activeInHierarchy();
+          }, 600))
+        return false;
+      engine::Input::Scripted().Tap(*ui->mergeButton()->gameObject());
+    }
+    return t.StepUntil([&] { return Ready(); }, 600);
   }
-  return t.StepUntil([&] { return game.Ready(); }, 600);
-}
-
-// Ends a run as the player's quit does, so the records are saved as on a phone.
-inline void Quit(Session& game) {
-  game.t->RequestQuit();
-  game.t.Step();
-}
+};
 
 // Two open tiles holding the same item that can still merge.
 inline std::pair<Grids::WorldTileManager*, Grids::WorldTileManager*> EqualPair(
@@ -182,6 +173,20 @@ class GameTest : public ::testing::Test {
 template <class Record>
 Record ReadSave(const fs::path& saves, const std::string& fileName) {
   return testsupport::ReadSavedFile<Record>(saves.string() + fileName).value_or(Record{});
+}
+
+// Rewrites a save file in `saves` as the game would have written it after `change` edited its
+// JSON: the state a player could have left behind.
+inline void EditSave(const fs::path& saves, const std::string& fileName,
+                     const std::function<void(nlohmann::ordered_json&)>& change) {
+  std::ifstream in(saves.string() + fileName, std::ios::binary);
+  ASSERT_TRUE(in) << fileName << " was not written";
+  const std::string stored((std::istreambuf_iterator<char>(in)), {});
+  in.close();
+  auto json = nlohmann::ordered_json::parse(DES::DecryptFromBase64(stored, SaveFiles::kDefaultKey));
+  change(json);
+  std::ofstream(saves.string() + fileName, std::ios::binary | std::ios::trunc)
+      << DES::EncryptToBase64(json.dump(), SaveFiles::kDefaultKey);
 }
 
 // The item ID of the saved row for `index`; "(no row)" when the grid has none.

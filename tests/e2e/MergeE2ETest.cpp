@@ -47,11 +47,13 @@ TEST_F(MergeE2E, AScriptedDragMergesTwoItemsAndTheResultSurvivesARestart) {
     EXPECT_EQ(from->TileState(), Grids::WorldGridTileState::EMPTY);
     game.t.RunFor(1);
     EXPECT_EQ(SavedItemAt(saves.path(), target), mergedId);
-    e2e::Quit(game);
+    game.t->RequestQuit();
+    game.t.Step();
   }
   {
     Session again(ntp.hostPort(), saves.path());
-    ASSERT_TRUE(e2e::ContinueToMergeScreen(again));
+    // A continued game starts at home; the player opens the merge screen with its button.
+    ASSERT_TRUE(again.OpenMergeScreen());
     auto* tile = again.Grid()->GetTileByIndex(target);
     ASSERT_NE(tile, nullptr);
     ASSERT_NE(tile->AttachedItem(), nullptr);

@@ -21,7 +21,6 @@
 #include "engine/core/Clocks.h"
 #include "progression/currencies/CurrencyManager.h"
 #include "tests/e2e/GameSession.h"
-#include "tests/support/SavedFiles.h"
 #include "tests/support/ScriptedNtpServer.h"
 #include "tests/support/TestPeers.h"
 
@@ -111,7 +110,8 @@ TEST_F(WrongClockE2E, OneAnswerOf2090LocksNothingOnceTheRightTimeIsBackAfterARes
     ASSERT_EQ(GameYear(), 2090);
     game.t.RunFor(6);  // past the game manager's 5 s upkeep, which stamps the NPC records
     EmptyMiddleBag(game);
-    e2e::Quit(game);
+    game.t->RequestQuit();
+    game.t.Step();
   }
   const auto before = e2e::ReadSave<PlayerData>(saves.path(), "/userPreferences.dat");
   ASSERT_TRUE(before._UIBagSaved);
@@ -123,7 +123,7 @@ TEST_F(WrongClockE2E, OneAnswerOf2090LocksNothingOnceTheRightTimeIsBackAfterARes
   ASSERT_EQ(YearOf(npcsBefore._NPCSave[0]->_StartGenerateTime), 2090);
 
   Session game(ntp.hostPort(), saves.path(), QuickTimers);
-  ASSERT_TRUE(e2e::ContinueToMergeScreen(game));
+  ASSERT_TRUE(game.OpenMergeScreen());
   ASSERT_EQ(GameYear(), RightYear());
   const int energyAtStart = Energy();
   ASSERT_LT(energyAtStart, MaxEnergy());
@@ -161,23 +161,23 @@ TEST_F(WrongClockE2E, An9999AnswerOverSavesHoldingThatYearThrowsNothingAndEveryR
     ASSERT_TRUE(game.t.StepUntil([&] { return game.Ready(); }, 4000));
     game.t.RunFor(6);
     EmptyMiddleBag(game);
-    e2e::Quit(game);
+    game.t->RequestQuit();
+    game.t.Step();
   }
   chrony.Stop();
   const auto filesBefore = DatFiles(saves.path());
 
   // Saves from a run that believed the year 9999.
   const std::string doom = "12/31/9999 11:59:59 PM";
-  auto player = e2e::ReadSave<PlayerData>(saves.path(), "/userPreferences.dat");
-  ASSERT_TRUE(player._UIBagSaved);
-  player._UIBagSaved->_UIItemBagSlots.at(1)->_CooldownStartTime = doom;
-  player._EnergyTime = doom;
-  player._DateTimeValue = doom;
-  for (auto& world : player._worldsDatesDatas) world->StartDate = doom;
-  testsupport::WriteSavedText(saves.path() / "userPreferences.dat", engine::io::ToText(player));
-  auto npcs = e2e::ReadSave<NPCData>(saves.path(), "/npc.dat");
-  for (auto& npc : npcs._NPCSave) npc->_StartGenerateTime = doom;
-  testsupport::WriteSavedText(saves.path() / "npc.dat", engine::io::ToText(npcs));
+  e2e::EditSave(saves.path(), "/userPreferences.dat", [&](nlohmann::ordered_json& j) {
+    j["_UIBagSaved"]["_UIItemBagSlots"][1]["_CooldownStartTime"] = doom;
+    j["_EnergyTime"] = doom;
+    j["_DateTimeValue"] = doom;
+    for (auto& world : j["_worldsDatesDatas"]) world["StartDate"] = doom;
+  });
+  e2e::EditSave(saves.path(), "/npc.dat", [&](nlohmann::ordered_json& j) {
+    for (auto& npc : j["_NPCSave"]) npc["_StartGenerateTime"] = doom;
+  });
 
   // The studio's endpoint answers 9999; only the world-time service has the right time.
   testpeers::LocalTimeEndpoint::Options wrong;
@@ -190,7 +190,7 @@ TEST_F(WrongClockE2E, An9999AnswerOverSavesHoldingThatYearThrowsNothingAndEveryR
     s.Set("time.worldTimeUrl", world.Url("/api/timezone/UTC"));
   });
   ASSERT_TRUE(e2e::StepInRealTimeUntil(game.t, [] { return TimeManager::Instance && TimeManager::Instance->IsValid(); }, 20));
-  ASSERT_TRUE(e2e::ContinueToMergeScreen(game));
+  ASSERT_TRUE(game.OpenMergeScreen());
   EXPECT_TRUE(game.t.log().Contains(engine::LogLevel::Warning, "is not between 2020 and 2100"));
   ASSERT_EQ(GameYear(), RightYear());
   game.t.RunFor(kCooldownSeconds + 3.5);
@@ -228,20 +228,23 @@ TEST_F(WrongClockE2E, AGridFileWithOneTileFieldOfTheWrongTypeLoadsEveryOtherTile
     ASSERT_TRUE(game.t.StepUntil([&] { return game.Ready(); }, 4000));
     EmptyMiddleBag(game);
     game.t.RunFor(1);
-    e2e::Quit(game);
+    game.t->RequestQuit();
+    game.t.Step();
   }
   // One tile's bomb item becomes a number, as a damaged disk or an old tool could leave it.
   const fs::path gridFile = saves.path() / "gridsData.dat";
-  nlohmann::ordered_json grid = nlohmann::ordered_json::parse(testsupport::ReadSavedText(gridFile));
-  auto& rows = grid["_WorldGridTileSave"]["_GridTilesForSave"];
-  auto damagedRow = std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r["_ItemID"] != ""; });
-  ASSERT_NE(damagedRow, rows.end());
-  (*damagedRow)["_Bomb_RequiredItem"] = 5;
-  testsupport::WriteSavedText(gridFile, grid.dump());
+  nlohmann::ordered_json rows;
+  e2e::EditSave(saves.path(), "/gridsData.dat", [&](nlohmann::ordered_json& j) {
+    auto& all = j["_WorldGridTileSave"]["_GridTilesForSave"];
+    auto withItem = std::find_if(all.begin(), all.end(), [](const auto& r) { return r["_ItemID"] != ""; });
+    ASSERT_NE(withItem, all.end());
+    (*withItem)["_Bomb_RequiredItem"] = 5;
+    rows = all;
+  });
   const std::string damaged = Slurp(gridFile);
 
   Session game(chrony.hostPort(), saves.path());
-  ASSERT_TRUE(e2e::ContinueToMergeScreen(game));
+  ASSERT_TRUE(game.OpenMergeScreen());
   game.t.RunFor(0.5);
   EXPECT_TRUE(game.t.log().Contains(engine::LogLevel::Warning, "_Bomb_RequiredItem"));
 

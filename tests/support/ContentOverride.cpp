@@ -3,14 +3,12 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "tests/support/ProjectRoot.h"
-
 namespace testsupport {
 
 namespace fs = std::filesystem;
 
 namespace {
-fs::path ShippedContent() { return ProjectRoot() / "content"; }
+fs::path ShippedContent() { return fs::path(LF_SOURCE_DIR) / "content"; }
 }  // namespace
 
 ContentOverride::ContentOverride(TestEngine& t) : dir_(t.dataDir() / "content-override") {

@@ -1,7 +1,6 @@
 #pragma once
 // Save files as the game wrote them: a record read back from its file with the default key, so a
-// test can tell what was written from what only changed in memory; and the plain text of a file,
-// to read or to write back changed.
+// test can tell what was written from what only changed in memory.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,19 +22,6 @@ std::optional<Record> ReadSavedFile(const std::filesystem::path& file) {
   Record record;
   engine::io::FromText(DES::DecryptFromBase64(stored, SaveFiles::kDefaultKey), record);
   return record;
-}
-
-// Writes `text` to `file` in the stored form, as the game would have (for a test that damages
-// or ages a save between two runs).
-inline void WriteSavedText(const std::filesystem::path& file, const std::string& text) {
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << DES::EncryptToBase64(text, SaveFiles::kDefaultKey);
-}
-
-// The plain text of `file`; empty when the file is missing.
-inline std::string ReadSavedText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {};
-  return DES::DecryptFromBase64(std::string((std::istreambuf_iterator<char>(in)), {}), SaveFiles::kDefaultKey);
 }
 
 }  // namespace testsupport
