@@ -43,7 +43,12 @@ void ConfigureEngine(engine::Engine& eng, bool simulatedClocks) {
     const char* home = std::getenv("HOME");
     dir = (std::filesystem::path(home ? home : ".") / ".local/share/lanternfield").string();
   }
-  std::filesystem::create_directories(dir);
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec || !std::filesystem::is_directory(dir))
+    throw StartupError("--data-dir '" + dir + "' cannot be used as the data folder (" +
+                       (ec ? ec.message() : std::string("it is not a folder")) +
+                       "); give a folder the game may create or write, e.g. --data-dir /tmp/lanternfield");
   eng.app.persistentDataPath = dir;
   eng.app.systemLanguage = s.GetString("device.language", "English");
   // The game clock trusts network time only while the platform reports a connection.
@@ -70,7 +75,7 @@ int RunHeadless(engine::Engine& eng) {
     eng.RequestQuit();
     eng.Tick(step);
   }
-  return 0;
+  return eng.app.exitCode;
 }
 
 }  // namespace app
