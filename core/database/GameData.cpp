@@ -22,5 +22,5 @@ void GameData::RecreateExtraItemDrops() {
   extraItemDrops = DatabaseReferences && DatabaseReferences->DataContainer()
                        ? DatabaseReferences->DataContainer()->extraItemDrops()
                        : std::vector<ExtraItemDrop>{};
-  if (const auto& hook = MiniGameExtraDrops::Get().addExtraDropsFromMiniGames) hook();
+  MiniGameExtraDrops::Get().addExtraDropsFromMiniGames();
 }

@@ -29,7 +29,10 @@ const Worlds::World* SceneController::ChooseWorld(const GameWindow::DatabaseRefe
   if (!root || !root->WorldsContainer() || root->WorldsContainer()->Items.empty()) return nullptr;
   const auto& worlds = root->WorldsContainer()->Items;
   const PlayerData& player = *UserPreferences::Instance()->playerData();
-  return player._IsWorldConfigured ? player.GetCurrentWorld(root) : worlds.front();
+  const Worlds::World* saved = player._IsWorldConfigured ? player.GetCurrentWorld(root) : nullptr;
+  // A saved world the content no longer has is replaced by the first one when the game room
+  // re-reads the saves; its assets are the ones to load.
+  return saved ? saved : worlds.front();
 }
 
 float SceneController::HeldLoadFill(float progress) { return std::min(progress * 0.5f + 0.3f, 0.75f); }
