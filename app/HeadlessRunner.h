@@ -16,7 +16,8 @@ class StartupError : public std::runtime_error {
 // frames of 1/120 s until `seconds` of game time passed or the game quit. Returns the exit code.
 int RunHeadless(engine::Engine& eng);
 
-// Applies the settings every target shares: log level, seed, data folder, clocks. Throws
+// Applies the settings every target shares: log level, seed, data folder, clocks; warns about
+// settings nothing reads. Throws
 // StartupError when the data folder cannot be made.
 void ConfigureEngine(engine::Engine& eng, bool simulatedClocks);
 

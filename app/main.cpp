@@ -9,7 +9,6 @@
 #include <string>
 
 #include "app/HeadlessRunner.h"
-#include "core/GameSettings.h"
 #include "engine/core/Engine.h"
 #ifdef LF_DESKTOP
 #include "app/DesktopRunner.h"
@@ -23,8 +22,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n%s", ex.what(), engine::Settings::Usage().c_str());
     return engine::kExitBadConfiguration;
   }
-  GameSettings::AddKnownKeys(eng.settings);
-  eng.settings.WarnAboutUnknownKeys();
   if (eng.settings.GetBool("help")) {
     std::fputs(engine::Settings::Usage().c_str(), stdout);
     std::fputs("Without --headless the game opens a window; --set window.width=W --set window.height=H sizes it.\n"

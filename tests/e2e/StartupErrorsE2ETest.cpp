@@ -43,6 +43,9 @@ TEST(StartupErrorsE2E, WhatAUserGotWrongEndsTheRunWithExitCodeTwoAndSaysWhichOpt
   fs::copy(testpeers::ProjectRoot() / "content", noRoot, fs::copy_options::recursive);
   fs::remove(noRoot / "database" / "DatabaseReferences.json");
 
+  const fs::path badScript = tmp.path() / "taps.input";
+  std::ofstream(badScript) << "1.0 tapp 540 384\n";
+
   const fs::path deepSettings = tmp.path() / "deep.json";
   {
     std::ofstream out(deepSettings);
@@ -63,6 +66,8 @@ TEST(StartupErrorsE2E, WhatAUserGotWrongEndsTheRunWithExitCodeTwoAndSaysWhichOpt
       {"a data folder that is a file", " --data-dir " + Quoted(notAFolder), {"--data-dir", notAFolder.string()}},
       {"settings nested 200,000 levels deep", dataDir + " --settings " + Quoted(deepSettings),
        {"nests deeper than 64 levels", deepSettings.string()}},
+      {"an input script with a typing error", dataDir + " --input " + Quoted(badScript),
+       {"--input", "unknown gesture 'tapp'"}},
       {"a run length below zero", dataDir + " --seconds -1", {"--seconds must be a number from 0 to 10000000"}},
       {"a run length of centuries", dataDir + " --seconds 1e10", {"--seconds must be a number from 0 to 10000000"}},
   };
