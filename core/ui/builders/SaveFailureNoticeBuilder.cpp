@@ -24,7 +24,7 @@ engine::GameObject* BuildSaveFailureNotice() {
   rect->SetAnchorMin({0, 1});
   rect->SetAnchorMax({1, 1});
   rect->SetPivot({0.5f, 1});
-  rect->SetSizeDelta({0, 96});
+  rect->SetSizeDelta({0, 128});  // two lines of text
   auto* background = banner->AddComponent<engine::Image>();
   background->SetColor({0.62f, 0.12f, 0.12f, 0.94f});
   background->SetRaycastTarget(false);
@@ -36,7 +36,7 @@ engine::GameObject* BuildSaveFailureNotice() {
   labelRect->SetOffsetMin({24, 0});
   labelRect->SetOffsetMax({-24, 0});
   auto* text = label->AddComponent<engine::Text>();
-  text->SetFontSize(38);
+  text->SetFontSize(36);
   text->SetColor({1, 1, 1, 1});
   text->SetAlignment(engine::TextAnchor::MiddleCenter);
   text->SetRaycastTarget(false);
