@@ -160,9 +160,9 @@ TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehind
   mouse(SDL_MOUSEBUTTONDOWN, a);
   for (int i = 1; i <= 8; ++i) mouse(SDL_MOUSEMOTION, {a.x + (b.x - a.x) * i / 8.0f, a.y + (b.y - a.y) * i / 8.0f});
   mouse(SDL_MOUSEBUTTONUP, b);
-  for (int i = 0; i < 18; ++i) frame();
+  for (int i = 0; i < 24; ++i) frame();
   Keep(game, game.Screenshot(), "merge-burst.png");  // the burst of sparks over the merged item
-  for (int i = 0; i < 102; ++i) frame();
+  for (int i = 0; i < 96; ++i) frame();
   ASSERT_NE(to->AttachedItem(), nullptr);
   EXPECT_EQ(to->AttachedItem()->Item(), merged);
   const Vector2Int index = to->TileIndex();
