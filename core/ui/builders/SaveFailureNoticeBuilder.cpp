@@ -2,6 +2,7 @@
 
 #include "core/scenes/builders/StartupScenes.h"
 #include "core/ui/SaveFailureNotice.h"
+#include "core/ui/Theme.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -26,7 +27,7 @@ engine::GameObject* BuildSaveFailureNotice() {
   rect->SetPivot({0.5f, 1});
   rect->SetSizeDelta({0, 128});  // two lines of text
   auto* background = banner->AddComponent<engine::Image>();
-  background->SetColor({0.62f, 0.12f, 0.12f, 0.94f});
+  background->SetColor(Theme::Colors::Warning);
   background->SetRaycastTarget(false);
 
   auto* label = engine::GameObject::Create("Text", banner->transform());
@@ -36,8 +37,8 @@ engine::GameObject* BuildSaveFailureNotice() {
   labelRect->SetOffsetMin({24, 0});
   labelRect->SetOffsetMax({-24, 0});
   auto* text = label->AddComponent<engine::Text>();
-  text->SetFontSize(36);
-  text->SetColor({1, 1, 1, 1});
+  Theme::StyleText(text, Theme::TextRole::Body, Theme::Surface::Picture);
+  text->SetFontSize(Theme::Sizes::Small + 2);
   text->SetAlignment(engine::TextAnchor::MiddleCenter);
   text->SetRaycastTarget(false);
 
