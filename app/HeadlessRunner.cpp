@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/GameScenes.h"
+#include "core/GameAction.h"
 #include "engine/input/InputScript.h"
 #include "engine/net/InternetReachability.h"
 
@@ -61,6 +62,10 @@ int RunHeadless(engine::Engine& eng) {
   if (eng.settings.Has("input"))
     script = std::make_unique<engine::InputScriptPlayer>(eng, engine::ReadInputScript(eng.settings.GetString("input")));
   RegisterGameScenes(eng);
+  // Tells a tester or a start-up benchmark watching the log when the game can be played.
+  const engine::EventToken ready = GameAction::GameManagerInitialized.Add([&eng] {
+    engine::Log::Info("The game room is set up after " + std::to_string(eng.time.frameCount) + " frames");
+  });
   eng.scenes.LoadScene(0);
   const float step = 1.0f / 120.0f;
   double seconds = eng.settings.GetNumber("seconds", -1);
@@ -70,6 +75,7 @@ int RunHeadless(engine::Engine& eng) {
     eng.RequestQuit();
     eng.Tick(step);
   }
+  GameAction::GameManagerInitialized.Remove(ready);
   return 0;
 }
 

@@ -30,16 +30,26 @@ std::filesystem::path SaveFiles::PathOf(const std::string& fileName) const {
   return std::filesystem::path(engine::Application::State().persistentDataPath + fileName);
 }
 
-std::optional<std::string> SaveFiles::ReadText(const std::string& fileName) {
+std::optional<std::string> SaveFiles::ReadStored(const std::string& fileName) {
   if (!key_) return std::nullopt;
   const std::filesystem::path path = PathOf(fileName);
   std::error_code ec;
   if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
     written_.erase(fileName);
+    parsed_.erase(fileName);
     return std::nullopt;
   }
   try {
-    return DES::DecryptFromBase64(engine::io::ReadWholeFile(path), *key_);
+    return engine::io::ReadWholeFile(path);
+  } catch (const std::exception& e) {
+    SetAside(fileName, e.what());
+    return std::nullopt;
+  }
+}
+
+std::optional<std::string> SaveFiles::Decode(const std::string& fileName, const std::string& stored) {
+  try {
+    return DES::DecryptFromBase64(stored, *key_);
   } catch (const std::exception& e) {
     SetAside(fileName, e.what());
     return std::nullopt;
@@ -48,6 +58,7 @@ std::optional<std::string> SaveFiles::ReadText(const std::string& fileName) {
 
 void SaveFiles::SetAside(const std::string& fileName, const std::string& reason) {
   written_.erase(fileName);
+  parsed_.erase(fileName);
   const std::filesystem::path path = PathOf(fileName);
   try {
     const auto aside = engine::io::MoveAside(path, "corrupt", engine::Engine::Current().deviceClock().UtcTicks());
@@ -59,6 +70,8 @@ void SaveFiles::SetAside(const std::string& fileName, const std::string& reason)
                                    ") nor moved aside (" + e.what() + "); its record starts from the defaults.");
   }
 }
+
+bool SaveFiles::FileExists(const std::string& fileName) const { return engine::io::FileExists(PathOf(fileName)); }
 
 bool SaveFiles::WriteText(const std::string& fileName, const std::string& text) {
   if (!key_) return false;

@@ -20,6 +20,8 @@
 #include "core/save/records/NewRecord.h"
 #include "engine/core/Settings.h"
 #include "engine/io/JsonRecord.h"
+#include "engine/io/RecordCopy.h"
+#include "engine/io/RecordText.h"
 
 class SaveFiles {
  public:
@@ -53,29 +55,51 @@ class SaveFiles {
   bool canSave() const { return canSave_ && canSave_(); }
 
  private:
-  // The plain text of the file; none when there is no file or it was set aside.
-  std::optional<std::string> ReadText(const std::string& fileName);
+  // The stored bytes of the file; none when there is no file or it was set aside.
+  std::optional<std::string> ReadStored(const std::string& fileName);
+  // The plain text of the stored bytes; none when they do not decode (the file is set aside).
+  std::optional<std::string> Decode(const std::string& fileName, const std::string& stored);
   bool WriteText(const std::string& fileName, const std::string& text);
+  bool FileExists(const std::string& fileName) const;
   void SetAside(const std::string& fileName, const std::string& reason);
-  void Remember(const std::string& fileName, std::string text) { written_[fileName] = std::move(text); }
+  // A write makes the kept parse of the file's older bytes useless.
+  void Remember(const std::string& fileName, std::string text) {
+    written_[fileName] = std::move(text);
+    parsed_.erase(fileName);
+  }
 
   std::optional<std::string> key_;
   std::function<bool()> canSave_;
   // The text each file is known to hold, from its last read or write.
   std::unordered_map<std::string, std::string> written_;
+  // Each file's stored bytes at its last read and an untouched copy of the record they gave, so
+  // reading unchanged bytes again (the game loads every file twice at start) parses nothing.
+  struct Parsed {
+    std::string stored;
+    std::shared_ptr<const void> record;
+  };
+  std::unordered_map<std::string, Parsed> parsed_;
 };
 
 template <class T>
 void SaveFiles::Load(std::shared_ptr<T>& record, const std::string& fileName) {
-  auto fresh = std::make_shared<T>();  // the reader's start: the constructor's defaults
-  if (std::optional<std::string> text = ReadText(fileName)) {
-    try {
-      engine::io::FromText(*text, *fresh);
-      Remember(fileName, std::move(*text));
-      record = std::move(fresh);
+  if (std::optional<std::string> stored = ReadStored(fileName)) {
+    // The same bytes as at the last read: a copy of what they gave then, without decoding again.
+    if (auto kept = parsed_.find(fileName); kept != parsed_.end() && kept->second.record && kept->second.stored == *stored) {
+      record = engine::io::CopyRecord(*std::static_pointer_cast<const T>(kept->second.record));
       return;
-    } catch (const std::exception& e) {
-      SetAside(fileName, e.what());
+    }
+    if (std::optional<std::string> text = Decode(fileName, *stored)) {
+      auto fresh = std::make_shared<T>();  // the reader's start: the constructor's defaults
+      try {
+        engine::io::FromText(*text, *fresh);
+        Remember(fileName, std::move(*text));
+        parsed_[fileName] = {std::move(*stored), engine::io::CopyRecord(*fresh)};
+        record = std::move(fresh);
+        return;
+      } catch (const std::exception& e) {
+        SetAside(fileName, e.what());
+      }
     }
   }
   // A new start for this record (nothing of a half-read one is kept).
@@ -86,5 +110,9 @@ void SaveFiles::Load(std::shared_ptr<T>& record, const std::string& fileName) {
 template <class T>
 bool SaveFiles::Save(const T& record, const std::string& fileName) {
   if (!canSave()) return false;
-  return WriteText(fileName, engine::io::ToText(record));
+  // Some files are saved every frame and nearly always unchanged: compare the record with the
+  // text the file holds before making any text.
+  auto known = written_.find(fileName);
+  if (known != written_.end() && engine::io::RecordTextIs(record, known->second) && FileExists(fileName)) return true;
+  return WriteText(fileName, engine::io::RecordText(record, known != written_.end() ? known->second.size() : 0));
 }

@@ -57,6 +57,11 @@ void Component::CancelInvoke() { Engine::Current().CancelInvokes(InstanceId(), 0
 
 bool Component::IsInvoking() const { return Engine::Current().HasInvokes(InstanceId()); }
 
+detail::ComponentType& Component::Type() {
+  if (!type_) type_ = &Engine::Current().componentTypes().Of(typeid(*this));
+  return *type_;
+}
+
 std::string Component::TypeName() const {
   const char* raw = typeid(*this).name();
   int status = 0;
