@@ -97,7 +97,8 @@ class Component : public Object {
   // Places in the engine's lists (all components, those with Update, with LateUpdate).
   std::size_t slots_[3] = {0, 0, 0};
   detail::ComponentType* type_ = nullptr;
-  detail::ComponentType& Type();
+  // None on a thread without an engine (a service callback): such a lookup is not remembered.
+  detail::ComponentType* Type();
 };
 
 template <class T>
@@ -105,7 +106,9 @@ T* Component::As() {
   if constexpr (std::is_base_of_v<T, Component>) {
     return this;
   } else {
-    std::ptrdiff_t& offset = Type().At(detail::TypeSlot<T>());
+    detail::ComponentType* type = Type();
+    if (!type) return dynamic_cast<T*>(this);
+    std::ptrdiff_t& offset = type->At(detail::TypeSlot<T>());
     if (offset == detail::ComponentType::kUnknown) {
       T* found = dynamic_cast<T*>(this);
       offset = found ? reinterpret_cast<char*>(found) - reinterpret_cast<char*>(this) : detail::ComponentType::kNotA;
