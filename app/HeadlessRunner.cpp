@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/GameScenes.h"
+#include "core/GameAction.h"
 #include "core/GameSettings.h"
 #include "engine/input/InputScript.h"
 #include "engine/net/InternetReachability.h"
@@ -76,6 +77,10 @@ int RunHeadless(engine::Engine& eng) {
     }
   }
   RegisterGameScenes(eng);
+  // Tells a tester or a start-up benchmark watching the log when the game can be played.
+  const engine::EventToken ready = GameAction::GameManagerInitialized.Add([&eng] {
+    engine::Log::Info("The game room is set up after " + std::to_string(eng.time.frameCount) + " frames");
+  });
   eng.scenes.LoadScene(0);
   const float step = 1.0f / 120.0f;
   double seconds = eng.settings.GetNumber("seconds", -1);
@@ -85,6 +90,7 @@ int RunHeadless(engine::Engine& eng) {
     eng.RequestQuit();
     eng.Tick(step);
   }
+  GameAction::GameManagerInitialized.Remove(ready);
   return eng.app.exitCode;
 }
 

@@ -1,8 +1,10 @@
 // The save files as the player feels them: one write of the player record (asked for every
-// frame while energy runs) and the load of all fourteen files at start-up, each next to the bare
-// file work on the same bytes, so the ratio shows what the JSON, DES and Base64 add.
+// frame while energy runs), the load of all fourteen files at start-up, and the grid file of
+// boards from 64 to 16,384 tiles, each next to the bare file work on the same bytes, so the ratio
+// shows what the JSON, DES and Base64 add.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <random>
 #include <vector>
@@ -106,6 +108,47 @@ void BM_BareReadAllFiles(benchmark::State& state) {
     for (const auto& f : files) benchmark::DoNotOptimize(engine::io::ReadWholeFile(f));
 }
 BENCHMARK(BM_BareReadAllFiles)->Unit(benchmark::kMicrosecond);
+
+// A grid of `rows` item tiles, 64 to a row of the board.
+void FillGrid(SaveData& data, int rows) {
+  auto& tiles = data.gridsData()->_WorldGridTileSave->_GridTilesForSave;
+  tiles.clear();
+  for (int i = 0; i < rows; ++i)
+    tiles.push_back(std::make_shared<WorldGridTileSave::Row>(Vector2Int{i % 64, i / 64}, Grids::WorldGridTileState::ITEM,
+                                                             "item-" + std::to_string(i % 97)));
+}
+
+double Since(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// One write of a changed grid file; "x_bare_write" is its time against an atomic write of the
+// same stored bytes, measured in the same run.
+void BM_GridSave(benchmark::State& state) {
+  SaveFolder folder;
+  SaveData data(std::string(SaveData::DESKey), [] { return true; });
+  FillGrid(data, static_cast<int>(state.range(0)));
+  auto& first = *data.gridsData()->_WorldGridTileSave->_GridTilesForSave.front();
+  double seconds = 0;
+  for (auto _ : state) {
+    first._Chest_LeftCountToClick = first._Chest_LeftCountToClick == 1 ? 2 : 1;  // a real change
+    const auto start = std::chrono::steady_clock::now();
+    data.SaveGridsData();
+    seconds += Since(start);
+  }
+  const std::string bytes = engine::io::ReadWholeFile(folder.dir / "gridsData.dat");
+  const fs::path bare = folder.dir / "bare.dat";
+  double bareSeconds = 0;
+  const int bareRounds = 20;
+  for (int i = 0; i < bareRounds; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    engine::io::WriteFileAtomically(bare, bytes);
+    bareSeconds += Since(start);
+  }
+  state.counters["file_KiB"] = static_cast<double>(bytes.size()) / 1024.0;
+  state.counters["x_bare_write"] = (seconds / static_cast<double>(state.iterations())) / (bareSeconds / bareRounds);
+}
+BENCHMARK(BM_GridSave)->RangeMultiplier(4)->Range(64, 16384)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

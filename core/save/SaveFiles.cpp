@@ -34,12 +34,13 @@ std::filesystem::path SaveFiles::PathOf(const std::string& fileName) const {
   return std::filesystem::path(engine::Application::State().persistentDataPath + fileName);
 }
 
-std::optional<std::string> SaveFiles::ReadText(const std::string& fileName) {
+std::optional<std::string> SaveFiles::ReadStored(const std::string& fileName) {
   if (!key_) return std::nullopt;
   const std::filesystem::path path = PathOf(fileName);
   std::error_code ec;
   if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
     written_.erase(fileName);
+    parsed_.erase(fileName);
     return std::nullopt;
   }
   if (const auto size = engine::io::FileSize(path); size && *size > kMaxFileBytes) {
@@ -47,7 +48,16 @@ std::optional<std::string> SaveFiles::ReadText(const std::string& fileName) {
     return std::nullopt;
   }
   try {
-    std::string text = DES::DecryptFromBase64(engine::io::ReadWholeFile(path), *key_);
+    return engine::io::ReadWholeFile(path);
+  } catch (const std::exception& e) {
+    SetAside(fileName, e.what());
+    return std::nullopt;
+  }
+}
+
+std::optional<std::string> SaveFiles::Decode(const std::string& fileName, const std::string& stored) {
+  try {
+    std::string text = DES::DecryptFromBase64(stored, *key_);
     // No record nests this deep; a text that does would exhaust the stack while being read.
     if (engine::io::JsonNestedDeeperThan(text))
       throw std::runtime_error("its JSON nests deeper than " + std::to_string(engine::io::kMaxJsonDepth) + " levels");
@@ -60,6 +70,7 @@ std::optional<std::string> SaveFiles::ReadText(const std::string& fileName) {
 
 void SaveFiles::SetAside(const std::string& fileName, const std::string& reason) {
   written_.erase(fileName);
+  parsed_.erase(fileName);
   const std::filesystem::path path = PathOf(fileName);
   try {
     const auto aside = engine::io::MoveAside(path, "corrupt", engine::Engine::Current().deviceClock().UtcTicks());
@@ -102,6 +113,8 @@ constexpr double kLongestRetryPause = 30;
 
 double MonotonicNow() { return engine::Engine::Current().monotonicClock().Seconds(); }
 }  // namespace
+
+bool SaveFiles::FileExists(const std::string& fileName) const { return engine::io::FileExists(PathOf(fileName)); }
 
 bool SaveFiles::WriteText(const std::string& fileName, const std::string& text) {
   if (!key_) return false;

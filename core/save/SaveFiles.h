@@ -30,6 +30,8 @@
 #include "core/save/records/NewRecord.h"
 #include "engine/core/Settings.h"
 #include "engine/io/JsonRecord.h"
+#include "engine/io/RecordCopy.h"
+#include "engine/io/RecordText.h"
 
 class SaveFiles {
  public:
@@ -80,15 +82,22 @@ class SaveFiles {
   // Writes the failed files whose pause is over, except `skip` (the caller writes it now).
   void RetryDueWrites(const std::string& skip);
   bool Attempt(const std::string& fileName, const std::string& text);
-  // The plain text of the file; none when there is no file or it was set aside.
-  std::optional<std::string> ReadText(const std::string& fileName);
+  // The stored bytes of the file; none when there is no file or it was set aside.
+  std::optional<std::string> ReadStored(const std::string& fileName);
+  // The plain text of the stored bytes; none when they do not decode (the file is set aside).
+  std::optional<std::string> Decode(const std::string& fileName, const std::string& stored);
   bool WriteText(const std::string& fileName, const std::string& text);
+  bool FileExists(const std::string& fileName) const;
   void SetAside(const std::string& fileName, const std::string& reason);
   // Warns of each field read as its default and keeps a copy of the file as it was.
   // A text already kept aside (the gate was closed, so the file is unchanged) is not kept twice.
   void KeepDamagedOriginal(const std::string& fileName, const std::string& text,
                            const engine::io::FieldProblems& problems);
-  void Remember(const std::string& fileName, std::string text) { written_[fileName] = std::move(text); }
+  // A write makes the kept parse of the file's older bytes useless.
+  void Remember(const std::string& fileName, std::string text) {
+    written_[fileName] = std::move(text);
+    parsed_.erase(fileName);
+  }
 
   std::optional<std::string> key_;
   std::function<bool()> canSave_;
@@ -97,27 +106,43 @@ class SaveFiles {
   // The damaged text of each file last kept aside.
   std::unordered_map<std::string, std::string> keptAside_;
   std::map<std::string, FailedWrite> failing_;
+  // Each file's stored bytes at its last sound read and an untouched copy of the record they
+  // gave, so reading unchanged bytes again (the game loads every file twice at start) parses
+  // nothing.
+  struct Parsed {
+    std::string stored;
+    std::shared_ptr<const void> record;
+  };
+  std::unordered_map<std::string, Parsed> parsed_;
 };
 
 template <class T>
 void SaveFiles::Load(std::shared_ptr<T>& record, const std::string& fileName) {
-  auto fresh = std::make_shared<T>();  // the reader's start: the constructor's defaults
-  if (std::optional<std::string> text = ReadText(fileName)) {
-    try {
-      engine::io::FieldProblems problems;
-      engine::io::FromText(*text, *fresh, problems);
-      if (problems.empty()) {
-        Remember(fileName, std::move(*text));
-        record = std::move(fresh);
-        return;
-      }
-      KeepDamagedOriginal(fileName, *text, problems);
-      // The repaired record replaces the file at once, so the next read finds it sound.
-      record = std::move(fresh);
-      Save(*record, fileName);
+  if (std::optional<std::string> stored = ReadStored(fileName)) {
+    // The same bytes as at the last sound read: a copy of what they gave then, without decoding again.
+    if (auto kept = parsed_.find(fileName); kept != parsed_.end() && kept->second.record && kept->second.stored == *stored) {
+      record = engine::io::CopyRecord(*std::static_pointer_cast<const T>(kept->second.record));
       return;
-    } catch (const std::exception& e) {
-      SetAside(fileName, e.what());
+    }
+    if (std::optional<std::string> text = Decode(fileName, *stored)) {
+      auto fresh = std::make_shared<T>();  // the reader's start: the constructor's defaults
+      try {
+        engine::io::FieldProblems problems;
+        engine::io::FromText(*text, *fresh, problems);
+        if (problems.empty()) {
+          Remember(fileName, std::move(*text));
+          parsed_[fileName] = {std::move(*stored), engine::io::CopyRecord(*fresh)};
+          record = std::move(fresh);
+          return;
+        }
+        KeepDamagedOriginal(fileName, *text, problems);
+        // The repaired record replaces the file at once, so the next read finds it sound.
+        record = std::move(fresh);
+        Save(*record, fileName);
+        return;
+      } catch (const std::exception& e) {
+        SetAside(fileName, e.what());
+      }
     }
   }
   // A new start for this record (nothing of a half-read one is kept).
@@ -128,5 +153,12 @@ void SaveFiles::Load(std::shared_ptr<T>& record, const std::string& fileName) {
 template <class T>
 bool SaveFiles::Save(const T& record, const std::string& fileName) {
   if (!canSave()) return false;
-  return WriteText(fileName, engine::io::ToText(record));
+  // Some files are saved every frame and nearly always unchanged: compare the record with the
+  // text the file holds before making any text (while a write waits for its retry, the full path
+  // runs, which settles or retries it).
+  auto known = written_.find(fileName);
+  if (failing_.empty() && known != written_.end() && engine::io::RecordTextIs(record, known->second) &&
+      FileExists(fileName))
+    return true;
+  return WriteText(fileName, engine::io::RecordText(record, known != written_.end() ? known->second.size() : 0));
 }

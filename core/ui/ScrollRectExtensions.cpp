@@ -9,7 +9,7 @@ namespace ScrollRectExtensions {
 namespace {
 // Roots first, so the layout groups below see their canvas's final size.
 void ForceUpdateCanvases() {
-  for (engine::Canvas* canvas : engine::FindObjectsOfType<engine::Canvas>()) {
+  for (engine::Canvas* canvas : engine::Canvas::all()) {
     if (!canvas->isRootCanvas()) continue;
     canvas->UpdateRootLayout();
     if (auto* rect = dynamic_cast<engine::RectTransform*>(canvas->transform()))

@@ -57,6 +57,12 @@ void Component::CancelInvoke() { Engine::Current().CancelInvokes(InstanceId(), 0
 
 bool Component::IsInvoking() const { return Engine::Current().HasInvokes(InstanceId()); }
 
+detail::ComponentType* Component::Type() {
+  if (type_) return Engine::CurrentOrNull() ? type_ : nullptr;
+  if (Engine* e = Engine::CurrentOrNull()) type_ = &e->componentTypes().Of(typeid(*this));
+  return type_;
+}
+
 std::string Component::TypeName() const {
   const char* raw = typeid(*this).name();
   int status = 0;

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "engine/core/ComponentTypes.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -65,6 +67,15 @@ class Component : public Object {
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
+  // This component as a T (a subclass or an interface it implements), or none: what
+  // dynamic_cast gives, learnt once per type pair instead of comparing type names every call.
+  template <class T>
+  T* As();
+  template <class T>
+  const T* As() const {
+    return const_cast<Component*>(this)->As<T>();
+  }
+
   // Type name used in logs (the dynamic type, demangled).
   std::string TypeName() const;
 
@@ -80,6 +91,32 @@ class Component : public Object {
   bool started_ = false;
   bool enabledDelivered_ = false;  // OnEnable ran and OnDisable has not yet
   bool startQueued_ = false;
+  // Whether the dynamic type overrides Update / LateUpdate: the frame calls only those that do.
+  bool hasUpdate_ = false;
+  bool hasLateUpdate_ = false;
+  // Places in the engine's lists (all components, those with Update, with LateUpdate).
+  std::size_t slots_[3] = {0, 0, 0};
+  detail::ComponentType* type_ = nullptr;
+  // None on a thread without an engine (a service callback): such a lookup is not remembered.
+  detail::ComponentType* Type();
 };
+
+template <class T>
+T* Component::As() {
+  if constexpr (std::is_base_of_v<T, Component>) {
+    return this;
+  } else {
+    detail::ComponentType* type = Type();
+    if (!type) return dynamic_cast<T*>(this);
+    std::ptrdiff_t& offset = type->At(detail::TypeSlot<T>());
+    if (offset == detail::ComponentType::kUnknown) {
+      T* found = dynamic_cast<T*>(this);
+      offset = found ? reinterpret_cast<char*>(found) - reinterpret_cast<char*>(this) : detail::ComponentType::kNotA;
+      return found;
+    }
+    if (offset == detail::ComponentType::kNotA) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(this) + offset);
+  }
+}
 
 }  // namespace engine

@@ -122,7 +122,7 @@ void Engine::RequestQuit() {
 
 template <class F>
 void Engine::ForEachActiveComponent(F&& f) {
-  auto snapshot = components_;
+  auto snapshot = components_.items;
   for (Component* c : snapshot) {
     if (!c || !IsRegistered(c) || !c->awakened_ || !c->isActiveAndEnabled()) continue;
     f(c);
@@ -184,22 +184,50 @@ void Engine::RunHooks(FrameStage stage) {
   }
 }
 
-void Engine::Guard(Component* c, const char* callback, const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const std::exception& ex) {
+void Engine::LogCallbackError(Component* c, const char* callback, const char* what) {
+  if (what) {
     log.Write(LogLevel::Error, "Exception in " + c->TypeName() + "." + callback + " of '" +
-                                   c->name() + "': " + ex.what());
-  } catch (...) {
+                                   c->name() + "': " + what);
+  } else {
     log.Write(LogLevel::Error, "Unknown exception in " + c->TypeName() + "." + callback +
                                    " of '" + c->name() + "'");
   }
 }
 
+void Engine::ComponentList::Add(Component* c) {
+  c->slots_[slot] = items.size();
+  items.push_back(c);
+}
+
+void Engine::ComponentList::Remove(Component* c) {
+  const std::size_t at = c->slots_[slot];
+  if (at < items.size() && items[at] == c) {
+    items[at] = nullptr;
+    holes = true;
+  }
+}
+
+void Engine::ComponentList::Compact() {
+  if (!holes) return;
+  std::erase(items, nullptr);
+  for (std::size_t i = 0; i < items.size(); ++i) items[i]->slots_[slot] = i;
+  holes = false;
+}
+
+void Engine::RemoveFromLists(Component* c) {
+  components_.Remove(c);
+  if (c->hasUpdate_) updaters_.Remove(c);
+  if (c->hasLateUpdate_) lateUpdaters_.Remove(c);
+  HierarchyChanged();
+}
+
 // ---- life cycle -------------------------------------------------------------------------
 
 void Engine::ComponentAdded(Component* c) {
-  components_.push_back(c);
+  components_.Add(c);
+  if (c->hasUpdate_) updaters_.Add(c);
+  if (c->hasLateUpdate_) lateUpdaters_.Add(c);
+  HierarchyChanged();
   if (buildDepth_ > 0) {
     buildPending_.push_back(c);
   } else if (c->gameObject()->activeInHierarchy()) {
@@ -288,9 +316,11 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates(bool late) {
-  std::size_t n = components_.size();
+  // Components made during the pass wait for the next frame (they have not started anyway).
+  std::vector<Component*>& list = late ? lateUpdaters_.items : updaters_.items;
+  const std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = list[i];
     if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
     if (late) {
       Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
@@ -337,10 +367,9 @@ void Engine::FlushDestroyQueue() {
       }
     }
   }
-  if (componentsHaveHoles_) {
-    std::erase(components_, nullptr);
-    componentsHaveHoles_ = false;
-  }
+  components_.Compact();
+  updaters_.Compact();
+  lateUpdaters_.Compact();
   SweepRoutines();
 }
 
@@ -380,14 +409,9 @@ void Engine::DestroyNow(GameObject* go) {
     for (int i = 0; i < t->childCount(); ++i) stack.push_back(t->GetChild(i)->gameObject());
   }
   go->transform()->DetachFromParent();
+  HierarchyChanged();
   for (GameObject* g : tree) {
-    for (auto& c : g->components_) {
-      auto it = std::find(components_.begin(), components_.end(), c.get());
-      if (it != components_.end()) {
-        *it = nullptr;
-        componentsHaveHoles_ = true;
-      }
-    }
+    for (auto& c : g->components_) RemoveFromLists(c.get());
     g->transform()->children_.clear();
     g->transform()->parent_ = nullptr;
   }
@@ -411,11 +435,7 @@ void Engine::DestroyComponentNow(Component* c) {
   }
   if (c->awakened_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
   if (!ref) return;
-  auto it = std::find(components_.begin(), components_.end(), c);
-  if (it != components_.end()) {
-    *it = nullptr;
-    componentsHaveHoles_ = true;
-  }
+  RemoveFromLists(c);
   std::erase_if(go->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
 }
 
@@ -470,6 +490,35 @@ void Engine::CollectObjects(GameObject* go, bool includeInactive,
   Transform* t = go->transform();
   for (int i = 0; i < t->childCount(); ++i)
     CollectObjects(t->GetChild(i)->gameObject(), includeInactive, out);
+}
+
+bool Engine::IsFindable(const GameObject* go) const {
+  if (!go || !go->activeInHierarchy()) return false;
+  const Scene* s = go->scene();
+  return s && s->isLoaded();
+}
+
+namespace {
+// Scene, root and child places from the top down: comparing two of these orders objects as a
+// walk of the scenes meets them.
+std::vector<std::size_t> PlaceOf(const GameObject* go, const std::vector<Scene*>& scenes) {
+  std::vector<std::size_t> place;
+  const Transform* t = go->transform();
+  for (; t->parent(); t = t->parent()) place.push_back(static_cast<std::size_t>(t->GetSiblingIndex()));
+  const GameObject* root = t->gameObject();
+  const Scene* scene = root->scene();
+  const auto& roots = scene ? scene->GetRootGameObjects() : std::vector<GameObject*>();
+  place.push_back(static_cast<std::size_t>(std::find(roots.begin(), roots.end(), root) - roots.begin()));
+  place.push_back(static_cast<std::size_t>(std::find(scenes.begin(), scenes.end(), scene) - scenes.begin()));
+  std::reverse(place.begin(), place.end());
+  return place;
+}
+}  // namespace
+
+bool Engine::ComesBefore(const GameObject* a, const GameObject* b) const {
+  if (a == b) return false;
+  const std::vector<Scene*> scenes = this->scenes.AllLoaded();
+  return PlaceOf(a, scenes) < PlaceOf(b, scenes);
 }
 
 std::vector<GameObject*> Engine::AllObjectsInOrder(bool includeInactive) const {

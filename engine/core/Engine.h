@@ -14,6 +14,7 @@
 //  8. LateUpdate;
 //  9. routines waiting for the end of the frame resume; the destroy queue is flushed;
 // 10. the renderer draws.
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -105,12 +106,31 @@ class Engine {
   TemplateRegistry templates;
 
   // Runs `fn` on a component callback, logging an exception with the object's name.
-  void Guard(Component* c, const char* callback, const std::function<void()>& fn);
+  template <class F>
+  void Guard(Component* c, const char* callback, F&& fn) {
+    try {
+      fn();
+    } catch (const std::exception& ex) {
+      LogCallbackError(c, callback, ex.what());
+    } catch (...) {
+      LogCallbackError(c, callback, nullptr);
+    }
+  }
   // Runs `fn` with Awake/OnEnable of new components held until it returns.
   void BuildScope(const std::function<void()>& fn);
   std::size_t aliveObjectCount() const { return registry_.size(); }
   bool IsRegistered(const Object* o) const;
   std::size_t routineCount() const;
+
+  // True when FindObjectsOfType would see the object: active, in a loaded scene.
+  bool IsFindable(const GameObject* go) const;
+  // True when `a` comes before `b` in the order FindObjectsOfType walks the scenes.
+  bool ComesBefore(const GameObject* a, const GameObject* b) const;
+  // Counts changes of parents and components, so a cached answer about ancestors knows when
+  // it is stale.
+  std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  void HierarchyChanged() { ++hierarchyVersion_; }
+  detail::ComponentTypes& componentTypes() { return componentTypes_; }
 
  private:
   friend class Object;
@@ -166,6 +186,18 @@ class Engine {
   bool HasInvokes(std::uint64_t ownerId) const;
   void RunDelayedCalls();
   void RunHooks(FrameStage stage);
+  void LogCallbackError(Component* c, const char* callback, const char* what);
+
+  // Components in creation order, with holes (null) left by destruction until the frame's flush.
+  struct ComponentList {
+    std::vector<Component*> items;
+    int slot = 0;  // which of a component's slots holds its place here
+    bool holes = false;
+    void Add(Component* c);
+    void Remove(Component* c);
+    void Compact();
+  };
+  void RemoveFromLists(Component* c);
 
   void CollectObjects(GameObject* go, bool includeInactive, std::vector<GameObject*>& out) const;
   std::vector<GameObject*> AllObjectsInOrder(bool includeInactive) const;
@@ -173,8 +205,11 @@ class Engine {
   Engine* previous_ = nullptr;
   std::unordered_map<std::uint64_t, Object*> registry_;
   std::unordered_map<std::uint64_t, std::unique_ptr<GameObject>> owned_;
-  std::vector<Component*> components_;  // creation order; holes are compacted at flush
-  bool componentsHaveHoles_ = false;
+  ComponentList components_{{}, 0};   // every component
+  ComponentList updaters_{{}, 1};     // those with an Update
+  ComponentList lateUpdaters_{{}, 2}; // those with a LateUpdate
+  std::uint64_t hierarchyVersion_ = 0;
+  detail::ComponentTypes componentTypes_;
   std::vector<Ref<Component>> startQueue_;
   std::vector<Component*> buildPending_;
   int buildDepth_ = 0;

@@ -25,6 +25,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
   if (parent) {
     go->transform_->parent_ = parent;
     parent->children_.push_back(go->transform_.get());
+    go->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
   } else {
     Scene* s = e.scenes.TargetScene();
     s->roots_.push_back(go);
@@ -40,17 +41,20 @@ void GameObject::SetLayer(int layer) {
   layer_ = layer;
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = transform_.get(); t; t = t->parent_)
-    if (!t->gameObject()->activeSelf_) return false;
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  const Transform* parent = transform_->parent_;
+  const bool now = activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;  // and so is every flag below
+  activeInHierarchy_ = now;
+  for (Transform* child : transform_->children_) child->gameObject()->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;
-  bool before = activeInHierarchy();
+  bool before = activeInHierarchy_;
   activeSelf_ = value;
-  bool after = activeInHierarchy();
+  RefreshActiveInHierarchy();
+  bool after = activeInHierarchy_;
   if (before != after) Engine::Current().HierarchyActiveChanged(this, after);
 }
 
@@ -88,6 +92,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
       if (c == old) c = t.get();
   for (Transform* c : t->children_) c->parent_ = t.get();
   transform_ = std::move(t);
+  Engine::Current().HierarchyChanged();
   transform_->OnParentChanged();
 }
 

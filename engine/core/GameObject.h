@@ -33,7 +33,8 @@ class GameObject final : public Object {
   void SetTag(std::string t) { tag_ = std::move(t); }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Kept up to date on SetActive and re-parenting, so asking costs nothing.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool value);
 
   Transform* transform() const { return transform_.get(); }
@@ -65,11 +66,14 @@ class GameObject final : public Object {
   void ReplaceTransform(std::unique_ptr<Transform> t);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+  // Recomputes activeInHierarchy here and below after this object's flag or parent changed.
+  void RefreshActiveInHierarchy();
 
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   Scene* scene_ = nullptr;  // set on roots; children ask their root
   std::unique_ptr<Transform> transform_;
   std::vector<std::unique_ptr<Component>> components_;
@@ -84,6 +88,9 @@ T* GameObject::AddComponent(A&&... args) {
   static_assert(std::is_base_of_v<Component, T>);
   auto c = std::make_unique<T>(std::forward<A>(args)...);
   T* raw = c.get();
+  // A type that declares no Update of its own finds Component's here.
+  raw->hasUpdate_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+  raw->hasLateUpdate_ = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
   if constexpr (std::is_base_of_v<Transform, T>) {
     ReplaceTransform(std::move(c));
   } else {
@@ -94,18 +101,18 @@ T* GameObject::AddComponent(A&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
-  if (auto* t = dynamic_cast<T*>(static_cast<Component*>(transform_.get()))) return t;
+  if (auto* t = static_cast<Component*>(transform_.get())->As<T>()) return t;
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (auto* t = c->As<T>()) return t;
   return nullptr;
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
-  if (auto* t = dynamic_cast<T*>(static_cast<Component*>(transform_.get()))) out.push_back(t);
+  if (auto* t = static_cast<Component*>(transform_.get())->As<T>()) out.push_back(t);
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (auto* t = c->As<T>()) out.push_back(t);
   return out;
 }
 

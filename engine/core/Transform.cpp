@@ -197,6 +197,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     auto div = [](float a, float b) { return b == 0 ? a : a / b; };
     localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
   }
+  go->RefreshActiveInHierarchy();
+  Engine::Current().HierarchyChanged();
   OnParentSet(worldPositionStays);
   bool nowActive = go->activeInHierarchy();
   if (wasActive != nowActive) Engine::Current().HierarchyActiveChanged(go, nowActive);

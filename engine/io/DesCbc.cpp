@@ -37,12 +37,13 @@ Bytes DesCbcEncrypt(const Bytes& plain, const Bytes& key, const Bytes& iv) {
   CheckKeyAndIv(key, iv);
   des_ctx ctx = MakeContext(key);
   const std::size_t pad = kDesBlockSize - plain.size() % kDesBlockSize;
-  Bytes padded(plain);
-  padded.insert(padded.end(), pad, static_cast<std::uint8_t>(pad));
+  // Padded and encrypted in one buffer: a large grid file is megabytes, copied once only.
+  Bytes out;
+  out.reserve(plain.size() + pad);
+  out.assign(plain.begin(), plain.end());
+  out.insert(out.end(), pad, static_cast<std::uint8_t>(pad));
   Bytes chain(iv);
-  Bytes out(padded.size());
-  cbc_encrypt(&ctx, EncryptBlocks, DES_BLOCK_SIZE, chain.data(),
-              padded.size(), out.data(), padded.data());
+  cbc_encrypt(&ctx, EncryptBlocks, DES_BLOCK_SIZE, chain.data(), out.size(), out.data(), out.data());
   return out;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/LiveInstances.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
@@ -29,15 +30,17 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
           c.z + screen.z};
 }
 
+Camera::Camera() { LiveInstances<Camera>::Add(this); }
+Camera::~Camera() { LiveInstances<Camera>::Remove(this); }
+
 Camera* Camera::main() {
-  for (Camera* c : Engine::Current().FindObjectsOfType<Camera>())
-    if (c->enabled() && c->gameObject()->tag() == "MainCamera") return c;
-  return nullptr;
+  return LiveInstances<Camera>::First(
+      [](Camera* c) { return c->enabled() && c->gameObject()->tag() == "MainCamera"; });
 }
 
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> out;
-  for (Camera* c : Engine::Current().FindObjectsOfType<Camera>())
+  for (Camera* c : LiveInstances<Camera>::Found())
     if (c->enabled()) out.push_back(c);
   std::stable_sort(out.begin(), out.end(),
                    [](Camera* a, Camera* b) { return a->depth() < b->depth(); });

@@ -11,6 +11,8 @@ namespace engine {
 
 class Camera : public Component {
  public:
+  Camera();
+  ~Camera() override;
   // Half the height of the view in world units.
   float orthographicSize() const { return orthographicSize_; }
   void SetOrthographicSize(float s) { orthographicSize_ = s > 0 ? s : orthographicSize_; }

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/LiveInstances.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -34,15 +35,23 @@ int Canvas::sortingLayerIndex() const {
   return i < 0 ? 0 : i;
 }
 
-bool Canvas::isRootCanvas() const {
-  Transform* p = transform()->parent();
-  return !p || !p->gameObject()->GetComponentInParent<Canvas>();
-}
+Canvas::Canvas() { LiveInstances<Canvas>::Add(this); }
+Canvas::~Canvas() { LiveInstances<Canvas>::Remove(this); }
+
+std::vector<Canvas*> Canvas::all() { return LiveInstances<Canvas>::Found(); }
+
+// No canvas above it, which is exactly when it is its own root.
+bool Canvas::isRootCanvas() const { return const_cast<Canvas*>(this)->rootCanvas() == this; }
 
 Canvas* Canvas::rootCanvas() {
+  // Asked for every graphic every frame; the answer changes only with the hierarchy.
+  const std::uint64_t version = Engine::Current().hierarchyVersion();
+  if (rootVersion_ == version) return rootCache_;
   Canvas* root = this;
   for (Transform* t = transform()->parent(); t; t = t->parent())
     if (auto* c = t->gameObject()->GetComponent<Canvas>()) root = c;
+  rootCache_ = root;
+  rootVersion_ = version;
   return root;
 }
 
@@ -86,7 +95,7 @@ Vec2 Canvas::WorldToScreenPoint(Vec3 world) const {
 
 void Canvas::UpdateRootLayout() {
   if (!gameObject() || !isRootCanvas() || renderMode_ == RenderMode::WorldSpace) return;
-  auto* rt = dynamic_cast<RectTransform*>(transform());
+  auto* rt = transform()->As<RectTransform>();
   if (!rt) return;
   float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
   float s = scaleFactor_;

@@ -6,7 +6,9 @@
 //    view (without a camera it behaves as an overlay);
 //  - WorldSpace: left where its builder put it; the render camera only converts points.
 // Sorting: a nested canvas uses its parent's sorting unless overrideSorting is set.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -21,6 +23,11 @@ enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpac
 
 class Canvas : public Component {
  public:
+  Canvas();
+  ~Canvas() override;
+  // Every canvas FindObjectsOfType<Canvas>() would give, without searching the scene.
+  static std::vector<Canvas*> all();
+
   RenderMode renderMode() const { return renderMode_; }
   void SetRenderMode(RenderMode m);
   Camera* worldCamera() const { return worldCamera_.get(); }
@@ -68,6 +75,9 @@ class Canvas : public Component {
   int sortingOrder_ = 0;
   bool overrideSorting_ = false;
   float scaleFactor_ = 1;
+  // The top-most canvas at or above this one, as of a hierarchy version.
+  Canvas* rootCache_ = nullptr;
+  std::uint64_t rootVersion_ = ~std::uint64_t{0};
 };
 
 }  // namespace engine

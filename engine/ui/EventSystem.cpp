@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/core/Engine.h"
+#include "engine/core/LiveInstances.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -11,10 +12,11 @@
 
 namespace engine {
 
+EventSystem::EventSystem() { LiveInstances<EventSystem>::Add(this); }
+EventSystem::~EventSystem() { LiveInstances<EventSystem>::Remove(this); }
+
 EventSystem* EventSystem::current() {
-  for (EventSystem* es : Engine::Current().FindObjectsOfType<EventSystem>())
-    if (es->enabled()) return es;
-  return nullptr;
+  return LiveInstances<EventSystem>::First([](EventSystem* es) { return es->enabled(); });
 }
 
 void EventSystem::Awake() { Input::State(); }

@@ -21,6 +21,8 @@ namespace engine {
 
 class EventSystem : public Component {
  public:
+  EventSystem();
+  ~EventSystem() override;
   static EventSystem* current();
 
   float pixelDragThreshold() const { return dragThreshold_; }
@@ -80,7 +82,7 @@ bool EventSystem::Execute(GameObject* go, const char* what, F&& fn) {
   if (!go || !go->activeInHierarchy()) return false;
   bool any = false;
   for (Component* c : go->Components()) {
-    auto* h = dynamic_cast<H*>(c);
+    auto* h = c->As<H>();
     if (!h || !c->isActiveAndEnabled()) continue;
     any = true;
     Guarded(c, what, [&] { fn(*h); });
@@ -92,7 +94,7 @@ template <class H>
 GameObject* EventSystem::GetEventHandler(GameObject* start) {
   for (Transform* t = start ? start->transform() : nullptr; t; t = t->parent())
     for (Component* c : t->gameObject()->Components())
-      if (dynamic_cast<H*>(c) && c->isActiveAndEnabled()) return t->gameObject();
+      if (c->As<H>() && c->isActiveAndEnabled()) return t->gameObject();
   return nullptr;
 }
 

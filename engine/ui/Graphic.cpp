@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -9,9 +10,16 @@
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const { return transform()->As<RectTransform>(); }
 
-Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
+Canvas* Graphic::canvas() const {
+  const std::uint64_t version = Engine::Current().hierarchyVersion();
+  if (canvasVersion_ != version) {
+    canvasCache_ = GetComponentInParent<Canvas>();
+    canvasVersion_ = version;
+  }
+  return canvasCache_;
+}
 
 float Graphic::finalAlpha() const { return drawnColor().a * CanvasGroup::GroupAlpha(gameObject()); }
 

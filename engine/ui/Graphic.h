@@ -1,6 +1,8 @@
 #pragma once
 // Graphic: the base of everything a canvas draws (images, texts). It owns the colour and the
 // raycast-target switch and answers whether a screen point hits it.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -39,6 +41,9 @@ class Graphic : public Component {
   virtual float preferredHeight() const { return 0; }
 
  private:
+  // The canvas above, as of a hierarchy version (asked for every graphic every frame).
+  mutable Canvas* canvasCache_ = nullptr;
+  mutable std::uint64_t canvasVersion_ = ~std::uint64_t{0};
   Color color_ = Color::White();
   Color tint_ = Color::White();
   bool raycastTarget_ = true;

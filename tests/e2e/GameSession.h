@@ -144,11 +144,12 @@ inline bool StepInRealTimeUntil(testsupport::TestEngine& t, const std::function<
 }
 
 #ifdef LF_GAME_BINARY
-// Runs the game binary headless for `seconds` on the scripted touches of `inputFile`, with network
-// time from `ntpHost` and saves in `saves`; gives its exit code and fills `output` with its log.
+// Runs the game binary (or `binary`) headless for `seconds` on the scripted touches of `inputFile`,
+// with network time from `ntpHost` and saves in `saves`; gives its exit code and fills `output`
+// with its log.
 inline int RunHeadlessGame(const std::string& ntpHost, const fs::path& saves, const fs::path& inputFile,
-                           double seconds, std::string& output) {
-  const std::string command = std::string(LF_GAME_BINARY) + " --headless --seconds " + std::to_string(seconds) +
+                           double seconds, std::string& output, const std::string& binary = LF_GAME_BINARY) {
+  const std::string command = binary + " --headless --seconds " + std::to_string(seconds) +
                               " --ntp-host " + ntpHost + " --set time.worldTimeUrl=http://127.0.0.1:9/ --data-dir " +
                               saves.string() + " --input " + inputFile.string() + " 2>&1";
   return testpeers::RunCommand(command, output);

@@ -124,6 +124,18 @@ TEST_F(SaveDataTest, EveryRecordRoundTripsThroughItsFile) {
   EXPECT_FALSE(eng.log().Contains(engine::LogLevel::Error, ""));
 }
 
+// The files are written straight from the records; their texts must stay what the JSON tree gave.
+TEST_F(SaveDataTest, StraightWriterGivesTheTreeTextOfEveryRecordEmptyAndFilled) {
+  ForEachRecord(Prefs().saveData(), [&](const std::string& file, const auto& record) {
+    EXPECT_EQ(engine::io::RecordText(*record), ToText(*record)) << file << " with its defaults";
+    testsupport::SaveRecordFiller filler;
+    record->Fields(filler);
+    const std::string tree = ToText(*record);
+    EXPECT_EQ(engine::io::RecordText(*record), tree) << file << " filled";
+    EXPECT_TRUE(engine::io::RecordTextIs(*record, tree)) << file;
+  });
+}
+
 TEST_F(SaveDataTest, EachSaveMethodWritesItsOwnFile) {
   using Method = void (UserPreferences::*)();
   const std::vector<std::pair<Method, std::string>> methods = {

@@ -331,6 +331,54 @@ TEST_F(SaveFilesTest, UnchangedTextIsNotRewritten) {
   EXPECT_TRUE(fs::exists(dir / "sample.dat"));
 }
 
+struct Nested {
+  std::shared_ptr<Sample> _inner;
+  std::vector<std::shared_ptr<Sample>> _rows;
+  template <class V>
+  void Fields(V& v) {
+    v("_inner", _inner);
+    v("_rows", _rows);
+  }
+};
+
+// The game loads every file twice at start; the second load reuses the first one's parse, which
+// must never hand out shared objects or outlive a change of the file.
+TEST_F(SaveFilesTest, ReloadOfUnchangedBytesGivesAFreshCopyAndChangedBytesAreReadAgain) {
+  Nested saved;
+  saved._inner = std::make_shared<Sample>(Filled());
+  saved._rows = {std::make_shared<Sample>(Filled()), nullptr};
+  ASSERT_TRUE(files.Save(saved, "/nested.dat"));
+  const std::string savedText = engine::io::ToText(saved);
+
+  std::shared_ptr<Nested> first, second;
+  files.Load(first, "/nested.dat");
+  first->_inner->_name = "changed in memory";
+  first->_rows[0]->_list.push_back(9);
+  files.Load(second, "/nested.dat");
+  EXPECT_NE(first, second);
+  EXPECT_NE(first->_inner, second->_inner);
+  EXPECT_NE(first->_rows[0], second->_rows[0]);
+  EXPECT_EQ(engine::io::ToText(*second), savedText) << "unsaved changes are lost on load, as ever";
+
+  // Bytes changed behind the game's back (a restored backup) are read anew, each time.
+  Nested backup;
+  backup._inner = std::make_shared<Sample>();
+  backup._inner->_name = "backup";
+  const std::string backupBytes = DES::EncryptToBase64(engine::io::ToText(backup), kKey);
+  Put(dir / "nested.dat", backupBytes);
+  files.Load(second, "/nested.dat");
+  EXPECT_EQ(second->_inner->_name, "backup");
+  second->_inner->_name = "written";
+  ASSERT_TRUE(files.Save(*second, "/nested.dat"));
+  Put(dir / "nested.dat", backupBytes);
+  files.Load(first, "/nested.dat");
+  EXPECT_EQ(first->_inner->_name, "backup") << "the bytes parsed before the write are read again";
+  const ino_t restored = Inode(dir / "nested.dat");
+  ASSERT_TRUE(files.Save(*second, "/nested.dat"));
+  EXPECT_NE(Inode(dir / "nested.dat"), restored) << "the file holds the backup, so the record is written";
+  EXPECT_EQ(DES::DecryptFromBase64(Slurp(dir / "nested.dat"), kKey), engine::io::ToText(*second));
+}
+
 TEST_F(SaveFilesTest, WithoutAKeyTheFolderIsLeftAlone) {
   Put(dir / "sample.dat", "anything");
   SaveFiles keyless{std::nullopt, [] { return true; }};
