@@ -9,6 +9,7 @@
 #include "core/Singleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "shop/ShopPurchaseWatch.h"
 
 class ShopItem;
 class ShopOffer;
@@ -27,6 +28,8 @@ class ShopController : public Singleton<ShopController> {
   static void OnBuyItem(const ShopItem* shopItem);
 
   const ShopOffer* shopOffer();
+  // Effects of buy widgets waiting for their purchases (see ShopPurchaseWatch).
+  ShopPurchaseWatch& purchaseWatch() { return purchaseWatch_; }
   // The open shop and skins windows, for the tutorials.
   engine::Ref<engine::GameObject> shopPanel;
   engine::Ref<engine::GameObject> skinsPanel;
@@ -35,4 +38,5 @@ class ShopController : public Singleton<ShopController> {
   bool CanBuyRewarded(const ShopItem& shopItem);
   void GrantRewarded(const std::string& itemId, const ShopItem* shopItem);
   const ShopOffer* _shopOffer = nullptr;
+  ShopPurchaseWatch purchaseWatch_;
 };

@@ -4,9 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "shop/ads/AdPlaceholder.h"
 #include "shop/builders/ShopWidgets.h"
 
@@ -20,19 +18,19 @@ void PresentAdPlaceholder(Ads::AdKind kind, std::function<void(bool finished)> d
   canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
   canvas->SetSortingOrder(1000);  // above every screen of the game
   Game::SceneBuilders::AddPhoneCanvasScaler(root);
-  auto* backdrop = Widgets::Panel("Backdrop", root->transform(), {0, 0}, {1, 1}, {}, {}, Look::kBackdrop);
-  (void)backdrop;
+  Widgets::Shade("Backdrop", root->transform(), Theme::Colors::WindowClear);
 
   auto* placeholder = root->AddComponent<Ads::AdPlaceholder>();
   placeholder->secondsLeft = kind == Ads::AdKind::Rewarded ? 5.0f : 3.0f;
   placeholder->done = std::move(done);
-  Widgets::Label("Title", root->transform(), kind == Ads::AdKind::Rewarded ? "Rewarded ad" : "Ad", Look::kTitleSize,
-                 Look::kTextLight, {0.5f, 0.6f}, {0, 0}, {900, 120});
-  placeholder->countdownText = Widgets::Label("Countdown", root->transform(), "", Look::kSectionTitleSize,
-                                              Look::kTextLight, {0.5f, 0.5f}, {0, 0}, {900, 100});
+  auto* card = Widgets::Panel("Card", root->transform(), Look::kWindow, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {860, 620});
+  Widgets::Label("Title", card->transform(), kind == Ads::AdKind::Rewarded ? "Rewarded ad" : "Ad",
+                 Theme::TextRole::Title, Theme::Surface::Light, {0.5f, 0.75f}, {0, 0}, {800, 160});
+  placeholder->countdownText = Widgets::Label("Countdown", card->transform(), "", Theme::TextRole::Heading,
+                                              Theme::Surface::Light, {0.5f, 0.35f}, {0, 0}, {800, 120});
   engine::Ref<Ads::AdPlaceholder> target = placeholder;
-  auto* close = Widgets::TextButton("CloseButton", root->transform(), "X", Look::kCloseButton, {1, 1}, {-100, -100},
-                                    {140, 140});
+  auto* close = Widgets::ThemedButton("CloseButton", root->transform(), Look::kClose, Look::kCloseIcon, "", {1, 1},
+                                      {-110, -110}, {150, 150});
   close->onClick.Add([target] {
     if (target) target->Close();
   });

@@ -1,37 +1,48 @@
 #pragma once
-// The shop's looks in one place - colours, text sizes, panel and button sizes - until the game's
-// shared theme arrives; every shop builder takes them from here.
-#include "engine/core/Math.h"
+// The shop's looks in one place, all taken from the game's theme: which theme roles its panels,
+// texts and buttons use, and the shop's own sizes.
+#include "core/ui/Theme.h"
 
 namespace Shop::Look {
 
-inline constexpr engine::Color kBackdrop{0.10f, 0.07f, 0.16f, 0.92f};
-inline constexpr engine::Color kPanel{0.99f, 0.95f, 0.86f, 1};
-inline constexpr engine::Color kSectionHeader{0.55f, 0.27f, 0.62f, 1};
-inline constexpr engine::Color kCard{1, 1, 1, 1};
-inline constexpr engine::Color kCardIconBack{0.93f, 0.88f, 0.98f, 1};
-inline constexpr engine::Color kBuyButton{0.24f, 0.62f, 0.27f, 1};
-inline constexpr engine::Color kAdButton{0.16f, 0.45f, 0.80f, 1};
-inline constexpr engine::Color kDisabledButton{0.55f, 0.55f, 0.58f, 1};
-inline constexpr engine::Color kSaleBadge{0.85f, 0.15f, 0.20f, 1};
-inline constexpr engine::Color kBestValueBadge{0.95f, 0.70f, 0.10f, 1};
-inline constexpr engine::Color kCloseButton{0.80f, 0.22f, 0.25f, 1};
-inline constexpr engine::Color kTextDark{0.16f, 0.10f, 0.22f, 1};
-inline constexpr engine::Color kTextLight{1, 1, 1, 1};
-inline constexpr engine::Color kTextOnBadge{0.16f, 0.10f, 0.22f, 1};
-inline constexpr engine::Color kOutline{0, 0, 0, 0};
+// Surfaces.
+inline constexpr Theme::PanelKind kWindow = Theme::PanelKind::Window;
+inline constexpr Theme::PanelKind kCard = Theme::PanelKind::Card;
+inline constexpr Theme::PanelKind kPill = Theme::PanelKind::Pill;
+inline constexpr Theme::PanelKind kBadge = Theme::PanelKind::Badge;
 
-inline constexpr int kTitleSize = 64;
-inline constexpr int kSectionTitleSize = 46;
-inline constexpr int kCountdownSize = 36;
-inline constexpr int kAmountSize = 40;
-inline constexpr int kButtonTextSize = 38;
-inline constexpr int kBadgeTextSize = 30;
+// Buttons.
+inline constexpr Theme::ButtonKind kBuy = Theme::ButtonKind::Primary;
+inline constexpr Theme::ButtonKind kWatchAd = Theme::ButtonKind::Secondary;
+inline constexpr Theme::ButtonKind kClose = Theme::ButtonKind::Danger;
+inline constexpr Theme::ButtonKind kRefresh = Theme::ButtonKind::Feature;
+inline const engine::Color& BuyFace() { return Theme::Colors::ButtonPrimary; }
+inline const engine::Color& AdFace() { return Theme::Colors::ButtonSecondary; }
+inline const engine::Color& DisabledFace() { return Theme::Colors::ButtonNeutral; }
+inline const engine::Color& DisabledText() { return Theme::Colors::TextMutedOnLight; }
+inline const engine::Color& Outline() { return Theme::Colors::Outline; }
+inline const engine::Color& Shade() { return Theme::Colors::Shade; }
+inline const engine::Color& SaleBadge() { return Theme::Colors::Warning; }
+inline const engine::Color& BestValueBadge() { return Theme::Colors::Accent; }
 
-inline constexpr float kCardWidth = 300;
-inline constexpr float kCardHeight = 400;
-inline constexpr float kCardSpacing = 30;
-inline constexpr float kIconSize = 180;
-inline constexpr float kButtonHeight = 90;
+// Pictures.
+inline constexpr const char* kAdIcon = "icon/button-ad";
+inline constexpr const char* kRefreshIcon = "icon/button-refresh";
+inline constexpr const char* kCloseIcon = "icon/button-close";
+inline constexpr const char* kShopIcon = "icon/button-shop";
+inline constexpr const char* kClockIcon = Theme::Sprites::Clock;
+
+// Sizes (canvas units of the reference phone).
+inline constexpr float kWindowMargin = 40;
+inline constexpr float kHeaderHeight = 200;
+inline constexpr float kSectionTitleHeight = 110;
+inline constexpr float kCardWidth = 310;
+inline constexpr float kCardHeight = 440;
+inline constexpr float kCardSpacing = 28;
+inline constexpr int kCardsPerRow = 3;
+inline constexpr float kIconSize = 190;
+inline constexpr float kButtonHeight = 104;
+inline constexpr float kPackRowHeight = 110;
+inline constexpr float kPackCardHeight = 560;
 
 }  // namespace Shop::Look
