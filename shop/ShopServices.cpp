@@ -6,6 +6,7 @@
 #include "shop/AdsController.h"
 #include "shop/ads/StandInAdProvider.h"
 #include "shop/builders/AdPlaceholderBuilder.h"
+#include "shop/builders/ShopTemplates.h"
 #include "progression/energy/FullEnergyNotifications.h"
 #include "shop/DailyQuestManager.h"
 #include "shop/NotificationController.h"
@@ -24,6 +25,7 @@ std::unique_ptr<Ads::AdProvider> MakeAdProvider() {
 }  // namespace
 
 void RegisterShopServices() {
+  Shop::Templates::RegisterShopTemplates();
   auto& hooks = StartupHooks::Get();
   hooks.ensureDailyQuestManager = [] {
     if (auto* m = DailyQuestManager::Instance()) m->EnsureCreation();
