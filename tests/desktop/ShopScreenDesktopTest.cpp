@@ -1,0 +1,93 @@
+// The shop window in the game's window on a virtual display: opened with the mouse from the
+// home screen once the merge screen is left, drawn with its sections, prices and countdowns, and
+// saved as a picture in the build folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <SDL2/SDL.h>
+
+#include "app/DesktopRunner.h"
+#include "app/GameScenes.h"
+#include "core/scenes/LoadingController.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/Screen.h"
+#include "progression/GameManager.h"
+#include "screens/ui/UIController.h"
+#include "shop/ui/UI_ShopItem.h"
+#include "shop/ui/UI_ShopSection.h"
+#include "tests/desktop/VirtualDisplay.h"
+#include "tests/support/TestEngine.h"
+#include "tests/support/TestPeers.h"
+
+namespace {
+
+struct ShopScreenDesktopTest : ::testing::Test {
+  testpeers::LocalNtpServer ntp;
+  void SetUp() override {
+    std::string why;
+    if (!testsupport::VirtualDisplay::Ensure(why)) GTEST_SKIP() << why;
+    if (!testpeers::LocalNtpServer::Available()) GTEST_SKIP() << "chronyd is not installed (tools/install-deps)";
+    ASSERT_TRUE(ntp.Start(why)) << why;
+  }
+};
+
+TEST_F(ShopScreenDesktopTest, TheShopOpensWithTheMouseAndShowsItsSectionsPricesAndCountdowns) {
+  testsupport::TestEngine t;
+  t->settings.Set("time.ntpHost", ntp.hostPort());
+  t->settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");
+  app::DesktopGame game(*t);
+  app::RegisterGameScenes(*t);
+  t->scenes.LoadScene(0);
+  auto frame = [&] {
+    game.PumpEvents();
+    t.Step();
+  };
+  auto click = [&](engine::GameObject* target) {
+    ASSERT_NE(target, nullptr);
+    const engine::Vec2 at = engine::ScriptedInput::ScreenPointOf(*target);
+    for (Uint32 type : {static_cast<Uint32>(SDL_MOUSEBUTTONDOWN), static_cast<Uint32>(SDL_MOUSEBUTTONUP)}) {
+      SDL_Event ev{};
+      ev.type = type;
+      ev.button.button = SDL_BUTTON_LEFT;
+      ev.button.x = static_cast<int>(at.x);
+      ev.button.y = engine::Screen::height() - static_cast<int>(at.y);  // SDL counts from the top
+      SDL_PushEvent(&ev);
+      for (int i = 0; i < 4; ++i) frame();
+    }
+  };
+
+  GamePlay::GameManager* manager = nullptr;
+  Game::LoadingController* loading = nullptr;
+  for (int i = 0; i < 6000; ++i) {
+    frame();
+    manager = engine::FindObjectOfType<GamePlay::GameManager>();
+    loading = engine::FindObjectOfType<Game::LoadingController>();
+    if (manager && manager->Initialized() && loading && !loading->IsShowing() && manager->worldMergingController()) break;
+  }
+  ASSERT_TRUE(manager && manager->worldMergingController());
+  for (int i = 0; i < 120; ++i) frame();
+  click(manager->worldMergingController()->backToTownButton()->gameObject());
+  for (int i = 0; i < 60; ++i) frame();
+  auto* ui = UI::UIController::Instance.get();
+  ASSERT_TRUE(ui && ui->shopButton());
+  click(ui->shopButton()->gameObject());
+  for (int i = 0; i < 240 && engine::FindObjectsOfType<UI_ShopItem>().size() < 10; ++i) frame();
+  ASSERT_GE(engine::FindObjectsOfType<UI_ShopItem>().size(), 10u) << "the shop's cards are drawn";
+  for (int i = 0; i < 60; ++i) frame();
+
+  bool countdown = false;
+  for (auto* view : engine::FindObjectsOfType<UI_ShopSectionTimed>())
+    countdown = countdown || (view->_timeTextMesh && view->_timeTextMesh->text().find('h') != std::string::npos);
+  EXPECT_TRUE(countdown) << "a countdown reads hours, minutes and seconds";
+
+  const engine::Picture shot = game.Screenshot();
+  std::filesystem::path dir = LF_SCREENSHOT_DIR;
+  std::filesystem::create_directories(dir);
+  EXPECT_TRUE(engine::SdlRenderer::Save(shot, dir / "shop-screen.png"));
+  EXPECT_GE(shot.DistinctColors(), 12) << "panels, cards, pictures and buttons";
+  for (const auto& line : t.log().Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
+}  // namespace
