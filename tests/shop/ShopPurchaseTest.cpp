@@ -7,6 +7,8 @@
 #include "core/time/DateTimeHelper.h"
 #include "core/time/TimeManager.h"
 #include "engine/io/JsonRecord.h"
+#include "progression/energy/EnergyManager.h"
+#include "progression/energy/FullEnergyNotifications.h"
 #include "tests/shop/ShopTestSupport.h"
 #include "tests/support/SavedFiles.h"
 
@@ -181,4 +183,21 @@ TEST_F(Purchase, TheShopRecordFindsOrAddsOneCooldownPerItemAndReadsOlderDateText
   sale.ItemBought("z");
   EXPECT_EQ(sale.GetItemBuyCount("z"), 2);
   EXPECT_EQ(sale.GetItemBuyCount("absent"), 0);
+}
+
+TEST_F(Purchase, GrantedEnergyPlansTheEnergyFullReminderAgain) {
+  std::vector<int> planned;
+  auto& reminders = GamePlay::Energy::FullEnergyNotifications::Get();
+  reminders.send = [&](int seconds) { planned.push_back(seconds); };
+  reminders.cancel = [&] { planned.push_back(-1); };
+  auto tuning = shoptest::Tuning({{"_energy_RefreshTime", {{"_hours", 0}, {"_minutes", 2}, {"_seconds", 0}}}});
+  auto* energy = engine::GameObject::Create("Energy")->AddComponent<GamePlay::Energy::EnergyManager>();
+  energy->_DataContainer = tuning.get();
+  w.Player()._energyMax = 100;
+  const Currency* bolts = w.CurrencyAsset(CurrencyType::ENERGY);
+  auto item = shoptest::CurrencyReward("energy-10", bolts, 10, {});
+  planned.clear();
+  ShopController::OnBuyItem(item.get());
+  ASSERT_FALSE(planned.empty());
+  EXPECT_EQ(planned.back(), 120 * (100 - 30)) << "energy 30 of 100, two minutes a unit";
 }
