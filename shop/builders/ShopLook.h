@@ -19,7 +19,7 @@ inline constexpr Theme::ButtonKind kRefresh = Theme::ButtonKind::Feature;
 inline const engine::Color& BuyFace() { return Theme::Colors::ButtonPrimary; }
 inline const engine::Color& AdFace() { return Theme::Colors::ButtonSecondary; }
 inline const engine::Color& DisabledFace() { return Theme::Colors::ButtonNeutral; }
-inline const engine::Color& DisabledText() { return Theme::Colors::TextMutedOnLight; }
+inline const engine::Color& DisabledText() { return Theme::Colors::TextOnLight; }
 inline const engine::Color& Outline() { return Theme::Colors::Outline; }
 inline const engine::Color& Shade() { return Theme::Colors::Shade; }
 inline const engine::Color& SaleBadge() { return Theme::Colors::Warning; }

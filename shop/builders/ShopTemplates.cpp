@@ -121,7 +121,7 @@ GameObject* BuildPackCard(engine::Transform* parent) {
                       {kContentWidth, Look::kPackCardHeight});
   auto* card = go->AddComponent<UI_ShopPack>();
   card->_outlinedSectionName = W::Outlined("Name", go->transform(), TextRole::Heading, Surface::Light, {0.5f, 1},
-                                           {-120, -60}, {kContentWidth - 300, 90});
+                                           {-50, -60}, {kContentWidth - 440, 90});
   auto* timer = W::Panel("Timer", go->transform(), Look::kPill, {1, 1}, {1, 1}, {-170, -60}, {300, 70});
   card->_timeText = W::Label("Time", timer->transform(), "", TextRole::Small, Surface::Dark, {0.5f, 0.5f}, {0, 0}, {300, 70});
   auto* rows = GameObject::Create("Rows", go->transform());

@@ -27,14 +27,16 @@ std::string CurrencyTextIcon(CurrencyType type) {
   return currency && currency->textIcon ? currency->textIcon->key : std::string();
 }
 
-// The label's colour and the colour of the outline drawn around its glyphs (a clear outline
-// keeps the label's own).
+constexpr float kOutlineWidth = 4;
+
+// The label's colour and the colour of the outline drawn around its glyphs; a clear outline
+// takes the outline away (a disabled look is dark text on a pale face).
 void SetColors(OutlinedText* text, engine::Color main, engine::Color outline) {
   if (!text) return;
   for (auto* label : {text->text.get(), text->outlineText.get()}) {
     if (!label) continue;
     label->SetColor(main);
-    if (outline.a > 0) label->SetOutline(outline, label->outlineWidth() > 0 ? label->outlineWidth() : 4);
+    label->SetOutline(outline, outline.a > 0 ? kOutlineWidth : 0);
   }
 }
 
@@ -46,8 +48,8 @@ void ButtonData::Setup(engine::Button* button, OutlinedText* text, const std::st
   if (!showButton) {
     if (auto* image = button->GetComponent<engine::Image>()) image->SetEnabled(false);
     button->SetEnabled(false);
-  } else if (resetVisuals && outlineColor.a > 0 && text->text) {
-    text->text->SetOutline(outlineColor, text->text->outlineWidth() > 0 ? text->text->outlineWidth() : 4);
+  } else if (resetVisuals && text->text) {
+    text->text->SetOutline(outlineColor, outlineColor.a > 0 ? kOutlineWidth : 0);
   }
   if (!localizedText.empty()) {
     const std::string words = Localization::GetTranslation(localizedText);

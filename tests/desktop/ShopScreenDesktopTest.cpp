@@ -11,8 +11,12 @@
 #include "app/GameScenes.h"
 #include "core/scenes/LoadingController.h"
 #include "engine/input/ScriptedInput.h"
+#include "core/ui/Theme.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/LegibilityCheck.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/ScrollRect.h"
 #include "progression/GameManager.h"
 #include "screens/ui/UIController.h"
 #include "shop/ui/UI_ShopItem.h"
@@ -87,7 +91,25 @@ TEST_F(ShopScreenDesktopTest, TheShopOpensWithTheMouseAndShowsItsSectionsPricesA
   std::filesystem::create_directories(dir);
   EXPECT_TRUE(engine::SdlRenderer::Save(shot, dir / "shop-screen.png"));
   EXPECT_GE(shot.DistinctColors(), 12) << "panels, cards, pictures and buttons";
+  // Every visible text stands out from what lies behind it and every button shows an icon or a
+  // label.
+  engine::DrawList list;
+  list.Build(*t);
+  engine::LegibilityOptions options;
+  options.clear = Theme::Colors::WindowClear;
+  // The shop's own objects; the home screen behind its shade answers for itself.
+  std::vector<engine::LegibilityFinding> findings;
+  for (const auto& finding : engine::CheckLegibility(*t, list, options))
+    if (finding.object.find("UI_ShopPanel") != std::string::npos) findings.push_back(finding);
+  EXPECT_TRUE(findings.empty()) << engine::Describe(findings);
   for (const auto& line : t.log().Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+
+  // Below the first sections: the flash sale with its redraw buttons and the pack on offer.
+  auto* scroll = engine::FindObjectOfType<engine::ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+  scroll->SetVerticalNormalizedPosition(0);
+  for (int i = 0; i < 10; ++i) frame();
+  EXPECT_TRUE(engine::SdlRenderer::Save(game.Screenshot(), dir / "shop-screen-packs.png"));
 }
 
 }  // namespace
