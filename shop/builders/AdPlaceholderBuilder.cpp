@@ -1,6 +1,7 @@
 #include "shop/builders/AdPlaceholderBuilder.h"
 
 #include "core/scenes/builders/StartupScenes.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -21,11 +22,12 @@ void PresentAdPlaceholder(Ads::AdKind kind, std::function<void(bool finished)> d
   Widgets::Shade("Backdrop", root->transform(), Theme::Colors::WindowClear);
 
   auto* placeholder = root->AddComponent<Ads::AdPlaceholder>();
-  placeholder->secondsLeft = kind == Ads::AdKind::Rewarded ? 5.0f : 3.0f;
+  placeholder->secondsLeft = static_cast<float>(
+      engine::Engine::Current().settings.GetNumber("ads.standIn.showSeconds", kind == Ads::AdKind::Rewarded ? 5.0 : 3.0));
   placeholder->done = std::move(done);
   auto* card = Widgets::Panel("Card", root->transform(), Look::kWindow, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {860, 620});
   Widgets::Label("Title", card->transform(), kind == Ads::AdKind::Rewarded ? "Rewarded ad" : "Ad",
-                 Theme::TextRole::Title, Theme::Surface::Light, {0.5f, 0.75f}, {0, 0}, {800, 160});
+                 Theme::TextRole::Heading, Theme::Surface::Light, {0.5f, 0.72f}, {0, 0}, {800, 140});
   placeholder->countdownText = Widgets::Label("Countdown", card->transform(), "", Theme::TextRole::Heading,
                                               Theme::Surface::Light, {0.5f, 0.35f}, {0, 0}, {800, 120});
   engine::Ref<Ads::AdPlaceholder> target = placeholder;

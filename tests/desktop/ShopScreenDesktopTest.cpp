@@ -19,6 +19,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "progression/GameManager.h"
 #include "screens/ui/UIController.h"
+#include "progression/currencies/CurrencyManager.h"
+#include "shop/ads/AdPlaceholder.h"
 #include "shop/ui/UI_ShopItem.h"
 #include "shop/ui/UI_ShopSection.h"
 #include "tests/desktop/VirtualDisplay.h"
@@ -41,6 +43,7 @@ TEST_F(ShopScreenDesktopTest, TheShopOpensWithTheMouseAndShowsItsSectionsPricesA
   testsupport::TestEngine t;
   t->settings.Set("time.ntpHost", ntp.hostPort());
   t->settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");
+  t->settings.Set("ads.standIn.showSeconds", 1.0);  // a short ad keeps the test quick
   app::DesktopGame game(*t);
   app::RegisterGameScenes(*t);
   t->scenes.LoadScene(0);
@@ -110,6 +113,33 @@ TEST_F(ShopScreenDesktopTest, TheShopOpensWithTheMouseAndShowsItsSectionsPricesA
   scroll->SetVerticalNormalizedPosition(0);
   for (int i = 0; i < 10; ++i) frame();
   EXPECT_TRUE(engine::SdlRenderer::Save(game.Screenshot(), dir / "shop-screen-packs.png"));
+
+  // The free coins for a rewarded ad: the stand-in service shows its ad over the window with a
+  // countdown; closed after it, the ad pays.
+  scroll->SetVerticalNormalizedPosition(1);
+  auto freeCoins = [] () -> UI_ShopItem* {
+    for (auto* card : engine::FindObjectsOfType<UI_ShopItem>())
+      if (!card->gameObject()->IsDestroyQueued() && card->shopItem && card->shopItem->itemID() == "shop-free-coins")
+        return card;
+    return nullptr;
+  };
+  for (int i = 0; i < 600 && !(freeCoins() && freeCoins()->canBuy()); ++i) frame();
+  ASSERT_TRUE(freeCoins() && freeCoins()->canBuy());
+  for (int i = 0; i < 10; ++i) frame();
+  const int coins = Currencies::CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::SOFT);
+  click(freeCoins()->shopItemButton->button->gameObject());
+  Ads::AdPlaceholder* ad = nullptr;
+  for (int i = 0; i < 60 && !ad; ++i) {
+    frame();
+    ad = engine::FindObjectOfType<Ads::AdPlaceholder>();
+  }
+  ASSERT_NE(ad, nullptr) << "the ad shows over the game";
+  for (int i = 0; i < 120; ++i) frame();
+  EXPECT_TRUE(engine::SdlRenderer::Save(game.Screenshot(), dir / "rewarded-ad.png"));
+  while (!ad->finished()) frame();
+  click(ad->gameObject()->transform()->Find("CloseButton")->gameObject());
+  for (int i = 0; i < 120; ++i) frame();
+  EXPECT_EQ(Currencies::CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::SOFT), coins + 25);
 }
 
 }  // namespace
