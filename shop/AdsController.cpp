@@ -50,7 +50,7 @@ void AdsController::Init(const DataContainer* dataContainer) {
   if (!wellFormed)
     Logger::LogError(this, "The setting \"ads.appKey\" is not 48 lowercase hexadecimal characters; the advertising "
                            "service may refuse it");
-  std::weak_ptr<bool> alive = alive_;
+  std::weak_ptr<std::atomic<bool>> alive = alive_;
   provider_->Initialize(key, [this, alive](AdKind kind, AdEvent event, const std::string& info) {
     auto flag = alive.lock();
     if (!flag || !*flag) return;

@@ -4,6 +4,7 @@
 // ad-priced items within a daily cap, and retries failed loads with a growing delay. The
 // advertising service may report from any thread: every report is queued and handled here, on
 // the main thread, in Update.
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -96,5 +97,6 @@ class AdsController : public Singleton<AdsController> {
 
   std::mutex queueMutex_;
   std::deque<Report> queue_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // Read by the service's thread before it queues a report.
+  std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
 };
