@@ -66,9 +66,11 @@ bool LoadingIsShowing() {
   return loading && loading->IsShowing();
 }
 
+// Counters show the new balance at once, not the last world's.
 void SetStars(PlayerData& player, int count) {
   for (const auto& balance : player._Currency)
     if (balance && balance->_Type == CurrencyType::STARS) balance->_Count = count;
+  GameAction::CurrencyUIShouldRefresh.Invoke(CurrencyType::STARS);
 }
 
 // Runs `action` at once while network time is valid, else in the first frame in which it is.
@@ -84,6 +86,23 @@ void DoWithValidTime(engine::Component& owner, std::function<void()> action) {
     return;
   }
   owner.StartRoutine(RunWhenTimeIsValid(std::move(action)));
+}
+
+// The sound switches the audio player created before the re-read (the file may not have them
+// yet), added to the re-read record; a switch the file has stays as the file says.
+void KeepSoundSwitches(const PlayerData* before, PlayerData& after) {
+  if (!before || !before->soundSaveData || &after == before) return;
+  if (!after.soundSaveData) after.soundSaveData = std::make_shared<SoundSaveData>();
+  auto& kept = after.soundSaveData->soundSaveDatas;
+  bool added = false;
+  for (const auto& entry : before->soundSaveData->soundSaveDatas) {
+    if (!entry) continue;
+    const bool known = std::any_of(kept.begin(), kept.end(), [&](const auto& k) { return k && k->type == entry->type; });
+    if (known) continue;
+    kept.push_back(std::make_shared<SoundData>(*entry));
+    added = true;
+  }
+  if (added) Prefs().SavePlayerData();
 }
 
 // One save row per tile of the world's grid layout.
@@ -106,15 +125,32 @@ void GameManager::Awake() {
     return;
   }
   Instance = this;
+  // What start-up changed while the save gate was closed lives only in memory; the re-read must
+  // not throw it away.
+  const std::shared_ptr<PlayerData> beforeReload = Prefs().playerData();
   Prefs().Load();
+  KeepSoundSwitches(beforeReload.get(), Player());
+  FallBackFromUnknownWorld();
   _GameTime = engine::DateTime::MinValue();
   Localization::SetLanguage();
-  if (auto& onGameStarted = GameManagerSeams::Get().onGameStarted) onGameStarted();
+  GameManagerSeams::Get().onGameStarted();
   DoWithValidTime(*this, [this] {
     if (Player()._DateTimeValue.empty()) SetDateTime();
   });
   GameAction::OnNPCTaken.Add(this, &GameManager::OnNPCTaken);
   StartRoutine(CheckIfLastWorldEndedRoutine());
+}
+
+void GameManager::FallBackFromUnknownWorld() {
+  PlayerData& player = Player();
+  const auto& worlds = WorldsInOrder();
+  if (!player._IsWorldConfigured || worlds.empty() || !worlds.front() || CurrentWorld()) return;
+  // The player goes on in the first world with everything else they have; the grid rows stay
+  // and are matched to its tiles as they are.
+  engine::Log::Warning("The saved world \"" + player._worldName + "\" is not in the game's content; playing \"" +
+                       worlds.front()->Name + "\" instead");
+  player._worldName = worlds.front()->Name;
+  Prefs().SavePlayerData();
 }
 
 void GameManager::OnDestroy() {
@@ -154,7 +190,7 @@ engine::Routine GameManager::ManageGameSetup() {
   co_await engine::NextFrame();
 
   Bar(0.96f);
-  if (auto& setup = GameManagerSeams::Get().setupDailyQuests) setup();
+  GameManagerSeams::Get().setupDailyQuests();
   Bar(1.0f);
   if (CanShowNewWorld()) OnNextWorldShouldBeConfigured();
   co_await engine::NextFrame();
@@ -176,12 +212,10 @@ engine::Routine GameManager::ManageGameSetup() {
   }
   GameAction::TryStartTutorial.Invoke();
   GameManagerSeams& seams = GameManagerSeams::Get();
-  if (seams.manageMaxRewarded) seams.manageMaxRewarded();
-  if (seams.adsShouldCount) seams.adsShouldCount(true);
-  if (seams.initBackToGameNotification) seams.initBackToGameNotification();
-  DoWithValidTime(*this, [] {
-    if (auto& show = GameManagerSeams::Get().showMiniGamePopups) show();
-  });
+  seams.manageMaxRewarded();
+  seams.adsShouldCount(true);
+  seams.initBackToGameNotification();
+  DoWithValidTime(*this, [] { GameManagerSeams::Get().showMiniGamePopups(); });
   Town::TownTasksChecks::CheckCanBuyFurniture(*Prefs().townTasksDatas());
 }
 

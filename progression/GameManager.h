@@ -79,6 +79,8 @@ class GameManager : public engine::Component, public IGameSetup {
   bool IsSwitchingWorld() const { return _switchingWorld; }
 
  private:
+  // A saved world the content no longer has: the first world, with a warning.
+  void FallBackFromUnknownWorld();
   void CheckTownTasksDatas();
   void CheckSkinsDatas();
   void SetupWorld();

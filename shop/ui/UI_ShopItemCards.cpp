@@ -117,10 +117,7 @@ std::function<void()> UI_ShopItemFlashSale::PurchaseEffect() {
 void UI_ShopItemFlashSale::ShowItemInfo() {
   const auto* reward = dynamic_cast<const ShopItemReward*>(shopItem);
   if (!reward || !reward->reward().ItemToGive()) return;
-  if (auto& show = ShopLinks::Get().showItemInfo)
-    show(reward->reward().ItemToGive());
-  else
-    engine::Log::Error("[UI_ShopItemFlashSale]The link ShopLinks.showItemInfo is empty: no item information popup opens");
+  ShopLinks::Get().showItemInfo(reward->reward().ItemToGive());  // an empty link reports itself
 }
 
 void UI_ShopItemPack::Setup(const ShopItem* item) {

@@ -25,8 +25,11 @@
 #include "core/save/DES.h"
 #include "core/save/SaveFiles.h"
 #include "core/save/records/GridsSave.h"
+#include "core/scenes/LoadingController.h"
+#include "engine/input/Input.h"
 #include "engine/io/JsonRecord.h"
 #include "progression/GameManager.h"
+#include "screens/ui/UIController.h"
 #include "tests/support/ContentOverride.h"
 #include "tests/support/SavedFiles.h"
 #include "tests/support/TestEngine.h"
@@ -69,6 +72,26 @@ struct Session {
     auto* gm = GamePlay::GameManager::Instance.get();
     auto* grid = Grid();
     return gm && gm->Initialized() && grid && !grid->GetAllTiles().empty();
+  }
+  // Plays until the merge screen is up: a first game opens it by itself, a continued one starts
+  // at home, where the player taps the merge button once the loading screen is gone.
+  bool OpenMergeScreen() {
+    if (!t.StepUntil([] {
+          auto* gm = GamePlay::GameManager::Instance.get();
+          return gm && gm->Initialized();
+        }, 4000))
+      return false;
+    if (!Grid()) {
+      auto* ui = UI::UIController::Instance.get();
+      if (!ui || !ui->mergeButton()) return false;
+      if (!t.StepUntil([&] {
+            auto* loading = engine::FindObjectOfType<Game::LoadingController>();
+            return loading && !loading->IsShowing() && ui->mergeButton()->gameObject()->activeInHierarchy();
+          }, 600))
+        return false;
+      engine::Input::Scripted().Tap(*ui->mergeButton()->gameObject());
+    }
+    return t.StepUntil([&] { return Ready(); }, 600);
   }
 };
 
@@ -126,6 +149,20 @@ class GameTest : public ::testing::Test {
 template <class Record>
 Record ReadSave(const fs::path& saves, const std::string& fileName) {
   return testsupport::ReadSavedFile<Record>(saves.string() + fileName).value_or(Record{});
+}
+
+// Rewrites a save file in `saves` as the game would have written it after `change` edited its
+// JSON: the state a player could have left behind.
+inline void EditSave(const fs::path& saves, const std::string& fileName,
+                     const std::function<void(nlohmann::ordered_json&)>& change) {
+  std::ifstream in(saves.string() + fileName, std::ios::binary);
+  ASSERT_TRUE(in) << fileName << " was not written";
+  const std::string stored((std::istreambuf_iterator<char>(in)), {});
+  in.close();
+  auto json = nlohmann::ordered_json::parse(DES::DecryptFromBase64(stored, SaveFiles::kDefaultKey));
+  change(json);
+  std::ofstream(saves.string() + fileName, std::ios::binary | std::ios::trunc)
+      << DES::EncryptToBase64(json.dump(), SaveFiles::kDefaultKey);
 }
 
 // The item ID of the saved row for `index`; "(no row)" when the grid has none.

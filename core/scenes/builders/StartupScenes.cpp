@@ -11,6 +11,7 @@
 #include "core/time/sources/NTPTimeSource.h"
 #include "core/time/sources/StaticStudioTimeSource.h"
 #include "core/time/sources/WorldTimeAPITimeSource.h"
+#include "core/ui/builders/SaveFailureNoticeBuilder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -94,6 +95,16 @@ void BuildLoadingScreen() {
   error->SetAlignment(engine::TextAnchor::MiddleCenter);
   errorObject->SetActive(false);
 
+  auto* waitingObject = Child(screen, "WaitingText");
+  auto* waitingRect = AddRect(waitingObject);
+  waitingRect->SetAnchorMin({0.1f, 0.24f});
+  waitingRect->SetAnchorMax({0.9f, 0.32f});
+  auto* waiting = waitingObject->AddComponent<engine::Text>();
+  waiting->SetFontSize(36);
+  waiting->SetColor({1, 1, 1, 1});
+  waiting->SetAlignment(engine::TextAnchor::MiddleCenter);
+  waitingObject->SetActive(false);
+
   bar->SetActive(false);
   screen->SetActive(false);
   controller->_loadingScreen = screen;
@@ -101,6 +112,7 @@ void BuildLoadingScreen() {
   controller->_canvasGroup = group;
   controller->_progressBarFill = fill;
   controller->_errorText = error;
+  controller->_waitingText = waiting;
 }
 
 // The game clock lives in the first scene and survives every scene change; it must be awake
@@ -145,6 +157,7 @@ void RegisterStartupScenes(engine::SceneManager& scenes, StartupWiring wiring) {
     auto* root = BuildRoot<Scenes::LoadingScene>("LoadingScene");
     root->discardSceneCamera = true;
     BuildLoadingScreen();
+    BuildSaveFailureNotice();  // this scene stays open all game
   });
   scenes.Register(Scenes::GameRoomScene::sceneName, [content = std::move(wiring.gameRoomContent)](engine::Scene& scene) {
     auto* root = BuildRoot<Scenes::GameRoomScene>("GameRoom");

@@ -285,6 +285,27 @@ TEST_F(UIBagsTest, QuestBagsUpgradeTheirSlotFillAnEmptyOneOrFail) {
   EXPECT_EQ(Bag(1)->_BagCapacity, 4);
 }
 
+// A bag at the end of its chain cannot upgrade its slot: it must not empty it of its bag, but
+// take a free slot like any other bag, or fail when there is none.
+TEST_F(UIBagsTest, AQuestBagWithNoNextBagTakesAFreeSlotInsteadOfEmptyingItsOwn) {
+  Fill({I("gen2")});
+  auto [kind, view, wentEmpty] = bar->OnShouldUpgradeItemBag(I("gen2"));
+  EXPECT_EQ(kind, UIBagUpgradeResult::FILLED_EMPTY);
+  EXPECT_EQ(view, Bag(0));
+  EXPECT_TRUE(wentEmpty);
+  for (int i : {0, 1}) {
+    EXPECT_FALSE(Slot(i)->_IsEmpty);
+    EXPECT_EQ(Slot(i)->BagItem(), I("gen2")) << "slot " << i;
+    EXPECT_EQ(Slot(i)->Capacity, 4);
+  }
+  bar->OnShouldUpgradeItemBag(I("gen2"));
+  auto [failed, failedView, failedFilled] = bar->OnShouldUpgradeItemBag(I("gen2"));
+  EXPECT_EQ(failed, UIBagUpgradeResult::FAIL);
+  EXPECT_EQ(failedView, nullptr);
+  EXPECT_TRUE(t.log().Contains(engine::LogLevel::Error, "Bag empty slot not found!"));
+  for (int i : {0, 1, 2}) EXPECT_EQ(Slot(i)->BagItem(), I("gen2")) << "slot " << i;
+}
+
 TEST_F(UIBagsTest, SelectionMovesBetweenBagsAndAResetRaisesUnclickedOnce) {
   Tiles(1, 1);
   Fill({I("gen"), I("other")});

@@ -1,0 +1,59 @@
+#include "app/GameLinks.h"
+
+#include "board/BoardLinks.h"
+#include "board/bagbar/BagBarLinks.h"
+#include "board/mergescreen/MergeScreenLinks.h"
+#include "core/StartupHooks.h"
+#include "core/database/GameData.h"
+#include "core/links/LinkReport.h"
+#include "progression/GameManagerSeams.h"
+#include "progression/currencies/CurrencySeams.h"
+#include "progression/energy/FullEnergyNotifications.h"
+#include "screens/ui/ScreenSeams.h"
+#include "shop/ShopLinks.h"
+
+namespace app {
+
+const std::vector<PendingLink>& PendingLinks() {
+  static const std::vector<PendingLink> pending = {
+      {"BoardLinks.treasureValueOf", "treasure bag"},
+      {"MergeScreenLinks.tryStartTutorial", "merging tutorial"},
+      {"MergeScreenLinks.questGiverBeforeQuestLoad", "quest giver"},
+      {"MergeScreenLinks.backpackSetup", "backpack"},
+      {"MergeScreenLinks.backpackShow", "backpack"},
+      {"MergeScreenLinks.treasureBagSetup", "treasure bag"},
+      {"MergeScreenLinks.treasureBagClicked", "treasure bag"},
+      {"MergeScreenLinks.showQuestList", "quest list"},
+      {"ScreenSeams.storeInBackpack", "backpack"},
+      {"ScreenSeams.handToTreasureBag", "treasure bag"},
+      {"ScreenSeams.showWorldUnlocked", "world-completed popup"},
+      {"ScreenSeams.showWorldUnlockedItemsSold", "items-sold popup"},
+      {"ScreenSeams.openWheelOfFortune", "wheel of fortune window"},
+      {"ScreenSeams.initSkins", "skins window"},
+      {"MiniGameExtraDrops.addExtraDropsFromMiniGames", "mini-game events"},
+      {"ShopLinks.showItemInfo", "item information popup"},
+  };
+  return pending;
+}
+
+void ForEachGameLink(const std::function<void(const LinkBase&)>& visit) {
+  auto each = [&visit](const LinkBase& link) { visit(link); };
+  BoardLinks::Current().ForEachLink(each);
+  BagBarLinks::Current().ForEachLink(each);
+  MergeScreenLinks::Current().ForEachLink(each);
+  GamePlay::GameManagerSeams::Get().ForEachLink(each);
+  Currencies::CurrencySeams::Get().ForEachLink(each);
+  GamePlay::Energy::FullEnergyNotifications::Get().ForEachLink(each);
+  UI::ScreenSeams::Get().ForEachLink(each);
+  StartupHooks::Get().ForEachLink(each);
+  MiniGameExtraDrops::Get().ForEachLink(each);
+  ShopLinks::Get().ForEachLink(each);
+}
+
+void MarkGameAssembled(engine::Engine& eng) {
+  LinkReport& report = eng.Service<LinkReport>();
+  report.assembled = true;
+  for (const PendingLink& entry : PendingLinks()) report.pending[entry.link] = entry.feature;
+}
+
+}  // namespace app
