@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GameSettings.h"
 #include "core/time/DateTimeHelper.h"
 #include "core/time/TimeManager.h"
 #include "engine/input/Input.h"
@@ -162,4 +163,15 @@ TEST_F(Advertising, AnInterstitialComesAfterTheCountedPlayTimeOnceThePlayerHande
   w.t.Step();
   EXPECT_TRUE(w.Ads().ShouldCount());
   EXPECT_LT(w.Ads().interstitialCounter, 1);
+}
+
+TEST(AdvertisingSettings, AreKnownSoAMisspeltOneIsReported) {
+  testsupport::TestEngine t;
+  GameSettings::AddKnownKeys(t->settings);
+  for (const char* key : {"ads.appKey", "ads.standIn.loadSeconds", "ads.standIn.fill", "ads.standIn.finish",
+                          "ads.standIn.showSeconds"})
+    t->settings.Set(key, 1);
+  EXPECT_TRUE(t->settings.UnknownKeys().empty());
+  t->settings.Set("ads.appkey", "x");
+  EXPECT_EQ(t->settings.UnknownKeys(), (std::vector<std::string>{"ads.appkey"}));
 }
