@@ -10,6 +10,7 @@
 #include "progression/currencies/CurrencySeams.h"
 #include "progression/energy/FullEnergyNotifications.h"
 #include "screens/ui/ScreenSeams.h"
+#include "shop/ShopLinks.h"
 
 namespace app {
 
@@ -27,10 +28,10 @@ const std::vector<PendingLink>& PendingLinks() {
       {"ScreenSeams.handToTreasureBag", "treasure bag"},
       {"ScreenSeams.showWorldUnlocked", "world-completed popup"},
       {"ScreenSeams.showWorldUnlockedItemsSold", "items-sold popup"},
-      {"ScreenSeams.showShop", "shop window"},
       {"ScreenSeams.openWheelOfFortune", "wheel of fortune window"},
       {"ScreenSeams.initSkins", "skins window"},
       {"MiniGameExtraDrops.addExtraDropsFromMiniGames", "mini-game events"},
+      {"ShopLinks.showItemInfo", "item information popup"},
   };
   return pending;
 }
@@ -46,6 +47,7 @@ void ForEachGameLink(const std::function<void(const LinkBase&)>& visit) {
   UI::ScreenSeams::Get().ForEachLink(each);
   StartupHooks::Get().ForEachLink(each);
   MiniGameExtraDrops::Get().ForEachLink(each);
+  ShopLinks::Get().ForEachLink(each);
 }
 
 void MarkGameAssembled(engine::Engine& eng) {

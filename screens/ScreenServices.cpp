@@ -12,6 +12,8 @@
 #include "screens/ui/ScreenSeams.h"
 #include "screens/ui/UIButton.h"
 #include "screens/ui/UIButtonDropTarget.h"
+#include "shop/ui/UI_ShopPanel.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -40,6 +42,13 @@ void RegisterScreenServices() {
   seams.isItemGrabbed = [] {
     auto* grid = dynamic_cast<Grids::WorldMergingGridController*>(BoardLinks::Current().worldGrid());
     return grid && grid->GrabbedItem();
+  };
+  seams.showShop = [](engine::GameObject* window) {
+    auto* panel = window ? window->GetComponent<Shop::UI_ShopPanel>() : nullptr;
+    if (panel)
+      panel->ShowShop();
+    else
+      engine::Log::Error("[ScreenServices]The shop window has no shop panel to show");
   };
   // Every item the board produces goes into the collection book's record.
   BoardLinks::Current().tryAddCollectedItem = [](const Item* item) { Collection::CollectionRecord::TryAddItem(item); };

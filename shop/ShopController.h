@@ -1,5 +1,42 @@
 #pragma once
-// ShopController: the entry of every shop-item purchase. Creating it starts nothing.
-#include "core/Singleton.h"
+// ShopController: the one entry of every purchase of a shop item - whether it can be bought now,
+// and buying it for game currency or for a watched rewarded ad. A purchase announces the item on
+// ShopActions.OnShopItemBought and then grants it, so a buy widget hears its own purchase before
+// the reward lands. The controller keeps no purchase state: prices come from the assets,
+// balances from the player record, ad cooldowns from the shop record.
+#include <string>
 
-class ShopController : public Singleton<ShopController> {};
+#include "core/Singleton.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "shop/ShopPurchaseWatch.h"
+
+class ShopItem;
+class ShopOffer;
+
+class ShopController : public Singleton<ShopController> {
+ public:
+  // For a Resources price: every cost entry is covered. For a rewarded-ad price: the item's
+  // cooldown is over and a rewarded ad is ready.
+  bool CanBuyItem(const ShopItem* shopItem, int level);
+  // Spends the price and grants the item, or plays a rewarded ad and grants it once watched
+  // (and network time is valid). A price some balance does not cover spends and grants
+  // nothing.
+  void BuyShopItem(const ShopItem* shopItem, int level);
+  // Announces the item, then grants what it stands for; a pack does so for each item it holds.
+  // Checks and spends nothing.
+  static void OnBuyItem(const ShopItem* shopItem);
+
+  const ShopOffer* shopOffer();
+  // Effects of buy widgets waiting for their purchases (see ShopPurchaseWatch).
+  ShopPurchaseWatch& purchaseWatch() { return purchaseWatch_; }
+  // The open shop and skins windows, for the tutorials.
+  engine::Ref<engine::GameObject> shopPanel;
+  engine::Ref<engine::GameObject> skinsPanel;
+
+ private:
+  bool CanBuyRewarded(const ShopItem& shopItem);
+  void GrantRewarded(const std::string& itemId, const ShopItem* shopItem);
+  const ShopOffer* _shopOffer = nullptr;
+  ShopPurchaseWatch purchaseWatch_;
+};

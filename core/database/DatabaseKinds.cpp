@@ -3,7 +3,9 @@
 #include "core/database/DatabaseLoader.h"
 #include "core/database/DatabaseReferences.h"
 #include "core/database/ExtraIcons.h"
-#include "core/database/content/ShopItem.h"
+#include "core/database/content/ShopItemPack.h"
+#include "core/database/content/ShopItemReward.h"
+#include "core/database/content/ShopSection.h"
 #include "core/database/content/WorldGrid.h"
 
 namespace DatabaseLoader {
@@ -11,6 +13,11 @@ namespace {
 template <class T>
 std::pair<const std::string, Factory> Kind() {
   return {T::kKind, [] { return std::make_unique<T>(); }};
+}
+// A kind written under its own name in the files but found under its base's kind.
+template <class T>
+std::pair<const std::string, Factory> FileKind() {
+  return {T::kFileKind, [] { return std::make_unique<T>(); }};
 }
 }  // namespace
 
@@ -53,6 +60,12 @@ const std::map<std::string, Factory>& TopLevelKinds() {
       Kind<Grids::WorldGrid>(),
       Kind<Grids::BackpackGrid>(),
       Kind<ShopItem>(),
+      FileKind<ShopItemReward>(),
+      FileKind<ShopItemPack>(),
+      FileKind<ShopSectionItems>(),
+      FileKind<ShopSectionDailyDeal>(),
+      FileKind<ShopSectionFlashSale>(),
+      FileKind<ShopSectionPack>(),
   };
   return kinds;
 }

@@ -51,6 +51,7 @@ struct Session {
     content.Edit("tuning.json", [](nlohmann::json& j) { j["_showTutorial"] = false; });
     if (tune) tune(content);
     t->settings.Set("time.ntpHost", ntpHost);
+    t->settings.Set("headless", true);  // no window: stand-in ads answer without showing
     t->settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");
     if (configure) configure(t->settings);
     t->app.persistentDataPath = saves.string();

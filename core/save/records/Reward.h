@@ -7,20 +7,9 @@
 
 #include "core/save/records/ContentAssetIds.h"
 #include "core/save/records/CurrencyType.h"
+#include "core/save/records/RewardType.h"
 
 namespace Rewards {
-
-// Saved as its number; there is no 4.
-enum class RewardType : int {
-  ITEM = 0,
-  EXPERIENCE = 1,
-  CURRENCY = 2,
-  CHEST = 3,
-  MAX_ENERGY = 5,
-  MINIGAME = 6,
-  SKIN = 7,
-  HALLOWEEN_MINIGAME = 8,
-};
 
 class Reward {
  public:

@@ -115,6 +115,12 @@ struct ShopFlashSaleData {
   ShopFlashSaleData(std::string generationDate, std::string worldName)
       : worldId(std::move(worldName)), flashSaleGenerationData(std::move(generationDate)) {}
 
+  // One more purchase of the item in this sale (a new entry with count 1 when it has none),
+  // then the shop file is written.
+  void ItemBought(const std::string& itemId);
+  // How often the item was bought in this sale; 0 when it is not in it.
+  int GetItemBuyCount(const std::string& itemId) const;
+
   template <class V>
   void Fields(V& v) {
     v("worldId", worldId);
@@ -129,6 +135,9 @@ struct ShopSaveData {
   std::shared_ptr<ShopFlashSaleData> shopFlashSaleData;  // none until the first sale is drawn
   std::vector<std::shared_ptr<ShopItemSaveData>> shopItemSaveDatas;
   std::vector<std::shared_ptr<ShopPackSaveData>> shopPackSaveDatas;
+
+  // The first cooldown record of the item; a missing one is added and the shop file written.
+  std::shared_ptr<ShopItemSaveData> GetShopItemSaveData(const std::string& itemId);
 
   template <class V>
   void Fields(V& v) {

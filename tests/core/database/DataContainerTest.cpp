@@ -131,7 +131,7 @@ TEST(DataContainer, EveryValueIsReadFromItsOwnKey) {
     EXPECT_TRUE(dbtest::SameJson(v.read(d), kEverything.at(v.key)))
         << v.key << ": " << v.read(d).dump() << " instead of " << kEverything.at(v.key).dump();
   EXPECT_EQ(d.extraItemDrops().at(1).Item(), db->Find<Item>("gem"));
-  EXPECT_EQ(d.noEnergyHardCurrencyRefills().at(0).item->itemId, "energy_refill");
+  EXPECT_EQ(d.noEnergyHardCurrencyRefills().at(0).item->itemID(), "energy_refill");
   EXPECT_EQ(d.Energy_RefreshTime().TimeInSeconds(), 3723);
   EXPECT_EQ(d.startEventDate(), std::chrono::year{2026} / std::chrono::October / 20);
 }

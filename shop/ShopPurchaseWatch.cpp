@@ -1,0 +1,31 @@
+#include "shop/ShopPurchaseWatch.h"
+
+#include "core/ShopActions.h"
+
+ShopPurchaseWatch::ShopPurchaseWatch() {
+  token_ = ShopActions::OnShopItemBought.Add([this](std::string id) { OnShopItemBought(std::move(id)); });
+}
+
+ShopPurchaseWatch::~ShopPurchaseWatch() { ShopActions::OnShopItemBought.Remove(token_); }
+
+bool ShopPurchaseWatch::Watch(const std::string& itemId, std::function<void()> effect) {
+  if (IsWaiting(itemId)) return false;
+  pending_.push_back({itemId, std::move(effect)});
+  return true;
+}
+
+bool ShopPurchaseWatch::IsWaiting(const std::string& itemId) const {
+  for (const auto& p : pending_)
+    if (p.itemId == itemId) return true;
+  return false;
+}
+
+void ShopPurchaseWatch::OnShopItemBought(std::string itemId) {
+  for (auto it = pending_.begin(); it != pending_.end(); ++it) {
+    if (it->itemId != itemId) continue;
+    auto effect = std::move(it->effect);
+    pending_.erase(it);
+    if (effect) effect();
+    return;
+  }
+}

@@ -1,0 +1,25 @@
+#include "shop/ads/AdPlaceholder.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/text/Format.h"
+
+namespace Ads {
+
+void AdPlaceholder::Update() {
+  if (secondsLeft > 0) secondsLeft -= engine::Time::unscaledDeltaTime();
+  if (countdownText)
+    countdownText->SetText(secondsLeft > 0 ? engine::Format("Reward in {0}", static_cast<int>(std::ceil(secondsLeft)))
+                                           : std::string("Reward earned!"));
+}
+
+void AdPlaceholder::Close() {
+  if (closed_) return;
+  closed_ = true;
+  if (done) done(finished());
+  engine::Object::Destroy(gameObject());
+}
+
+}  // namespace Ads

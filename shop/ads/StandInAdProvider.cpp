@@ -1,0 +1,116 @@
+#include "shop/ads/StandInAdProvider.h"
+
+#include <algorithm>
+
+#include "engine/core/Settings.h"
+
+namespace Ads {
+
+StandInAdProvider::Behaviour StandInAdProvider::FromSettings(const engine::Settings& settings) {
+  Behaviour b;
+  b.loadSeconds = std::max(0.0, settings.GetNumber("ads.standIn.loadSeconds", b.loadSeconds));
+  b.fill = settings.GetBool("ads.standIn.fill", b.fill);
+  b.finish = settings.GetBool("ads.standIn.finish", b.finish);
+  return b;
+}
+
+StandInAdProvider::StandInAdProvider(Behaviour behaviour, Presenter presenter)
+    : behaviour_(behaviour), presenter_(std::move(presenter)), worker_([this] { Worker(); }) {}
+
+StandInAdProvider::~StandInAdProvider() {
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  worker_.join();
+}
+
+void StandInAdProvider::Initialize(const std::string& appKey, Listener listener) {
+  appKey_ = appKey;
+  {
+    std::lock_guard lock(mutex_);
+    listener_ = std::move(listener);
+  }
+  After(0, [this] { Report(AdKind::Rewarded, AdEvent::Initialized); });
+}
+
+bool StandInAdProvider::IsLoaded(AdKind kind) const { return loaded_[static_cast<int>(kind)]; }
+
+void StandInAdProvider::Load(AdKind kind) {
+  const int k = static_cast<int>(kind);
+  if (loaded_[k] || loading_[k].exchange(true)) return;  // one ad of a kind at a time
+  After(behaviour_.loadSeconds, [this, kind, k] {
+    loading_[k] = false;
+    if (!behaviour_.fill) {
+      Report(kind, AdEvent::FailedToLoad, "no fill");
+      return;
+    }
+    loaded_[k] = true;
+    Report(kind, AdEvent::Loaded);
+  });
+}
+
+void StandInAdProvider::Show(AdKind kind) {
+  const int k = static_cast<int>(kind);
+  if (!loaded_[k].exchange(false)) {
+    After(0, [this, kind] { Report(kind, AdEvent::FailedToLoad, "no ad loaded"); });
+    return;
+  }
+  Report(kind, AdEvent::Shown);
+  if (presenter_) {
+    presenter_(kind, [this, kind](bool finished) {
+      if (finished && kind == AdKind::Rewarded) Report(kind, AdEvent::Finished);
+      Report(kind, AdEvent::Closed);
+    });
+    return;
+  }
+  const bool finish = behaviour_.finish;
+  After(0.5, [this, kind, finish] {
+    if (finish && kind == AdKind::Rewarded) Report(kind, AdEvent::Finished);
+    Report(kind, AdEvent::Closed);
+  });
+}
+
+void StandInAdProvider::After(double seconds, std::function<void()> run) {
+  {
+    std::lock_guard lock(mutex_);
+    pending_.push_back({std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                               std::chrono::duration<double>(seconds)),
+                        std::move(run)});
+  }
+  wake_.notify_all();
+}
+
+void StandInAdProvider::Report(AdKind kind, AdEvent event, const std::string& info) {
+  Listener listener;
+  {
+    std::lock_guard lock(mutex_);
+    listener = listener_;
+  }
+  if (listener) listener(kind, event, info);
+}
+
+void StandInAdProvider::Worker() {
+  std::unique_lock lock(mutex_);
+  while (!stop_) {
+    if (pending_.empty()) {
+      wake_.wait(lock);
+      continue;
+    }
+    auto next = std::min_element(pending_.begin(), pending_.end(),
+                                 [](const Pending& a, const Pending& b) { return a.due < b.due; });
+    const auto due = next->due;  // the list may grow while this thread waits
+    if (due > std::chrono::steady_clock::now()) {
+      wake_.wait_until(lock, due);
+      continue;
+    }
+    auto run = std::move(next->run);
+    pending_.erase(next);
+    lock.unlock();
+    run();
+    lock.lock();
+  }
+}
+
+}  // namespace Ads

@@ -1,0 +1,19 @@
+#pragma once
+// The shop's templates: its window, the views of its four section kinds, its cards and the rows
+// of a pack card. Content names the section and card templates by these keys.
+namespace Shop::Templates {
+
+inline constexpr const char* SectionItems = "shop/section-items";
+inline constexpr const char* SectionDailyDeal = "shop/section-daily-deal";
+inline constexpr const char* SectionFlashSale = "shop/section-flash-sale";
+inline constexpr const char* SectionPack = "shop/section-pack";
+inline constexpr const char* Card = "shop/card";
+inline constexpr const char* CardDailyDeal = "shop/card-daily-deal";
+inline constexpr const char* CardFlashSale = "shop/card-flash-sale";
+inline constexpr const char* CardPack = "shop/card-pack";
+inline constexpr const char* PackRow = "shop/pack-row";
+
+// Registers them all, and the shop window under the screen manager's key for it.
+void RegisterShopTemplates();
+
+}  // namespace Shop::Templates

@@ -1,0 +1,145 @@
+// The shop window in the game's window on a virtual display: opened with the mouse from the
+// home screen once the merge screen is left, drawn with its sections, prices and countdowns, and
+// saved as a picture in the build folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <SDL2/SDL.h>
+
+#include "app/DesktopRunner.h"
+#include "app/GameScenes.h"
+#include "core/scenes/LoadingController.h"
+#include "engine/input/ScriptedInput.h"
+#include "core/ui/Theme.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/LegibilityCheck.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/ScrollRect.h"
+#include "progression/GameManager.h"
+#include "screens/ui/UIController.h"
+#include "progression/currencies/CurrencyManager.h"
+#include "shop/ads/AdPlaceholder.h"
+#include "shop/ui/UI_ShopItem.h"
+#include "shop/ui/UI_ShopSection.h"
+#include "tests/desktop/VirtualDisplay.h"
+#include "tests/support/TestEngine.h"
+#include "tests/support/TestPeers.h"
+
+namespace {
+
+struct ShopScreenDesktopTest : ::testing::Test {
+  testpeers::LocalNtpServer ntp;
+  void SetUp() override {
+    std::string why;
+    if (!testsupport::VirtualDisplay::Ensure(why)) GTEST_SKIP() << why;
+    if (!testpeers::LocalNtpServer::Available()) GTEST_SKIP() << "chronyd is not installed (tools/install-deps)";
+    ASSERT_TRUE(ntp.Start(why)) << why;
+  }
+};
+
+TEST_F(ShopScreenDesktopTest, TheShopOpensWithTheMouseAndShowsItsSectionsPricesAndCountdowns) {
+  testsupport::TestEngine t;
+  t->settings.Set("time.ntpHost", ntp.hostPort());
+  t->settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");
+  t->settings.Set("ads.standIn.showSeconds", 1.0);  // a short ad keeps the test quick
+  app::DesktopGame game(*t);
+  app::RegisterGameScenes(*t);
+  t->scenes.LoadScene(0);
+  auto frame = [&] {
+    game.PumpEvents();
+    t.Step();
+  };
+  auto click = [&](engine::GameObject* target) {
+    ASSERT_NE(target, nullptr);
+    const engine::Vec2 at = engine::ScriptedInput::ScreenPointOf(*target);
+    for (Uint32 type : {static_cast<Uint32>(SDL_MOUSEBUTTONDOWN), static_cast<Uint32>(SDL_MOUSEBUTTONUP)}) {
+      SDL_Event ev{};
+      ev.type = type;
+      ev.button.button = SDL_BUTTON_LEFT;
+      ev.button.x = static_cast<int>(at.x);
+      ev.button.y = engine::Screen::height() - static_cast<int>(at.y);  // SDL counts from the top
+      SDL_PushEvent(&ev);
+      for (int i = 0; i < 4; ++i) frame();
+    }
+  };
+
+  GamePlay::GameManager* manager = nullptr;
+  Game::LoadingController* loading = nullptr;
+  for (int i = 0; i < 6000; ++i) {
+    frame();
+    manager = engine::FindObjectOfType<GamePlay::GameManager>();
+    loading = engine::FindObjectOfType<Game::LoadingController>();
+    if (manager && manager->Initialized() && loading && !loading->IsShowing() && manager->worldMergingController()) break;
+  }
+  ASSERT_TRUE(manager && manager->worldMergingController());
+  for (int i = 0; i < 120; ++i) frame();
+  click(manager->worldMergingController()->backToTownButton()->gameObject());
+  for (int i = 0; i < 60; ++i) frame();
+  auto* ui = UI::UIController::Instance.get();
+  ASSERT_TRUE(ui && ui->shopButton());
+  click(ui->shopButton()->gameObject());
+  for (int i = 0; i < 240 && engine::FindObjectsOfType<UI_ShopItem>().size() < 10; ++i) frame();
+  ASSERT_GE(engine::FindObjectsOfType<UI_ShopItem>().size(), 10u) << "the shop's cards are drawn";
+  for (int i = 0; i < 60; ++i) frame();
+
+  bool countdown = false;
+  for (auto* view : engine::FindObjectsOfType<UI_ShopSectionTimed>())
+    countdown = countdown || (view->_timeTextMesh && view->_timeTextMesh->text().find('h') != std::string::npos);
+  EXPECT_TRUE(countdown) << "a countdown reads hours, minutes and seconds";
+
+  const engine::Picture shot = game.Screenshot();
+  std::filesystem::path dir = LF_SCREENSHOT_DIR;
+  std::filesystem::create_directories(dir);
+  EXPECT_TRUE(engine::SdlRenderer::Save(shot, dir / "shop-screen.png"));
+  EXPECT_GE(shot.DistinctColors(), 12) << "panels, cards, pictures and buttons";
+  // Every visible text stands out from what lies behind it and every button shows an icon or a
+  // label.
+  engine::DrawList list;
+  list.Build(*t);
+  engine::LegibilityOptions options;
+  options.clear = Theme::Colors::WindowClear;
+  // The shop's own objects; the home screen behind its shade answers for itself.
+  std::vector<engine::LegibilityFinding> findings;
+  for (const auto& finding : engine::CheckLegibility(*t, list, options))
+    if (finding.object.find("UI_ShopPanel") != std::string::npos) findings.push_back(finding);
+  EXPECT_TRUE(findings.empty()) << engine::Describe(findings);
+  for (const auto& line : t.log().Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+
+  // Below the first sections: the flash sale with its redraw buttons and the pack on offer.
+  auto* scroll = engine::FindObjectOfType<engine::ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+  scroll->SetVerticalNormalizedPosition(0);
+  for (int i = 0; i < 10; ++i) frame();
+  EXPECT_TRUE(engine::SdlRenderer::Save(game.Screenshot(), dir / "shop-screen-packs.png"));
+
+  // The free coins for a rewarded ad: the stand-in service shows its ad over the window with a
+  // countdown; closed after it, the ad pays.
+  scroll->SetVerticalNormalizedPosition(1);
+  auto freeCoins = [] () -> UI_ShopItem* {
+    for (auto* card : engine::FindObjectsOfType<UI_ShopItem>())
+      if (!card->gameObject()->IsDestroyQueued() && card->shopItem && card->shopItem->itemID() == "shop-free-coins")
+        return card;
+    return nullptr;
+  };
+  for (int i = 0; i < 600 && !(freeCoins() && freeCoins()->canBuy()); ++i) frame();
+  ASSERT_TRUE(freeCoins() && freeCoins()->canBuy());
+  for (int i = 0; i < 10; ++i) frame();
+  const int coins = Currencies::CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::SOFT);
+  click(freeCoins()->shopItemButton->button->gameObject());
+  Ads::AdPlaceholder* ad = nullptr;
+  for (int i = 0; i < 60 && !ad; ++i) {
+    frame();
+    ad = engine::FindObjectOfType<Ads::AdPlaceholder>();
+  }
+  ASSERT_NE(ad, nullptr) << "the ad shows over the game";
+  for (int i = 0; i < 120; ++i) frame();
+  EXPECT_TRUE(engine::SdlRenderer::Save(game.Screenshot(), dir / "rewarded-ad.png"));
+  while (!ad->finished()) frame();
+  click(ad->gameObject()->transform()->Find("CloseButton")->gameObject());
+  for (int i = 0; i < 120; ++i) frame();
+  EXPECT_EQ(Currencies::CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::SOFT), coins + 25);
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+#include "shop/ui/UI_ShopPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "core/database/GameData.h"
+#include "core/database/content/ShopOffer.h"
+#include "core/save/records/ShopSaveData.h"
+#include "core/save/records/SpawnerData.h"
+#include "core/time/DateTimeHelper.h"
+#include "core/time/TimeManager.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "shop/ShopController.h"
+#include "shop/builders/ShopLook.h"
+#include "shop/builders/ShopTemplates.h"
+#include "shop/ui/UI_ShopItemDailyDeal.h"
+#include "shop/ui/UI_ShopItemFlashSale.h"
+#include "shop/ui/UI_ShopItemPack.h"
+#include "shop/ui/UI_ShopPack.h"
+#include "shop/ui/UI_ShopSection.h"
+#include "tests/shop/ShopTestSupport.h"
+
+namespace {
+
+// The shipped shop in its window, opened on a player with plenty of coins and gems.
+struct ShopWindow : ::testing::Test {
+  shoptest::ShopWorld w;
+  engine::Ref<Shop::UI_ShopPanel> panel;
+
+  ShopWindow() {
+    GameData::Instance();
+    w.Player()._worldName = GameData::Instance()->DatabaseReferences->WorldsContainer()->Items.at(0)->Name;
+    Currencies::CurrencyManager::Instance()->AddCurrency(CurrencyType::SOFT, 900);
+    Currencies::CurrencyManager::Instance()->AddCurrency(CurrencyType::HARD, 90);
+    Shop::Templates::RegisterShopTemplates();
+  }
+  void Open() {
+    auto* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    auto* window = engine::Instantiate("UI_ShopPanel", canvas->transform());
+    panel = window->GetComponent<Shop::UI_ShopPanel>();
+    panel->ShowShop();
+    w.t.Step();
+  }
+  template <class T>
+  std::vector<T*> Live() {
+    std::vector<T*> out;
+    for (auto* c : engine::FindObjectsOfType<T>())
+      if (!c->gameObject()->IsDestroyQueued()) out.push_back(c);
+    return out;
+  }
+  UI_ShopItem* Card(const std::string& id) {
+    for (auto* card : Live<UI_ShopItem>())
+      if (card->shopItem && card->shopItem->itemID() == id) return card;
+    return nullptr;
+  }
+  void Press(UI_ShopItem* card) {
+    ASSERT_TRUE(card);
+    card->shopItemButton->button->onClick.Invoke();
+    w.t.Step();
+  }
+  std::string Label(UI_ShopItem* card) {
+    auto* text = card->shopItemButton->currentText();
+    return text && text->text ? text->text->text() : "(none)";
+  }
+  ShopSaveData& Record() { return *w.Prefs().shopSaveData(); }
+};
+
+}  // namespace
+
+TEST_F(ShopWindow, OpeningItShowsEverySectionWithItsCardsTitlesAndCountdowns) {
+  Open();
+  auto sections = panel->shopSectionsGenerator->sections;
+  ASSERT_EQ(sections.size(), 4u);
+  std::vector<std::string> titles;
+  for (auto& s : sections)
+    if (s->sectionNameText) titles.push_back(s->sectionNameText->text->text());
+  EXPECT_EQ(titles, (std::vector<std::string>{"Coins & energy", "Daily deals", "Flash sale"}))
+      << "the pack card carries its pack's name";
+  EXPECT_EQ(sections[0]->sectionGenerator->createdItems.size(), 6u);
+  EXPECT_EQ(sections[1]->sectionGenerator->createdItems.size(), 3u);
+  EXPECT_EQ(sections[2]->sectionGenerator->createdItems.size(), 6u);
+  ASSERT_EQ(Live<UI_ShopPack>().size(), 1u);
+  EXPECT_EQ(Live<UI_ShopItemPack>().size(), 3u) << "the pack card lists its three items";
+  auto* deal = dynamic_cast<UI_ShopSectionTimed*>(sections[1].get());
+  EXPECT_EQ(deal->_timeTextMesh->text(), "23h 59m 59s");
+  EXPECT_EQ(Label(Card("shop-energy-pack-small")), " 30 <sprite name=icon/extra-currency-coins>");
+  EXPECT_GT(sections[0]->rectTransform->sizeDelta().y, 2 * Shop::Look::kCardHeight) << "two rows of cards";
+}
+
+TEST_F(ShopWindow, BuyingACardSpendsGrantsAndRebuildsTheWindow) {
+  Open();
+  auto* before = Card("shop-energy-pack-small");
+  const int coins = w.Balance(CurrencyType::SOFT), energy = w.Balance(CurrencyType::ENERGY);
+  Press(before);
+  EXPECT_EQ(w.Balance(CurrencyType::SOFT), coins - 30);
+  EXPECT_EQ(w.Balance(CurrencyType::ENERGY), energy + 20);
+  EXPECT_NE(Card("shop-energy-pack-small"), before) << "the window was rebuilt";
+
+  Currencies::CurrencyManager::Instance()->AddCurrency(CurrencyType::SOFT, -w.Balance(CurrencyType::SOFT));
+  ShopActions::UpdateShopItems.Invoke();
+  auto* dear = Card("shop-energy-pack-small");
+  EXPECT_FALSE(dear->shopItemButton->button->interactable()) << "drawn disabled when it cannot be paid";
+  Press(dear);
+  EXPECT_EQ(w.Balance(CurrencyType::ENERGY), energy + 20) << "a press that cannot pay does nothing";
+}
+
+TEST_F(ShopWindow, AFlashSaleItemSellsUpToItsLimitThenShowsSoldOut) {
+  Open();
+  auto* first = Live<UI_ShopItemFlashSale>().at(0);
+  const std::string id = first->shopItem->itemID();
+  for (int i = 0; i < 3; ++i) {
+    auto* card = dynamic_cast<UI_ShopItemFlashSale*>(Card(id));
+    EXPECT_EQ(card->amountTextMesh->text->text(), std::to_string(3 - card->GetBuyCount()) + " left");
+    Press(card);
+  }
+  auto* card = Card(id);
+  EXPECT_EQ(Record().shopFlashSaleData->GetItemBuyCount(id), 3);
+  EXPECT_EQ(Label(card), "Sold out");
+  EXPECT_FALSE(card->shopItemButton->button->interactable());
+  EXPECT_FALSE(card->amountTextMesh->gameObject()->activeSelf());
+}
+
+TEST_F(ShopWindow, ARewardedDealTakenDuringARebuildCountsOnceAndStaysTaken) {
+  auto deal = std::make_shared<ShopDailyDealData>(DateTimeHelper::DateTimeToText(TimeManager::Instance->GetActualTime()));
+  for (const char* id : {"deal-free-bomb", "deal-wand", "deal-chest-coins"})
+    deal->shopItemsDatas.push_back(std::make_shared<ShopDailyDealItemData>(id));
+  Record().shopDailyDealData = deal;
+  w.AdReady();
+  Open();
+  EXPECT_EQ(Label(Card("deal-free-bomb")), "Watch <sprite name=icon/button-ad>");
+  Press(Card("deal-free-bomb"));
+  Press(Card("deal-free-bomb"));  // a second press while the ad plays adds nothing
+  ShopActions::UpdateShopItems.Invoke();  // another purchase rebuilds the window meanwhile
+  w.t.Step();
+  int rebuilds = 0;
+  ShopActions::UpdateShopItems.Add([&] { ++rebuilds; });
+  w.WatchAd();
+  EXPECT_EQ(w.bought, (std::vector<std::string>{"deal-free-bomb"}));
+  EXPECT_EQ(rebuilds, 1);
+  EXPECT_TRUE(deal->shopItemsDatas[0]->rewardedBought);
+  EXPECT_EQ(w.Prefs().spawnerData()->SpawnerSavableObjects().size(), 1u) << "one bomb";
+  w.AdReady();
+  EXPECT_FALSE(Card("deal-free-bomb")->canBuy()) << "taken until the deal rotates";
+  EXPECT_TRUE(Card("deal-wand")->canBuy());
+}
+
+TEST_F(ShopWindow, BuyingThePackOffersTheNextOneAtOnceWithAFullCountdown) {
+  Open();
+  auto* pack = Live<UI_ShopPack>().at(0);
+  const std::string first = pack->sectionPackData->itemID();
+  Press(pack);
+  w.t.Step();
+  ASSERT_EQ(Live<UI_ShopPack>().size(), 1u);
+  auto* next = Live<UI_ShopPack>().at(0);
+  EXPECT_NE(next->sectionPackData->itemID(), first);
+  EXPECT_FALSE(next->shopPackSaveData->isBought);
+  EXPECT_EQ(next->_timeText->text(), "11h 59m 59s");
+}
+
+TEST_F(ShopWindow, TheFlashSaleRefreshAndTheEndOfAPeriodDrawANewRotationWhileOpen) {
+  Open();
+  w.t.Step(3600);
+  ASSERT_TRUE(w.t.StepUntil([] { return TimeManager::Instance->IsValid(); }));
+  const std::string drawn = Record().shopFlashSaleData->flashSaleGenerationData;
+  auto* view = dynamic_cast<UI_ShopSectionFlashSale*>(panel->shopSectionsGenerator->sections[2].get());
+  const int gems = w.Balance(CurrencyType::HARD);
+  view->RefreshForCurrency();
+  w.t.Step();
+  EXPECT_EQ(w.Balance(CurrencyType::HARD), gems - 5);
+  EXPECT_NE(Record().shopFlashSaleData->flashSaleGenerationData, drawn);
+  auto* fresh = dynamic_cast<UI_ShopSectionTimed*>(panel->shopSectionsGenerator->sections[2].get());
+  EXPECT_EQ(fresh->_timeTextMesh->text(), "05h 59m 59s");
+
+  const std::string dealDrawn = Record().shopDailyDealData->dealGenerationData;
+  w.t.Step(24 * 3600);
+  ASSERT_TRUE(w.t.StepUntil([] { return TimeManager::Instance->IsValid(); }));
+  w.t.Steps(2);
+  EXPECT_NE(Record().shopDailyDealData->dealGenerationData, dealDrawn) << "the deal rotated within a frame";
+}
