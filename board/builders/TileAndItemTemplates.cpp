@@ -183,8 +183,12 @@ engine::GameObject* BuildWorldTile(engine::Transform* parent, const DataContaine
   background->SetColor(Theme::TileColor(Theme::TileLook::Empty));
   visuals->_BackgroundTileImage = background;
   visuals->_SecondBackgroundTileImage = ChildImage("Highlight", rect);
+  visuals->_SecondBackgroundTileImage->SetType(engine::Image::Type::Sliced);
   visuals->_SecondBackgroundTileImage->SetColor(Theme::TileColor(Theme::TileLook::Mergeable));
   visuals->_SecondBackgroundTileImage->gameObject()->SetActive(false);
+  // A ready item and the twins of the selected one light their tile up green.
+  visuals->_ReadyToPickSprite = Theme::SpriteFor(Theme::Sprites::Tile);
+  visuals->_SameAsSelectedSprite = Theme::SpriteFor(Theme::Sprites::Card);
   auto* selected = ChildImage("Selected", rect);
   selected->SetSprite(Theme::SpriteFor(Theme::Sprites::TileFrame));
   selected->SetType(engine::Image::Type::Sliced);
@@ -201,7 +205,7 @@ engine::GameObject* BuildWorldTile(engine::Transform* parent, const DataContaine
   glowImage->SetRaycastTarget(false);
   visuals->_ParticlesOnItemsCanBeMergable = glow->gameObject();
   // A merge bursts in gold; a half-locked merge and a chest in softer sparks; a bomb's threat flickers red.
-  visuals->_ParticlesOnMerged = Fx("MergedFx", rect, Theme::Colors::Highlight, 16, false);
+  visuals->_ParticlesOnMerged = Fx("MergedFx", rect, Theme::Colors::Accent, 16, false);
   visuals->_ParticlesOnHalfMerged = Fx("HalfMergedFx", rect, Theme::Colors::TileHalfLocked, 12, false);
   visuals->_ParticlesChestStars = Fx("ChestStarsFx", rect, Theme::Colors::Stars, 10, false);
   visuals->_bombThreatFx = Fx("BombThreatFx", rect, Theme::Colors::Warning, 8, true);

@@ -14,9 +14,9 @@ struct ParticleLook {
   SpritePtr glow;        // a soft flash under the sparks; none for no flash
   Color color = Color::White();
   int count = 0;         // sparks per burst; 0 draws nothing
-  float lifetime = 0.6f;  // seconds a spark lives
-  float reach = 1.1f;    // how far a spark flies, in sizes of the effect's rectangle
-  float size = 0.28f;    // a spark's size, a share of the rectangle
+  float lifetime = 0.7f;  // seconds a spark lives
+  float reach = 3.0f;    // how far a spark flies, in sizes of the effect's rectangle
+  float size = 0.46f;    // a spark's size, a share of the rectangle
   bool loop = false;     // bursts again every lifetime while playing
 };
 

@@ -125,6 +125,13 @@ void BuildHomeButtons(GameObject* canvas, UI::UIController* c) {
   Rect(home, {0, 0}, {1, 1});
   Group(home);
   auto* buttons = home->AddComponent<UI::UIMainCanvasButtons>();
+  // The town's sky and hills behind the home buttons; they come and go together.
+  auto* backdrop = GameObject::Create("TownBackdrop", home->transform());
+  Rect(backdrop, {0, 0}, {1, 1});
+  auto* town = backdrop->AddComponent<engine::Image>();
+  town->SetSprite(Theme::SpriteFor("bg/town"));
+  town->SetColor(town->sprite() ? engine::Color::White() : Theme::Colors::TownBackground);
+  town->SetRaycastTarget(false);
   c->buttonsPanel = home->GetComponent<engine::RectTransform>();
   engine::Ref<UI::UIMainCanvasButtons> group = buttons;
   c->ShowEvents.Add([group] {
@@ -137,17 +144,17 @@ void BuildHomeButtons(GameObject* canvas, UI::UIController* c) {
   // Down the left edge the features, at the bottom the two ways into the game.
   const auto feature = Theme::ButtonKind::Feature;
   auto side = [&](const char* name, int row, const char* icon) {
-    return MakeButton(name, home, {0, 1}, {110, -320.0f - 180.0f * static_cast<float>(row)}, feature, icon);
+    return MakeButton(name, home, {0, 1}, {110, -390.0f - 180.0f * static_cast<float>(row)}, feature, icon);
   };
   c->_shopButton = side("ShopButton", 0, "icon/button-shop");
   c->_wheelOfFortuneButton = side("WheelOfFortuneButton", 1, "icon/button-wheel");
   c->_dailyQuestsButton = side("DailyQuestsButton", 2, "icon/button-daily");
   c->_collectionButton = side("CollectionButton", 3, "icon/button-collection");
   c->_skinsButton = side("SkinsButton", 4, "icon/button-skins");
-  c->_starterPackButton = MakeButton("StarterPackButton", home, {1, 1}, {-110, -320}, feature, "icon/button-starter");
-  c->_balloonMiniGameButton = MakeButton("BalloonMiniGameButton", home, {1, 1}, {-110, -500}, feature, "icon/button-balloon");
+  c->_starterPackButton = MakeButton("StarterPackButton", home, {1, 1}, {-110, -390}, feature, "icon/button-starter");
+  c->_balloonMiniGameButton = MakeButton("BalloonMiniGameButton", home, {1, 1}, {-110, -570}, feature, "icon/button-balloon");
   c->_halloweenMiniGameButton =
-      MakeButton("HalloweenMiniGameButton", home, {1, 1}, {-110, -680}, feature, "icon/button-halloween");
+      MakeButton("HalloweenMiniGameButton", home, {1, 1}, {-110, -750}, feature, "icon/button-halloween");
   // The two ways into the game, big and bright at the bottom.
   c->_townBuildButton =
       MakeButton("TownBuildButton", home, {0.5f, 0}, {-200, 300}, Theme::ButtonKind::Primary, "icon/button-build", {240, 200});

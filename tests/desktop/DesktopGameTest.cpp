@@ -15,6 +15,7 @@
 #include "board/BoardLinks.h"
 #include "board/bagbar/UIBags.h"
 #include "board/grids/WorldMergingGridController.h"
+#include "board/mergescreen/MergingController.h"
 #include "board/items/ItemManager.h"
 #include "board/tiles/WorldTileManager.h"
 #include "core/database/content/Item.h"
@@ -23,6 +24,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/LegibilityCheck.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Screen.h"
@@ -160,9 +162,9 @@ TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehind
   mouse(SDL_MOUSEBUTTONDOWN, a);
   for (int i = 1; i <= 8; ++i) mouse(SDL_MOUSEMOTION, {a.x + (b.x - a.x) * i / 8.0f, a.y + (b.y - a.y) * i / 8.0f});
   mouse(SDL_MOUSEBUTTONUP, b);
-  for (int i = 0; i < 18; ++i) frame();
+  for (int i = 0; i < 24; ++i) frame();
   Keep(game, game.Screenshot(), "merge-burst.png");  // the burst of sparks over the merged item
-  for (int i = 0; i < 102; ++i) frame();
+  for (int i = 0; i < 96; ++i) frame();
   ASSERT_NE(to->AttachedItem(), nullptr);
   EXPECT_EQ(to->AttachedItem()->Item(), merged);
   const Vector2Int index = to->TileIndex();
@@ -195,6 +197,15 @@ TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehind
   for (int i = 0; i < 120; ++i) frame();  // past the item's flight
   Keep(game, game.Screenshot(), "after-drop.png");
   for (const auto& line : t.log().Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+
+  // Back to the town: the merge screen closes and the home buttons show over the town.
+  auto* merging = engine::FindObjectOfType<MergingController>();
+  ASSERT_NE(merging, nullptr);
+  const engine::Vec2 town = engine::ScriptedInput::ScreenPointOf(*merging->_backToTownButton->gameObject());
+  mouse(SDL_MOUSEBUTTONDOWN, town);
+  mouse(SDL_MOUSEBUTTONUP, town);
+  for (int i = 0; i < 180; ++i) frame();
+  Keep(game, game.Screenshot(), "town-screen.png");
 }
 
 TEST_F(DesktopGameTest, WhileTheClockWaitsForNetworkTimeTheLoadingScreenShowsTitleBarAndText) {
