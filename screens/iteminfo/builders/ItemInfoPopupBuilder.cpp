@@ -15,11 +15,11 @@ namespace {
 using namespace Collection::Builders;
 using engine::Vec2;
 
-constexpr Vec2 kWindow{960, 1400};
+constexpr Vec2 kWindow{960, 1220};
 constexpr float kSlot = 150;
 constexpr float kStep = 170;
 constexpr int kRows = 3;
-constexpr float kFirstRowY = 400;  // the chain view's first row, from the window's middle
+constexpr float kFirstRowY = 300;  // the chain view's first row, from the window's middle
 
 float RowY(int row) { return kFirstRowY - kStep * static_cast<float>(row); }
 
@@ -107,10 +107,12 @@ UISpawnerInfo* BuildDropView(engine::Transform* window) {
   auto* view = MakeView<UISpawnerInfo>(window, "UISpawnerInfo");
   auto* root = view->transform();
   const auto surface = Theme::PanelStyleFor(Theme::PanelKind::Window).surface;
-  view->titleData.GeneratorName = Label(root, "GeneratorName", {0.5f, 1}, {0, -100}, {700, 120}, Theme::TextRole::Title, surface);
+  // The name over its level, the bag under them, then what it drops.
+  view->titleData.GeneratorName =
+      Label(root, "GeneratorName", {0.5f, 1}, {0, -90}, {700, 90}, Theme::TextRole::Heading, surface);
   view->titleData.GeneratorLevel =
-      Label(root, "GeneratorLevel", {0.5f, 1}, {0, -190}, {500, 70}, Theme::TextRole::Heading, surface);
-  view->itemImage = Picture(root, "BagIcon", "", {0.5f, 0.5f}, {0, 330}, {240, 240});
+      Label(root, "GeneratorLevel", {0.5f, 1}, {0, -160}, {500, 60}, Theme::TextRole::Body, surface);
+  view->itemImage = Picture(root, "BagIcon", "", {0.5f, 0.5f}, {0, 300}, {190, 190});
   constexpr float top = 190;  // the top edge of the drops card
   auto* frame = Rect("Drops", root, {0.5f, 0.5f}, {0, top}, {4 * kStep + 40, kStep + 30});
   frame->SetPivot({0.5f, 1});
