@@ -78,10 +78,15 @@ void UIItem::OnClick() {
   SetActive(standardGift, false);
   SetActive(questionMark, false);
   if (button) button->SetInteractable(false);
-  // Paid only when this tap is what claimed it: a book opened twice cannot pay twice.
-  if (!CollectionRecord::UnlockedItem(item_)) return;
+  // Paid only when this tap is what claimed it: a book opened twice cannot pay twice. Either
+  // way the slot now shows the item as claimed.
+  const bool claimedNow = CollectionRecord::UnlockedItem(item_);
   SetActive(itemBackground, true);
   if (image) image->gameObject()->SetActive(true);
+  if (!claimedNow) {
+    SetActive(finalGift, false);
+    return;
+  }
   const engine::Vec3 from = image ? image->transform()->position() : transform()->position();
   auto* currencies = Currencies::CurrencyManager::Instance();
   if (isCategoryUnlocker_ && CollectionRecord::UnlockedCategory(item_)) {

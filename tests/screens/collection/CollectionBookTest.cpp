@@ -139,6 +139,9 @@ TEST_F(CollectionBook, ASecondOpenBookCannotPayAGiftAgain) {
   SlotOf(two, "flowers-10")->OnClick();
   EXPECT_EQ(Soft(), soft + ItemById("flowers-1")->UnlockedPrize());
   EXPECT_EQ(Hard(), hard + Chain("chain-flowers")->UnlockedPrize());
+  UIItem* refused = SlotOf(two, "flowers-10");
+  EXPECT_FALSE(Active(refused->finalGift)) << "the refused slot shows what the record holds: claimed";
+  EXPECT_TRUE(Active(refused->itemBackground));
 
   // A book opened after the claims shows them claimed: icon and background, nothing to tap.
   UICollection* three = Open();
