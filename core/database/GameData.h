@@ -1,6 +1,7 @@
 #pragma once
 // GameData: the first manager the game creates. It loads the configuration root
-// "DatabaseReferences" when it is created and keeps the working list of extra-item drops,
+// "DatabaseReferences" when it is created (content it cannot load is logged and ends the run
+// with an error exit code) and keeps the working list of extra-item drops,
 // which mini-game events extend.
 #include <vector>
 

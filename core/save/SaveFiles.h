@@ -3,7 +3,11 @@
 // the persistent data folder, each holding the stored form of the record's JSON text (see DES).
 //
 // What the player keeps matters more than any one start-up, so:
-//  - a write replaces the file atomically; when it fails the old file stays and an error is logged;
+//  - a write replaces the file atomically; when it fails the old file stays and the error is
+//    logged once (naming the data folder) until the file is written again. The next request for
+//    that file tries again; a failed file nobody asks for again is retried by the requests for
+//    other files, after a pause that grows from 1 s to 30 s, so a folder that becomes writable
+//    again gets every record (the player file is asked for every frame);
 //  - a file that cannot be read, decoded, decrypted or parsed is renamed to
 //    "<name>.corrupt-<UTC yyyyMMdd-HHmmss>", logged by name and reason (never its content), and its
 //    record starts from the defaults, so one damaged file costs that record alone;
@@ -11,6 +15,7 @@
 //  - nothing is written while the save gate is closed.
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,7 +57,22 @@ class SaveFiles {
 
   bool canSave() const { return canSave_ && canSave_(); }
 
+  // Some file's last write failed and waits for its retry: progress is not reaching the disk.
+  bool writesFailing() const { return !failing_.empty(); }
+  // Removes what a killed write of `fileName` left behind (its temporary file), with a note in
+  // the log; the file itself keeps its last complete content.
+  void RemoveInterruptedWrite(const std::string& fileName);
+
  private:
+  // A file whose newest text has not reached the disk yet.
+  struct FailedWrite {
+    std::string text;
+    double nextAttempt = 0;  // monotonic seconds
+    double pause = 1;
+  };
+  // Writes the failed files whose pause is over, except `skip` (the caller writes it now).
+  void RetryDueWrites(const std::string& skip);
+  bool Attempt(const std::string& fileName, const std::string& text);
   // The plain text of the file; none when there is no file or it was set aside.
   std::optional<std::string> ReadText(const std::string& fileName);
   bool WriteText(const std::string& fileName, const std::string& text);
@@ -63,6 +83,7 @@ class SaveFiles {
   std::function<bool()> canSave_;
   // The text each file is known to hold, from its last read or write.
   std::unordered_map<std::string, std::string> written_;
+  std::map<std::string, FailedWrite> failing_;
 };
 
 template <class T>

@@ -235,6 +235,42 @@ TEST_F(DesktopGameTest, WhileTheClockWaitsForNetworkTimeTheLoadingScreenShowsTit
   EXPECT_TRUE(loading->_progressBar && loading->_progressBar->activeInHierarchy());
 }
 
+TEST_F(DesktopGameTest, ABannerAcrossTheTopSaysProgressIsNotSavedWhileTheFolderCannotBeWritten) {
+  testsupport::TestEngine t;
+  t->settings.Set("time.ntpHost", ntp.hostPort());
+  t->settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");
+  // Folders where the files' temporary copies go: no save file can be written.
+  for (const char* name : {"userPreferences", "tutorial", "gridsData", "quest", "npc", "townTasks", "spawner",
+                           "collectedItemData", "skinsData", "shopData", "wheelOfFortuneData", "dailyQuests",
+                           "miniGames", "halloween"})
+    std::filesystem::create_directory(t.dataDir() / (std::string(name) + ".dat.tmp"));
+  app::DesktopGame game(*t);
+  app::RegisterGameScenes(*t);
+  t->scenes.LoadScene(0);
+  auto frame = [&] {
+    game.PumpEvents();
+    t.Step();
+  };
+  for (int i = 0; i < 4000; ++i) {
+    frame();
+    auto* manager = GamePlay::GameManager::Instance.get();
+    auto* loading = engine::FindObjectOfType<Game::LoadingController>();
+    if (manager && manager->Initialized() && loading && !loading->IsShowing()) break;
+  }
+  for (int i = 0; i < 120; ++i) frame();
+  engine::Picture shot = game.Screenshot();
+  Keep(game, shot, "save-failure-banner.png");
+  // The banner's red, well apart from the room under it, at the top edge and not below it.
+  auto red = [](std::uint32_t c) {
+    const int r = static_cast<int>((c >> 24) & 0xFF), g = static_cast<int>((c >> 16) & 0xFF);
+    return r > 120 && r - g > 60;
+  };
+  EXPECT_TRUE(red(shot.At(20, 4))) << std::hex << shot.At(20, 4);
+  // Under it, between the counters and the quest giver, the meadow shows (the energy counter's
+  // orange bolt sits further left).
+  EXPECT_FALSE(red(shot.At(270, 150))) << std::hex << shot.At(270, 150);
+}
+
 TEST(DesktopGameStartTest, WithoutADisplayTheGameSaysSoAndPointsToHeadless) {
   testpeers::TempDir data;
   const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(LF_GAME_BINARY) +

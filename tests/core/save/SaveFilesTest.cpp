@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "core/save/DES.h"
+#include "core/save/SaveWriteHealth.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -173,6 +174,70 @@ TEST_F(SaveFilesTest, FailedWriteKeepsTheOldFileAndSaysSo) {
   fs::create_directory(dir / "folder.dat");
   EXPECT_FALSE(files.Save(changed, "/folder.dat"));
   EXPECT_TRUE(fs::is_directory(dir / "folder.dat"));
+}
+
+TEST_F(SaveFilesTest, AFolderThatCannotBeWrittenIsReportedOncePerFileAndGetsEveryRecordOnceItCan) {
+  // Folders where the temporary files go make every write fail, for the super-user too.
+  for (const char* name : {"sample.dat.tmp", "other.dat.tmp"}) fs::create_directory(dir / name);
+  Sample sample = Filled(), other = Filled();
+  other._name = "other";
+  EXPECT_FALSE(files.Save(other, "/other.dat"));  // asked once, never again
+  for (int frame = 0; frame < 200; ++frame) {     // asked every frame, as the player file is
+    sample._ticks = frame;
+    EXPECT_FALSE(files.Save(sample, "/sample.dat"));
+    eng.monotonicClock().Advance(0.01);
+  }
+  EXPECT_EQ(eng.log().Count("was not written"), 2);
+  EXPECT_EQ(eng.log().Count("\"/sample.dat\" was not written in the data folder '" + dir.string() + "'"), 1);
+  EXPECT_EQ(eng.log().Count("\"/other.dat\" was not written in the data folder '" + dir.string() + "'"), 1);
+  EXPECT_TRUE(eng.log().Contains("progress is not being saved"));
+  EXPECT_TRUE(files.writesFailing());
+  EXPECT_TRUE(SaveWriteHealth::Get().failing);
+
+  // The folder mends: the next request writes its file, and the file nobody asked for again
+  // follows with a request once its pause (never above 30 s) is over.
+  for (const char* name : {"sample.dat.tmp", "other.dat.tmp"}) fs::remove(dir / name);
+  eng.monotonicClock().Advance(30);
+  EXPECT_TRUE(files.Save(sample, "/sample.dat"));
+  EXPECT_EQ(DES::DecryptFromBase64(Slurp(dir / "sample.dat"), kKey), engine::io::ToText(sample));
+  EXPECT_EQ(DES::DecryptFromBase64(Slurp(dir / "other.dat"), kKey), engine::io::ToText(other));
+  EXPECT_FALSE(files.writesFailing());
+  EXPECT_FALSE(SaveWriteHealth::Get().failing);
+  EXPECT_EQ(eng.log().Count("was written again"), 2);
+
+  // A new failure is a new episode, reported again.
+  fs::create_directory(dir / "sample.dat.tmp");
+  sample._name = "later";
+  EXPECT_FALSE(files.Save(sample, "/sample.dat"));
+  EXPECT_EQ(eng.log().Count("\"/sample.dat\" was not written"), 2);
+}
+
+TEST_F(SaveFilesTest, AFailedFileIsRetriedOnlyAfterItsPause) {
+  fs::create_directory(dir / "other.dat.tmp");
+  EXPECT_FALSE(files.Save(Filled(), "/other.dat"));
+  fs::remove(dir / "other.dat.tmp");
+  eng.monotonicClock().Advance(0.5);
+  ASSERT_TRUE(files.Save(Filled(), "/sample.dat"));
+  EXPECT_FALSE(fs::exists(dir / "other.dat"));  // its pause (1 s) is not over
+  eng.monotonicClock().Advance(0.6);
+  ASSERT_TRUE(files.Save(Filled(), "/sample.dat"));  // unchanged, yet the retry runs
+  EXPECT_TRUE(fs::exists(dir / "other.dat"));
+  EXPECT_FALSE(files.writesFailing());
+}
+
+TEST_F(SaveFilesTest, ASaveTextNestedTooDeeplyIsSetAsideNotRead) {
+  for (int depth : {64, 65, 200000}) {
+    SCOPED_TRACE(depth);
+    eng.log().Clear();
+    const std::string text = "{\"_list\":" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+    Put(dir / "sample.dat", DES::EncryptToBase64(text, kKey));
+    auto record = std::make_shared<Sample>();
+    files.Load(record, "/sample.dat");
+    const bool refused = eng.log().Contains(engine::LogLevel::Error, "nests deeper than 64 levels");
+    EXPECT_EQ(refused, depth > 64);
+    for (const auto& e : fs::directory_iterator(dir))
+      if (e.path().filename().string().rfind("sample.dat.corrupt", 0) == 0) fs::remove(e.path());
+  }
 }
 
 TEST_F(SaveFilesTest, UnchangedTextIsNotRewritten) {
