@@ -21,6 +21,7 @@
 #include "core/save/UserPreferences.h"
 #include "core/scenes/LoadingController.h"
 #include "core/time/DateTimeHelper.h"
+#include "core/time/StoredTime.h"
 #include "core/time/TimeManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/TimeSpan.h"
@@ -288,7 +289,7 @@ void GameManager::CheckDuplicatesShouldDissappear() {
       const engine::DateTime now = GameTime();
       for (const auto& row : grids->_WorldGridTileSave->_GridTilesForSave) {
         if (!row || !row->_IsDuplicate) continue;
-        const double age = (now - engine::DateTime::FromFileTimeUtc(row->_DateOfCreation)).TotalSeconds();
+        const double age = StoredTime::Elapsed(StoredTime::SettleFileTime(row->_DateOfCreation, now), now).TotalSeconds();
         if (age < lifetime) continue;
         row->_IsDuplicate = false;
         row->_State = Grids::WorldGridTileState::EMPTY;
@@ -315,8 +316,11 @@ void GameManager::Update() {
   CheckInternetConnection();
   if (!TimeIsValid()) return;
   const engine::DateTime now = GameTime();
+  // A world date ahead of the clock would hold this check shut until the clock caught up.
+  _GameTime = StoredTime::Bounded(_GameTime, now);
   if (now - _GameTime <= engine::TimeSpan::FromSeconds(5.0)) return;
   ManageNPCSave();
+  SettleWorldDates();
   // The stamp reaches the player file with that file's next write.
   Player()._DateTimeValue = DateTimeHelper::DateTimeToText(now);
   _GameTime = DateTimeHelper::DateTimeParse(Player()._DateTimeValue);
@@ -366,12 +370,25 @@ void GameManager::UpdateNPCSaves() {
       }
       NPCSave& save = **it;
       if (!save._generateCurrency) continue;
-      const double seconds = (now - DateTimeHelper::DateTimeParse(save._StartGenerateTime)).TotalSeconds();
+      // A start in the future or one that cannot be read begins the generation now.
+      const double seconds =
+          StoredTime::Elapsed(StoredTime::SettleOrNow(save._StartGenerateTime, now), now).TotalSeconds();
       save._PassedTimeToGenerateCurrencyInTicks =
           static_cast<std::int64_t>(std::trunc(seconds)) * engine::TimeSpan::TicksPerSecond;
     }
   }
   prefs.SaveNPC();
+}
+
+void GameManager::SettleWorldDates() {
+  const engine::DateTime now = GameTime();
+  PlayerData& player = Player();
+  StoredTime::Settle(player._DateTimeValue, now);
+  for (const auto& date : player._worldsDatesDatas) {
+    if (!date) continue;
+    StoredTime::Settle(date->StartDate, now);
+    if (!date->EndDate.empty()) StoredTime::Settle(date->EndDate, now);
+  }
 }
 
 void GameManager::SetDateTime() {

@@ -42,6 +42,10 @@ std::optional<std::string> SaveFiles::ReadText(const std::string& fileName) {
     written_.erase(fileName);
     return std::nullopt;
   }
+  if (const auto size = engine::io::FileSize(path); size && *size > kMaxFileBytes) {
+    SetAside(fileName, "it is " + std::to_string(*size) + " bytes, more than any save can be");
+    return std::nullopt;
+  }
   try {
     std::string text = DES::DecryptFromBase64(engine::io::ReadWholeFile(path), *key_);
     // No record nests this deep; a text that does would exhaust the stack while being read.
@@ -65,6 +69,24 @@ void SaveFiles::SetAside(const std::string& fileName, const std::string& reason)
     // Renaming fails only where writing fails too, so the file stays as it is.
     Logger::LogError(kLogName, "The save file \"" + fileName + "\" cannot be read (" + reason +
                                    ") nor moved aside (" + e.what() + "); its record starts from the defaults.");
+  }
+}
+
+void SaveFiles::KeepDamagedOriginal(const std::string& fileName, const std::string& text,
+                                    const engine::io::FieldProblems& problems) {
+  if (auto it = keptAside_.find(fileName); it != keptAside_.end() && it->second == text) return;
+  keptAside_[fileName] = text;
+  for (const std::string& problem : problems)
+    Logger::LogWarning(kLogName, "The save file \"" + fileName + "\" has a field it cannot use (" + problem +
+                                     "); it reads as its default and the rest of the record loads.");
+  const std::filesystem::path path = PathOf(fileName);
+  try {
+    const auto copy = engine::io::CopyAside(path, "corrupt", engine::Engine::Current().deviceClock().UtcTicks());
+    Logger::LogWarning(kLogName, "The save file \"" + fileName + "\" as it was is kept as \"" +
+                                     copy.filename().string() + "\".");
+  } catch (const engine::io::FileError& e) {
+    Logger::LogError(kLogName, "The save file \"" + fileName + "\" could not be copied aside (" + e.what() +
+                                   "); its repaired record replaces it at the next save.");
   }
 }
 

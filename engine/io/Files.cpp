@@ -131,13 +131,35 @@ std::string UtcFileStamp(std::int64_t utcTicks) {
   return buf;
 }
 
-fs::path MoveAside(const fs::path& path, std::string_view label, std::int64_t utcTicks) {
+namespace {
+// A set-aside name not yet taken, so an earlier set-aside file is never replaced.
+fs::path FreeAsideName(const fs::path& path, std::string_view label, std::int64_t utcTicks) {
   const std::string base = path.string() + "." + std::string(label) + "-" + UtcFileStamp(utcTicks);
   fs::path target = base;
   std::error_code ec;
   for (int n = 2; fs::exists(fs::symlink_status(target, ec)); ++n) target = base + "-" + std::to_string(n);
+  return target;
+}
+}  // namespace
+
+fs::path MoveAside(const fs::path& path, std::string_view label, std::int64_t utcTicks) {
+  const fs::path target = FreeAsideName(path, label, utcTicks);
   if (::rename(path.c_str(), target.c_str()) != 0) Fail("cannot move aside", path, errno);
   return target;
+}
+
+fs::path CopyAside(const fs::path& path, std::string_view label, std::int64_t utcTicks) {
+  const fs::path target = FreeAsideName(path, label, utcTicks);
+  // Written as a whole under its own name, so a full disk never leaves a torn copy.
+  WriteFileAtomically(target, ReadWholeFile(path));
+  return target;
+}
+
+std::optional<std::uintmax_t> FileSize(const fs::path& path) {
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(path, ec);
+  if (ec) return std::nullopt;
+  return size;
 }
 
 }  // namespace engine::io

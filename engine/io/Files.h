@@ -2,6 +2,7 @@
 // Whole-file access for the save files: read all, replace atomically, set a damaged file aside.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -46,5 +47,12 @@ std::string UtcFileStamp(std::int64_t utcTicks);
 // when that name is taken, "-2", "-3", ... is added, so an earlier set-aside file is never
 // replaced. Throws FileError when the rename fails.
 std::filesystem::path MoveAside(const std::filesystem::path& path, std::string_view label, std::int64_t utcTicks);
+
+// As MoveAside, but `path` stays where it is and an exact copy takes the set-aside name. Throws
+// FileError when the copy cannot be made (no half copy is left behind).
+std::filesystem::path CopyAside(const std::filesystem::path& path, std::string_view label, std::int64_t utcTicks);
+
+// The size of the file in bytes; none when it cannot be told (no such file, no access).
+std::optional<std::uintmax_t> FileSize(const std::filesystem::path& path);
 
 }  // namespace engine::io

@@ -43,13 +43,16 @@ struct Session {
   testsupport::TestEngine t;
   testsupport::ContentOverride content{t};
 
-  // `tune` may change the content further before the game reads it.
+  // `tune` may change the content further before the game reads it, and `configure` the
+  // settings (after the ones set here).
   Session(const std::string& ntpHost, const fs::path& saves,
-          const std::function<void(testsupport::ContentOverride&)>& tune = {}) {
+          const std::function<void(testsupport::ContentOverride&)>& tune = {},
+          const std::function<void(engine::Settings&)>& configure = {}) {
     content.Edit("tuning.json", [](nlohmann::json& j) { j["_showTutorial"] = false; });
     if (tune) tune(content);
     t->settings.Set("time.ntpHost", ntpHost);
     t->settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");
+    if (configure) configure(t->settings);
     t->app.persistentDataPath = saves.string();
     app::RegisterGameScenes(*t);
     t->scenes.LoadScene(0);
@@ -108,6 +111,17 @@ inline std::pair<Grids::WorldTileManager*, Grids::WorldTileManager*> EqualPair(
   return {nullptr, nullptr};
 }
 
+// A finger's tap: held for a few frames, as a real one is, then lifted; then the frames the bar
+// needs to space its queued taps.
+inline void FingerTap(testsupport::TestEngine& t, const engine::GameObject& target) {
+  auto& input = engine::Input::Scripted();
+  input.Press(target);
+  input.Wait(6);
+  input.Release();
+  ASSERT_TRUE(t.StepUntil([&] { return input.Idle(); }, 100));
+  t.RunFor(0.2);
+}
+
 // Frames paced by the wall clock for `seconds`: network time keeps coming from a real server,
 // so a wait the game measures on its clock must pass for real.
 inline void RunInRealTime(testsupport::TestEngine& t, double seconds) {
@@ -116,6 +130,17 @@ inline void RunInRealTime(testsupport::TestEngine& t, double seconds) {
     t.Step();
     std::this_thread::sleep_for(std::chrono::duration<double>(testsupport::TestEngine::kStep));
   }
+}
+
+// As RunInRealTime, until `done` holds (true) or `seconds` have passed (false).
+inline bool StepInRealTimeUntil(testsupport::TestEngine& t, const std::function<bool()>& done, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    t.Step();
+    std::this_thread::sleep_for(std::chrono::duration<double>(testsupport::TestEngine::kStep));
+  }
+  return true;
 }
 
 #ifdef LF_GAME_BINARY

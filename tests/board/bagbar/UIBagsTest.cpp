@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "board/bagbar/BagBarLinks.h"
 #include "board/generator/ItemGenerator.h"
 #include "core/database/EnumNames.h"
@@ -257,6 +259,26 @@ TEST_F(UIBagsTest, EveryReReadRefillsChargesAndRecomputesTheCooldown) {
   bar->ConfigureBags();
   EXPECT_FALSE(Slot(0)->_IsOnCooldown);
   EXPECT_FALSE(Bag(0)->IsOnCooldown());
+}
+
+TEST_F(UIBagsTest, AStartAheadOfTheClockWaitsAtMostTheWholeCooldownFromNow) {
+  Tiles(3, 1);
+  Fill({I("gen"), I("other")});
+  const engine::DateTime now = engine::DateTime::UtcNow();
+  // Saved while a time source ran ahead: by half a minute, by 64 years, at the end of time.
+  const std::string starts[] = {DateTimeHelper::DateTimeToText(now.AddSeconds(30)),
+                                DateTimeHelper::DateTimeToText(now.AddYears(64)),
+                                DateTimeHelper::DateTimeToText(engine::DateTime::MaxValue())};
+  for (const std::string& start : starts) {
+    SCOPED_TRACE(start);
+    Slot(0)->_IsOnCooldown = true;
+    Slot(0)->_CooldownStartTime = start;
+    bar->ConfigureBags();
+    EXPECT_TRUE(Bag(0)->IsOnCooldown());
+    EXPECT_NEAR(Bag(0)->CooldownCounter(), 60.0f, 1.0f);
+    EXPECT_LE(std::abs((DateTimeHelper::DateTimeParse(Slot(0)->_CooldownStartTime) - now).TotalSeconds()), 1.0)
+        << "the saved start follows, so the next read counts on from it";
+  }
 }
 
 TEST_F(UIBagsTest, QuestBagsUpgradeTheirSlotFillAnEmptyOneOrFail) {

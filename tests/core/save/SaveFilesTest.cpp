@@ -120,7 +120,6 @@ TEST_F(SaveFilesTest, UnreadableFileIsMovedAsideAndItsRecordStartsFromDefaults) 
       {"cut short", DES::EncryptToBase64(engine::io::ToText(Filled()), kKey).substr(0, 20)},
       {"not JSON", DES::EncryptToBase64("secret text", kKey)},
       {"JSON but no object", DES::EncryptToBase64("[1,2]", kKey)},
-      {"wrong-typed value after a good one", DES::EncryptToBase64(R"({"_name":"secret","_ticks":"soon"})", kKey)},
       {"invalid UTF-8", DES::EncryptToBase64("{\"_name\":\"\xff\xfe\"}", kKey)},
       {"empty file", ""},
   };
@@ -151,6 +150,58 @@ TEST_F(SaveFilesTest, UnreadableFileIsMovedAsideAndItsRecordStartsFromDefaults) 
     EXPECT_TRUE(fs::exists(dir / "sample.dat"));
     EXPECT_TRUE(fs::exists(dir / "sample.dat.corrupt-20260601-120000"));
   }
+}
+
+TEST_F(SaveFilesTest, AWrongTypedFieldReadsAsItsDefaultAndTheUntouchedFileIsKeptBeside) {
+  const std::string original = DES::EncryptToBase64(R"({"_name":"secret","_ticks":"soon","_flag":false,"_list":[4]})", kKey);
+  Put(dir / "sample.dat", original);
+  gate = false;
+  std::shared_ptr<Sample> record;
+  files.Load(record, "/sample.dat");
+
+  EXPECT_EQ(record->_name, "secret");
+  EXPECT_EQ(record->_ticks, 0);
+  EXPECT_FALSE(record->_flag);
+  EXPECT_EQ(record->_list, std::vector<int>{4});
+  EXPECT_EQ(Names(dir), (std::vector<std::string>{"sample.dat", "sample.dat.corrupt-20260601-120000"}));
+  EXPECT_EQ(Slurp(dir / "sample.dat"), original);
+  EXPECT_EQ(Slurp(dir / "sample.dat.corrupt-20260601-120000"), original);
+  EXPECT_TRUE(eng.log().Contains(engine::LogLevel::Warning, "\"/sample.dat\" has a field it cannot use ('_ticks'"));
+  EXPECT_FALSE(eng.log().Contains(engine::LogLevel::Error, ""));
+  EXPECT_FALSE(eng.log().Contains("secret"));
+
+  // The repaired record replaces the file at its next save; the original stays aside.
+  gate = true;
+  ASSERT_TRUE(files.Save(*record, "/sample.dat"));
+  EXPECT_EQ(DES::DecryptFromBase64(Slurp(dir / "sample.dat"), kKey),
+            R"({"_name":"secret","_ticks":0,"_flag":false,"_list":[4]})");
+  EXPECT_EQ(Slurp(dir / "sample.dat.corrupt-20260601-120000"), original);
+}
+
+TEST_F(SaveFilesTest, NullFieldsReadAsMissingKeysAndTheFileStays) {
+  Put(dir / "sample.dat", DES::EncryptToBase64(R"({"_name":"Ola","_ticks":null,"_flag":null,"_list":null})", kKey));
+  std::shared_ptr<Sample> record;
+  files.Load(record, "/sample.dat");
+  EXPECT_EQ(record->_name, "Ola");
+  EXPECT_EQ(record->_ticks, 0);
+  EXPECT_TRUE(record->_flag);
+  EXPECT_EQ(Names(dir), std::vector<std::string>{"sample.dat"});
+  EXPECT_FALSE(eng.log().Contains(engine::LogLevel::Warning, ""));
+}
+
+TEST_F(SaveFilesTest, AFileLargerThanAnySaveIsMovedAsideUnread) {
+  {
+    std::ofstream(dir / "sample.dat") << "x";
+  }
+  // Sparse, so the test costs no disk.
+  fs::resize_file(dir / "sample.dat", SaveFiles::kMaxFileBytes + 1);
+  gate = false;
+  std::shared_ptr<Sample> record;
+  files.Load(record, "/sample.dat");
+  EXPECT_EQ(record->_name, "");
+  EXPECT_EQ(Names(dir), std::vector<std::string>{"sample.dat.corrupt-20260601-120000"});
+  EXPECT_EQ(fs::file_size(dir / "sample.dat.corrupt-20260601-120000"), SaveFiles::kMaxFileBytes + 1);
+  EXPECT_TRUE(eng.log().Contains(engine::LogLevel::Error, "it is 16777217 bytes, more than any save can be"));
 }
 
 TEST_F(SaveFilesTest, FailedWriteKeepsTheOldFileAndSaysSo) {
