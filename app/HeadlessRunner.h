@@ -17,8 +17,7 @@ class StartupError : public std::runtime_error {
 int RunHeadless(engine::Engine& eng);
 
 // Applies the settings every target shares: log level, seed, data folder, clocks; warns about
-// settings nothing reads. Throws
-// StartupError when the data folder cannot be made.
+// settings nothing reads. Throws StartupError when the data folder cannot be made.
 void ConfigureEngine(engine::Engine& eng, bool simulatedClocks);
 
 }  // namespace app

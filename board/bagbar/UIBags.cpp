@@ -162,19 +162,21 @@ std::tuple<UIBagUpgradeResult, UIBag*, bool> UIBags::OnShouldUpgradeItemBag(cons
     // A bag at the end of its chain has nothing to upgrade to: it takes a free slot like any
     // other bag, so no slot is ever left holding no bag.
     const Item* upgrade = itemBagWhichIsGivenToMakeUpgrade ? itemBagWhichIsGivenToMakeUpgrade->MergeItem() : nullptr;
-    for (const auto& slot : slots) {
-      if (!upgrade) break;
-      if (!slot || slot->_IsEmpty || slot->BagItem() != itemBagWhichIsGivenToMakeUpgrade) continue;
-      FillSlot(*slot, upgrade);
-      SavePlayer();
-      return {UIBagUpgradeResult::MERGED, ViewOf(slot), false};
+    if (upgrade) {
+      for (const auto& slot : slots) {
+        if (!slot || slot->_IsEmpty || slot->BagItem() != itemBagWhichIsGivenToMakeUpgrade) continue;
+        FillSlot(*slot, upgrade);
+        SavePlayer();
+        return {UIBagUpgradeResult::MERGED, ViewOf(slot), false};
+      }
     }
-    for (const auto& slot : slots) {
-      if (!itemBagWhichIsGivenToMakeUpgrade) break;
-      if (!slot || !slot->_IsEmpty) continue;
-      FillSlot(*slot, itemBagWhichIsGivenToMakeUpgrade);
-      SavePlayer();
-      return {UIBagUpgradeResult::FILLED_EMPTY, ViewOf(slot), true};
+    if (itemBagWhichIsGivenToMakeUpgrade) {
+      for (const auto& slot : slots) {
+        if (!slot || !slot->_IsEmpty) continue;
+        FillSlot(*slot, itemBagWhichIsGivenToMakeUpgrade);
+        SavePlayer();
+        return {UIBagUpgradeResult::FILLED_EMPTY, ViewOf(slot), true};
+      }
     }
   }
   Logger::LogError(this, "Bag empty slot not found!");

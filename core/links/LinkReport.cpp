@@ -11,8 +11,10 @@ LinkReport* LinkReport::Current() {
 void LinkReport::ReportEmpty(std::string_view linkName) {
   LinkReport* report = Current();
   if (!report || !report->assembled) return;
-  if (!report->reported.emplace(linkName).second) return;
+  // An empty link may be called over and over (each drag, each tap): those calls look only.
+  if (report->reported.contains(linkName)) return;
   const std::string name(linkName);
+  report->reported.insert(name);
   if (auto it = report->pending.find(linkName); it != report->pending.end()) {
     engine::Log::Warning("Link " + name + " waits for the " + it->second + "; until it is built the call does nothing");
     return;

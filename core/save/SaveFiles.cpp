@@ -111,6 +111,12 @@ bool SaveFiles::WriteText(const std::string& fileName, const std::string& text) 
     if (failing_.erase(fileName) > 0) SaveWriteHealth::Get().failing = !failing_.empty();  // already on the disk
     return true;
   }
+  // The player file is asked for every frame: without the pause a broken folder would cost an
+  // encryption and a failed write (a full one on a full disk) in every frame.
+  if (auto it = failing_.find(fileName); it != failing_.end() && MonotonicNow() < it->second.nextAttempt) {
+    if (it->second.text != text) it->second.text = text;
+    return false;
+  }
   return Attempt(fileName, text);
 }
 

@@ -4,10 +4,10 @@
 //
 // What the player keeps matters more than any one start-up, so:
 //  - a write replaces the file atomically; when it fails the old file stays and the error is
-//    logged once (naming the data folder) until the file is written again. The next request for
-//    that file tries again; a failed file nobody asks for again is retried by the requests for
-//    other files, after a pause that grows from 1 s to 30 s, so a folder that becomes writable
-//    again gets every record (the player file is asked for every frame);
+//    logged once (naming the data folder) until the file is written again. A failed file is
+//    tried again, with its newest text, at the first request for any file after a pause that
+//    grows from 1 s to 30 s; a request for it before then only keeps the newer text. So a folder
+//    that becomes writable again gets every record (the player file is asked for every frame);
 //  - a file that cannot be read, decoded, decrypted or parsed, or is larger than any record can
 //    be (kMaxFileBytes), is renamed to "<name>.corrupt-<UTC yyyyMMdd-HHmmss>", logged by name and
 //    reason (never its content), and its record starts from the defaults, so one damaged file

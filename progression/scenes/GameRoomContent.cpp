@@ -56,7 +56,7 @@ void BuildGameRoomContent(engine::Scene&, Game::Scenes::GameRoomScene& room) {
     const Worlds::World* world = currentWorld();
     return world && world->WorldGrid ? world->WorldGrid->BagPadIcon() : nullptr;
   };
-  // A tapped coin or energy item pays into the balance and flies to its counter.
+  // A tapped coin or energy item pays into its balance, with the currency's particles where it was.
   BoardLinks& board = BoardLinks::Current();
   board.addCurrencyWithParticle = [](CurrencyType type, int amount, engine::Vec3 from) {
     if (auto* currencies = Currencies::CurrencyManager::Instance()) currencies->AddCurrencyWithParticle(type, amount, from);

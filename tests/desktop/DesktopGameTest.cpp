@@ -14,6 +14,7 @@
 #include "app/GameScenes.h"
 #include "board/BoardLinks.h"
 #include "board/bagbar/UIBags.h"
+#include "board/builders/MergeScreenBuilder.h"
 #include "board/grids/WorldMergingGridController.h"
 #include "board/mergescreen/MergingController.h"
 #include "board/items/ItemManager.h"
@@ -155,6 +156,10 @@ TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehind
   mouse(SDL_MOUSEBUTTONUP, b);
   for (int i = 0; i < 24; ++i) frame();
   Keep(game, game.Screenshot(), "merge-burst.png");  // the burst of sparks over the merged item
+  // The merged item is the selected one: its tile's ring has grown in.
+  engine::Transform* ring = to->transform()->Find("Selected");
+  ASSERT_NE(ring, nullptr);
+  EXPECT_GT(ring->localScale().x, 0.8f);
   for (int i = 0; i < 96; ++i) frame();
   ASSERT_NE(to->AttachedItem(), nullptr);
   EXPECT_EQ(to->AttachedItem()->Item(), merged);
@@ -181,7 +186,16 @@ TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehind
     for (int i = 0; i < 6; ++i) frame();
     mouse(SDL_MOUSEBUTTONUP, bag);
     for (int i = 0; i < 30; ++i) frame();
-    if (click == 0) Keep(game, game.Screenshot(), "after-bag-tap.png");
+    if (click == 0) {
+      Keep(game, game.Screenshot(), "after-bag-tap.png");
+      // The chosen bag wears the ring; the others do not.
+      for (int i = 0; i < Grids::MergeScreenBuilder::kBagSlots; ++i) {
+        UIBag* slot = bar->GetBag(i);
+        engine::Transform* ring = slot ? slot->transform()->Find("SelectionRing") : nullptr;
+        ASSERT_NE(ring, nullptr) << i;
+        EXPECT_EQ(ring->gameObject()->activeSelf(), i == 1) << i;
+      }
+    }
   }
   for (int i = 0; i < 120 && !freeTile->AttachedItem(); ++i) frame();
   EXPECT_NE(freeTile->AttachedItem(), nullptr);

@@ -191,4 +191,25 @@ TEST_F(SdlRendererTest, APlayingBurstDrawsSparksAroundItsMiddleThatFadeAway) {
   EXPECT_EQ(Lit(Draw(), green).second, 0);
 }
 
+TEST_F(SdlRendererTest, ASlicedPictureKeepsItsRoundEndsWhenStretched) {
+  // A rounded bar stretched far wider than its picture: drawn whole its ends flatten into long
+  // ellipses; drawn sliced they stay half circles, so its top edge runs straight from close to
+  // its left end.
+  auto* bar = Box("Bar", canvasObject->transform(), 0, 0, 190, 30)->GetComponent<Image>();
+  Sprite pill{"ui/bar", "sprites/ui/bar.png", 128, 48, {1, 1, 1, 1}};
+  pill.border = 22;
+  bar->SetSprite(std::make_shared<Sprite>(pill));
+  auto leftEnd = [&](const Picture& p) {
+    int lit = 0;
+    for (int x = 0; x < 40; ++x) lit += At(p, x, 27) != kBlack ? 1 : 0;
+    return lit;
+  };
+  const int whole = leftEnd(Draw());
+  bar->SetType(Image::Type::Sliced);
+  const int sliced = leftEnd(Draw());
+  EXPECT_GT(sliced, whole + whole / 4) << whole << " " << sliced;
+  EXPECT_LT(sliced, 38);  // still round: the corner stays clear
+  EXPECT_EQ(At(Draw(), 100, 15), 0xFFFFFFFFu);  // the middle stretches
+}
+
 }  // namespace

@@ -216,8 +216,10 @@ TEST_F(SaveFilesTest, FailedWriteKeepsTheOldFileAndSaysSo) {
   EXPECT_TRUE(eng.log().Contains(engine::LogLevel::Error, "\"/sample.dat\" was not written"));
   EXPECT_FALSE(eng.log().Contains(kKey));
 
-  // Once the way is clear again the change is written; the failure was not taken for a write.
+  // Once the way is clear again (and the retry pause is over) the change is written; the failure
+  // was not taken for a write.
   fs::remove(dir / "sample.dat.tmp");
+  eng.monotonicClock().Advance(1);
   EXPECT_TRUE(files.Save(changed, "/sample.dat"));
   EXPECT_EQ(DES::DecryptFromBase64(Slurp(dir / "sample.dat"), kKey), engine::io::ToText(changed));
 
@@ -273,6 +275,21 @@ TEST_F(SaveFilesTest, AFailedFileIsRetriedOnlyAfterItsPause) {
   eng.monotonicClock().Advance(0.6);
   ASSERT_TRUE(files.Save(Filled(), "/sample.dat"));  // unchanged, yet the retry runs
   EXPECT_TRUE(fs::exists(dir / "other.dat"));
+  EXPECT_FALSE(files.writesFailing());
+
+  // Asked for again within its pause (the player file is asked for every frame), the failed
+  // file waits too, keeping only its newest text, which it writes once the pause is over.
+  fs::create_directory(dir / "sample.dat.tmp");
+  Sample changed = Filled();
+  changed._name = "first";
+  EXPECT_FALSE(files.Save(changed, "/sample.dat"));
+  fs::remove(dir / "sample.dat.tmp");
+  changed._name = "newest";
+  EXPECT_FALSE(files.Save(changed, "/sample.dat"));
+  EXPECT_TRUE(files.writesFailing());
+  eng.monotonicClock().Advance(1.1);
+  EXPECT_TRUE(files.Save(Filled(), "/other.dat"));  // any request runs the due retry
+  EXPECT_EQ(DES::DecryptFromBase64(Slurp(dir / "sample.dat"), kKey), engine::io::ToText(changed));
   EXPECT_FALSE(files.writesFailing());
 }
 
