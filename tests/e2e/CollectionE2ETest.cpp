@@ -7,7 +7,10 @@
 #include <fstream>
 #include <string>
 
+#include "board/bagbar/UIBag.h"
+#include "board/bagbar/UIBags.h"
 #include "board/mergescreen/MergingController.h"
+#include "core/localization/Localization.h"
 #include "core/save/records/CollectedItemData.h"
 #include "core/save/records/PlayerData.h"
 #include "core/scenes/LoadingController.h"
@@ -133,22 +136,37 @@ TEST_F(CollectionE2E, TheInformationButtonShowsTheSelectedItemsChainOrTheSelecte
   game.t.RunFor(0.5);
   auto* screen = engine::FindObjectOfType<MergingController>();
   ASSERT_NE(screen, nullptr);
-  auto [tile, other] = e2e::EqualPair(*game.Grid());
+  Grids::WorldTileManager* tile = e2e::EqualPair(*game.Grid()).first;
   ASSERT_NE(tile, nullptr);
   const ::Item* item = tile->AttachedItem()->Item();
+  auto showInfo = [&]() -> ItemInfo::UICollectionInfo* {
+    engine::Input::Scripted().Tap(*screen->infoButton()->gameObject());
+    game.t.RunFor(0.5);
+    return ItemInfo::ItemInfoManager::Instance()->currentInfoPanel.get();
+  };
 
   engine::Input::Scripted().Tap(*tile->TileObject());
   game.t.RunFor(0.5);
-  engine::Input::Scripted().Tap(*screen->infoButton()->gameObject());
-  game.t.RunFor(0.5);
-  auto* popup = ItemInfo::ItemInfoManager::Instance()->currentInfoPanel.get();
+  auto* popup = showInfo();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->lastItem, item);
   EXPECT_TRUE(popup->uiItemInfo->gameObject()->activeSelf());
   engine::Input::Scripted().Tap(*popup->exitButton()->gameObject());
   game.t.RunFor(0.5);
   EXPECT_EQ(ItemInfo::ItemInfoManager::Instance()->currentInfoPanel.get(), nullptr);
-  (void)other;
+
+  // A tap on a bag of the bar selects it; the information button then shows what it drops.
+  UIBags* bar = UIBags::Find();
+  ASSERT_NE(bar, nullptr);
+  UIBag* bag = bar->GetBag(1);
+  ASSERT_NE(bag, nullptr);
+  engine::Input::Scripted().Tap(*bag->gameObject());
+  game.t.RunFor(0.5);
+  popup = showInfo();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->uiGeneratorInfo->gameObject()->activeSelf());
+  EXPECT_EQ(popup->uiGeneratorInfo->titleData.GeneratorName->text(),
+            Localization::GetTranslation(bag->BagItem()->Name));
 }
 
 // The README's collection example: run on an empty data folder as the README shows, it merges
