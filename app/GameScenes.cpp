@@ -6,6 +6,7 @@
 #include "minigames/GameRoomServices.h"
 #include "progression/scenes/GameRoomContent.h"
 #include "screens/ScreenServices.h"
+#include "screens/collection/builders/CollectionTemplates.h"
 #include "screens/builders/ScreensContent.h"
 #include "screens/tutorial/TutorialContent.h"
 #include "shop/GameRoomServices.h"
@@ -22,6 +23,7 @@ void RegisterGameScenes(engine::Engine& eng, Game::SceneBuilders::TimeSourceObje
   RegisterGameRoomMiniGameServices();
   RegisterScreenServices();
   Game::SceneBuilders::RegisterBoardTemplates(eng);
+  Collection::Builders::RegisterCollectionTemplates(eng);
   Game::SceneBuilders::StartupWiring wiring;
   wiring.timeSources = std::move(timeSources);
   wiring.gameRoomContent = [](engine::Scene& scene, Game::Scenes::GameRoomScene& room) {

@@ -9,6 +9,7 @@
 #include "progression/GameManager.h"
 #include "progression/currencies/CurrencyManager.h"
 #include "screens/collection/CollectionRecord.h"
+#include "screens/iteminfo/SelectedItemInfoButton.h"
 #include "screens/ui/ScreenSeams.h"
 #include "screens/ui/UIButton.h"
 #include "screens/ui/UIButtonDropTarget.h"
@@ -56,5 +57,10 @@ void RegisterScreenServices() {
     if (!root) return;
     MakeDropButton(root->backPackButton(), UI::UIButtonType::BAGPACK);
     MakeDropButton(root->treasureBagButton(), UI::UIButtonType::TREASURE_BAG);
+    if (engine::Button* info = root->infoButton()) {
+      auto* opener = info->gameObject()->AddComponent<ItemInfo::SelectedItemInfoButton>();
+      opener->button = info;
+      opener->WireButton();
+    }
   };
 }

@@ -30,6 +30,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Screen.h"
 #include "progression/GameManager.h"
+#include "tests/desktop/KeptFrames.h"
 #include "tests/desktop/VirtualDisplay.h"
 #include "tests/support/SavedFiles.h"
 #include "tests/support/TestEngine.h"
@@ -55,18 +56,8 @@ bool Near(std::uint32_t a, std::uint32_t b) {
   return true;
 }
 
-std::filesystem::path Shot(const char* name) {
-  std::filesystem::path dir = LF_SCREENSHOT_DIR;
-  std::filesystem::create_directories(dir);
-  return dir / name;
-}
-
-// Saves the frame and holds it to the theme: legible texts, labelled buttons.
-void Keep(app::DesktopGame& game, const engine::Picture& frame, const char* name) {
-  EXPECT_TRUE(engine::SdlRenderer::Save(frame, Shot(name))) << name;
-  const auto findings = game.CheckLastFrame();
-  EXPECT_TRUE(findings.empty()) << name << ":\n" << engine::Describe(findings);
-}
+using testsupport::Keep;
+using testsupport::Shot;
 
 TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehindIt) {
   testsupport::TestEngine t;

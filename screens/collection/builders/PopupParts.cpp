@@ -1,0 +1,88 @@
+#include "screens/collection/builders/PopupParts.h"
+
+#include "core/scenes/builders/StartupScenes.h"
+#include "engine/ui/Canvas.h"
+
+namespace Collection::Builders {
+
+engine::RectTransform* Rect(const char* name, engine::Transform* parent, engine::Vec2 anchor, engine::Vec2 position,
+                            engine::Vec2 size) {
+  auto* rect = engine::GameObject::Create(name, parent)->AddComponent<engine::RectTransform>();
+  rect->SetAnchorMin(anchor);
+  rect->SetAnchorMax(anchor);
+  rect->SetAnchoredPosition(position);
+  rect->SetSizeDelta(size);
+  return rect;
+}
+
+engine::RectTransform* Fill(const char* name, engine::Transform* parent, float inset) {
+  auto* rect = engine::GameObject::Create(name, parent)->AddComponent<engine::RectTransform>();
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
+  rect->SetAnchoredPosition({0, 0});
+  rect->SetSizeDelta({-2 * inset, -2 * inset});
+  return rect;
+}
+
+engine::Text* Label(engine::Transform* parent, const char* name, engine::Vec2 anchor, engine::Vec2 position,
+                    engine::Vec2 size, Theme::TextRole role, Theme::Surface surface, engine::TextAnchor alignment) {
+  auto* text = Rect(name, parent, anchor, position, size)->gameObject()->AddComponent<engine::Text>();
+  Theme::StyleText(text, role, surface);
+  text->SetAlignment(alignment);
+  text->SetRaycastTarget(false);
+  return text;
+}
+
+engine::Image* Picture(engine::Transform* parent, const char* name, const std::string& spriteKey, engine::Vec2 anchor,
+                       engine::Vec2 position, engine::Vec2 size) {
+  auto* image = Rect(name, parent, anchor, position, size)->gameObject()->AddComponent<engine::Image>();
+  if (!spriteKey.empty()) image->SetSprite(Theme::SpriteFor(spriteKey));
+  image->SetPreserveAspect(true);
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+engine::GameObject* QuestionMark(engine::Transform* parent, engine::Vec2 size) {
+  auto* rect = Rect("QuestionMark", parent, {0.5f, 0.5f}, {0, 0}, size);
+  auto* card = Theme::Panel(rect->gameObject(), Theme::PanelKind::Pill);
+  card->SetRaycastTarget(false);
+  auto* mark = Label(rect, "Mark", {0.5f, 0.5f}, {0, 0}, size, Theme::TextRole::Heading,
+                     Theme::PanelStyleFor(Theme::PanelKind::Pill).surface);
+  mark->SetText("?");
+  return rect->gameObject();
+}
+
+engine::GameObject* LoadingImage(engine::Transform* parent, engine::Vec2 size) {
+  auto* clock = Picture(parent, "LoadingImage", Theme::Sprites::Clock, {0.5f, 0.5f}, {0, 0}, size * 0.5f);
+  clock->gameObject()->SetActive(false);
+  return clock->gameObject();
+}
+
+engine::Button* IconButton(engine::Transform* parent, const char* name, engine::Vec2 anchor, engine::Vec2 position,
+                           engine::Vec2 size, Theme::ButtonKind kind, const char* icon) {
+  auto* go = Rect(name, parent, anchor, position, size)->gameObject();
+  go->AddComponent<engine::Image>();
+  auto* button = go->AddComponent<engine::Button>();
+  Theme::StyleButton(button, kind);
+  Theme::ButtonIcon(button, icon, 0.66f);
+  return button;
+}
+
+engine::RectTransform* Window(engine::GameObject* root, engine::Vec2 panelSize, int sortingOrder) {
+  auto* rootRect = root->AddComponent<engine::RectTransform>();
+  rootRect->SetAnchorMin({0, 0});
+  rootRect->SetAnchorMax({1, 1});
+  auto* canvas = root->AddComponent<engine::Canvas>();
+  canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+  canvas->SetOverrideSorting(true);
+  canvas->SetSortingOrder(sortingOrder);
+  Game::SceneBuilders::AddPhoneCanvasScaler(root);
+  // The shade takes every touch meant for what lies under the window.
+  auto* shade = Fill("Shade", root->transform())->gameObject()->AddComponent<engine::Image>();
+  shade->SetColor(Theme::Colors::Shade);
+  auto* panel = Rect("Window", root->transform(), {0.5f, 0.5f}, {0, 0}, panelSize);
+  Theme::Panel(panel->gameObject(), Theme::PanelKind::Window);
+  return panel;
+}
+
+}  // namespace Collection::Builders

@@ -1,0 +1,93 @@
+// The collection book and the item information popup in the game's window, each kept as a
+// screenshot and held to the theme's legibility check.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/DesktopRunner.h"
+#include "app/GameScenes.h"
+#include "core/database/GameData.h"
+#include "core/database/content/Item.h"
+#include "core/save/records/FindById.h"
+#include "core/scenes/LoadingController.h"
+#include "progression/GameManager.h"
+#include "screens/collection/CollectionRecord.h"
+#include "screens/collection/UICollection.h"
+#include "screens/iteminfo/ItemInfoManager.h"
+#include "screens/ui/UIController.h"
+#include "tests/desktop/KeptFrames.h"
+#include "tests/desktop/VirtualDisplay.h"
+#include "tests/support/TestEngine.h"
+#include "tests/support/TestPeers.h"
+
+namespace {
+
+using testsupport::Keep;
+
+struct CollectionWindowTest : ::testing::Test {
+  testpeers::LocalNtpServer ntp;
+  void SetUp() override {
+    std::string why;
+    if (!testsupport::VirtualDisplay::Ensure(why)) GTEST_SKIP() << why;
+    if (!testpeers::LocalNtpServer::Available()) GTEST_SKIP() << "chronyd is not installed (tools/install-deps)";
+    ASSERT_TRUE(ntp.Start(why)) << why;
+  }
+};
+
+const Item* ItemById(const std::string& id) {
+  return FindById(GameData::Instance()->DatabaseReferences->ItemContainer()->Items, id);
+}
+
+TEST_F(CollectionWindowTest, TheBookAndTheInformationPopupAreDrawnInTheTheme) {
+  testsupport::TestEngine t;
+  t->settings.Set("time.ntpHost", ntp.hostPort());
+  t->settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");
+  app::DesktopGame game(*t);
+  app::RegisterGameScenes(*t);
+  t->scenes.LoadScene(0);
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      game.PumpEvents();
+      t.Step();
+    }
+  };
+  GamePlay::GameManager* manager = nullptr;
+  Game::LoadingController* loading = nullptr;
+  for (int i = 0; i < 6000; ++i) {
+    frames(1);
+    manager = GamePlay::GameManager::Instance.get();
+    loading = engine::FindObjectOfType<Game::LoadingController>();
+    if (manager && manager->Initialized() && loading && !loading->IsShowing()) break;
+  }
+  ASSERT_TRUE(manager && manager->Initialized());
+  frames(120);
+
+  // A player some way into the first world: flowers up to the fourth and the last, a bag, bread.
+  for (const char* id : {"flowers-1", "flowers-2", "flowers-3", "flowers-4", "flowers-10", "bag-flowers-1",
+                         "bag-flowers-2", "bakery-1", "bakery-2"})
+    Collection::CollectionRecord::TryAddItem(ItemById(id));
+  Collection::CollectionRecord::UnlockedItem(ItemById("flowers-1"));
+  Collection::CollectionRecord::UnlockedItem(ItemById("bakery-1"));
+
+  auto* ui = UI::UIController::Instance.get();
+  ASSERT_NE(ui, nullptr);
+  ui->OnCollectionClicked();
+  frames(60);
+  auto* book = Collection::UICollection::Instance.get();
+  ASSERT_NE(book, nullptr);
+  Keep(game, game.Screenshot(), "collection-book.png");
+  book->Close();
+  frames(10);
+
+  auto* info = ItemInfo::ItemInfoManager::Instance();
+  info->ShowInfo(ItemById("flowers-3"));
+  frames(60);
+  ASSERT_NE(info->currentInfoPanel.get(), nullptr);
+  Keep(game, game.Screenshot(), "item-info-chain.png");
+  info->currentInfoPanel->ShowGeneratorInfo(ItemById("bag-flowers-2"));
+  frames(60);
+  Keep(game, game.Screenshot(), "item-info-drops.png");
+  for (const auto& line : t.log().Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
+}  // namespace
