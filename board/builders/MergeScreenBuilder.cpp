@@ -24,6 +24,9 @@ namespace {
 
 constexpr float kWidth = 700.0f;
 constexpr float kGridHeight = 900.0f;
+// Between the screen's top buttons, over the grid.
+constexpr float kQuestGiverWidth = 700.0f;
+constexpr float kQuestGiverHeight = 250.0f;
 
 engine::RectTransform* Child(const char* name, engine::Transform* parent) {
   return engine::GameObject::Create(name, parent)->AddComponent<engine::RectTransform>();
@@ -158,7 +161,9 @@ engine::GameObject* MergeScreenBuilder::Build(engine::Transform* parent, const D
     if (panelRef) panelRef->Close();
   });
   // The quest giver with the characters' speech bubbles sits between the top buttons.
-  Place(Child("QuestGiver", rect), {0.5f, 0.86f}, {kWidth - 340, 260});
+  auto* questGiver = Child("QuestGiver", rect);
+  Place(questGiver, {0.5f, 0.865f}, {kQuestGiverWidth, kQuestGiverHeight});
+  MergeScreenLinks::Call(MergeScreenLinks::Current().buildQuestGiver, controller, questGiver);
   MergeScreenLinks::Call(MergeScreenLinks::Current().setUpButtons, controller);
   return root;
 }

@@ -21,6 +21,9 @@ class MergeScreenLinks {
   // Builds the current world's background under the background canvas.
   std::function<void(engine::Transform* parent)> buildWorldBackground;
   std::function<void()> tryStartTutorial;
+  // Builds the quest giver with its characters and speech bubble under `parent` and hands both
+  // to the screen's root.
+  std::function<void(MergingController* root, engine::Transform* parent)> buildQuestGiver;
   std::function<void()> questGiverBeforeQuestLoad;
   std::function<void()> backpackSetup;
   std::function<void(bool show)> backpackShow;

@@ -8,7 +8,7 @@ namespace testsupport {
 namespace fs = std::filesystem;
 
 namespace {
-fs::path ShippedContent() { return fs::path(__FILE__).parent_path().parent_path().parent_path() / "content"; }
+fs::path ShippedContent() { return fs::path(LF_SOURCE_DIR) / "content"; }
 }  // namespace
 
 ContentOverride::ContentOverride(TestEngine& t) : dir_(t.dataDir() / "content-override") {

@@ -32,7 +32,7 @@ namespace testpeers {
 
 namespace fs = std::filesystem;
 
-inline fs::path ProjectRoot() { return fs::path(__FILE__).parent_path().parent_path().parent_path(); }
+inline fs::path ProjectRoot() { return fs::path(LF_SOURCE_DIR); }
 inline fs::path PeerScripts() { return ProjectRoot() / "tools" / "testpeers"; }
 
 // Runs a shell command and gives its exit code (-1 when it did not exit by itself), with what it

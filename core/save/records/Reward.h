@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/save/records/ContentAssetIds.h"
 #include "core/save/records/CurrencyType.h"
+
+class Currency;
+class Item;
+class NPCSkins;
+class Quest;
 
 namespace Rewards {
 
@@ -25,6 +29,8 @@ enum class RewardType : int {
 class Reward {
  public:
   Reward() = default;
+  // A quest's reward keeps the quest that pays it.
+  explicit Reward(const ::Quest* quest) : _Quest(quest) {}
 
   RewardType Type() const { return _Type; }
   const Item* ItemToGive() const { return _ItemToGive; }
