@@ -10,6 +10,7 @@
 #include "app/HeadlessRunner.h"
 #include "core/database/ConfigurationDatabase.h"
 #include "core/database/Database.h"
+#include "core/ui/Theme.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/sdl/SdlMixerBackend.h"
 #include "engine/input/Input.h"
@@ -32,6 +33,13 @@ DesktopGame::DesktopGame(engine::Engine& eng) : eng_(eng) {
   if (eng.settings.Has("window.fontDir")) fonts.emplace_back(eng.settings.GetString("window.fontDir"));
   fonts.emplace_back("/usr/share/fonts/truetype/dejavu");
   renderer_->SetFontFolders(std::move(fonts));
+  std::map<std::string, std::string> named;
+  for (const Theme::FontFile& f : Theme::FontFiles()) {
+    if (f.file.empty()) engine::Log::Warning("no font file for '" + f.name + "' (tools/install-deps installs it); DejaVu Sans stands in");
+    named[f.name] = f.file;
+  }
+  renderer_->SetFontFiles(std::move(named));
+  renderer_->SetClearColor(Theme::Colors::WindowClear);
   renderer_->SetSpriteResolver([](const std::string& name) -> engine::SpritePtr {
     try {
       return ConfigurationDatabase::Get().database().FindSprite(name);

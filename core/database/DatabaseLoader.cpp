@@ -33,6 +33,7 @@ engine::Sprite ReadSprite(const Database& db, const json& object, const std::str
   in.Read("width", sprite.width);
   in.Read("height", sprite.height);
   in.Read("color", sprite.color);
+  in.Read("border", sprite.border);
   return sprite;
 }
 

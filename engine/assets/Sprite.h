@@ -14,6 +14,7 @@ struct Sprite {
   int width = 64;
   int height = 64;
   Color color = Color::White();
+  int border = 0;    // picture pixels at each edge kept unstretched when drawn sliced
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

@@ -111,9 +111,79 @@ void SdlRenderer::DrawImage(const DrawItem& item) {
   }
   Color color = sprite ? Multiply(item.color, sprite->color) : item.color;
   SDL_Texture* tex = sprite ? SpriteTexture(*sprite) : nullptr;
+  if (tex && image.type() == Image::Type::Sliced && sprite->border > 0) {
+    DrawSliced(tex, sprite->border, r, item.unitScale, color);
+    return;
+  }
   FillPolygon(tex, FillShape(image.type(), image.fillMethod(), image.fillOrigin(), image.fillClockwise(),
                              image.fillAmount()),
               r, color);
+}
+
+void SdlRenderer::DrawSliced(SDL_Texture* tex, int border, Rect r, float unitScale, Color color) {
+  int tw = 0, th = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  if (tw <= 0 || th <= 0) return;
+  // The corners keep their size (the picture's pixels as canvas units) unless the rectangle is
+  // too small for them; the edges and the middle stretch.
+  float b = static_cast<float>(border) * (unitScale > 0 ? unitScale : 1);
+  b = std::min({b, r.width / 2, r.height / 2});
+  const float bu = static_cast<float>(border) / static_cast<float>(tw), bv = static_cast<float>(border) / static_cast<float>(th);
+  const float xs[4] = {r.x, r.x + b, r.x + r.width - b, r.x + r.width};
+  const float ys[4] = {r.y, r.y + b, r.y + r.height - b, r.y + r.height};
+  const float us[4] = {0, bu, 1 - bu, 1};
+  const float vs[4] = {0, bv, 1 - bv, 1};  // from the bottom
+  SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  for (int j = 0; j < 4; ++j)
+    for (int i = 0; i < 4; ++i) {
+      SDL_Vertex v{};
+      v.position.x = xs[i];
+      v.position.y = static_cast<float>(height_) - ys[j];
+      v.color = c;
+      v.tex_coord.x = us[i];
+      v.tex_coord.y = 1 - vs[j];
+      vertices.push_back(v);
+    }
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      const int a = j * 4 + i;
+      for (int k : {a, a + 1, a + 5, a, a + 5, a + 4}) indices.push_back(k);
+    }
+  SDL_RenderGeometry(renderer_, tex, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+std::optional<Color> SdlRenderer::SpriteColorAt(const Sprite& sprite, float u, float v) {
+  if (sprite.file.empty()) return std::nullopt;
+  auto it = pixels_.find(sprite.file);
+  if (it == pixels_.end()) {
+    SpritePixels px;
+    std::filesystem::path path = contentDir_ / sprite.file;
+    if (SDL_Surface* loaded = IMG_Load(path.string().c_str())) {
+      if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA8888, 0)) {
+        px.w = rgba->w;
+        px.h = rgba->h;
+        px.rgba.resize(static_cast<std::size_t>(px.w) * static_cast<std::size_t>(px.h));
+        for (int y = 0; y < px.h; ++y) {
+          const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch);
+          std::copy(row, row + px.w, px.rgba.begin() + static_cast<std::ptrdiff_t>(y) * px.w);
+        }
+        SDL_FreeSurface(rgba);
+      }
+      SDL_FreeSurface(loaded);
+    }
+    it = pixels_.emplace(sprite.file, std::move(px)).first;
+  }
+  const SpritePixels& px = it->second;
+  if (px.w <= 0 || px.h <= 0) return std::nullopt;
+  const int x = std::clamp(static_cast<int>(Clamp01(u) * static_cast<float>(px.w)), 0, px.w - 1);
+  const int y = std::clamp(static_cast<int>((1 - Clamp01(v)) * static_cast<float>(px.h)), 0, px.h - 1);
+  const std::uint32_t p = px.rgba[static_cast<std::size_t>(y) * static_cast<std::size_t>(px.w) + static_cast<std::size_t>(x)];
+  Color c{static_cast<float>((p >> 24) & 0xFF) / 255.0f, static_cast<float>((p >> 16) & 0xFF) / 255.0f,
+          static_cast<float>((p >> 8) & 0xFF) / 255.0f, static_cast<float>(p & 0xFF) / 255.0f};
+  return Multiply(c, sprite.color);
 }
 
 void SdlRenderer::DrawSprite(const SpritePtr& sprite, Rect screen, Color color) {
@@ -161,7 +231,7 @@ SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite) {
   return tex;
 }
 
-TTF_Font* SdlRenderer::Font(const std::string& name, int size, bool bold, bool italic) {
+TTF_Font* SdlRenderer::Font(const std::string& name, int size, bool bold, bool italic, int outline) {
   // A real bold or oblique face where the family has one; the synthesised style otherwise.
   std::string suffix = bold && italic ? "-BoldOblique" : bold ? "-Bold" : italic ? "-Oblique" : "";
   std::string family = name.empty() ? "DejaVuSans" : name;
@@ -175,7 +245,15 @@ TTF_Font* SdlRenderer::Font(const std::string& name, int size, bool bold, bool i
       }
       return std::string();
     };
-    FontFace f{find(family + suffix), TTF_STYLE_NORMAL};
+    FontFace f{"", TTF_STYLE_NORMAL};
+    auto named = fontFiles_.find(family);
+    if (named != fontFiles_.end() && !named->second.empty()) {
+      // A named face is one file: the styles a tag asks for on top of it are synthesised.
+      f.file = named->second;
+      f.style = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
+    } else {
+      f.file = find(family + suffix);
+    }
     if (f.file.empty()) {
       f.file = find(family);
       if (f.file.empty()) f.file = find("DejaVuSans");
@@ -188,7 +266,7 @@ TTF_Font* SdlRenderer::Font(const std::string& name, int size, bool bold, bool i
   const std::string& file = face->second.file;
   const int style = face->second.style;
   if (file.empty()) return nullptr;
-  FontKey key{file, size, style};
+  FontKey key{file, size, style, outline};
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
   TTF_Font* font = TTF_OpenFont(file.c_str(), size);
@@ -197,6 +275,7 @@ TTF_Font* SdlRenderer::Font(const std::string& name, int size, bool bold, bool i
       Log::Warning("the font " + file + " cannot be opened: " + TTF_GetError());
   } else {
     TTF_SetFontStyle(font, style);
+    if (outline > 0) TTF_SetFontOutline(font, outline);
   }
   fonts_.emplace(key, font);
   return font;
@@ -241,6 +320,7 @@ void SdlRenderer::DrawText(const DrawItem& item) {
     std::string text;
     SpritePtr sprite;
     TTF_Font* font = nullptr;
+    TTF_Font* outlineFont = nullptr;  // the same face grown by the outline, when the label has one
     Color color;
     float w = 0, h = 0;
     bool space = false;
@@ -252,6 +332,7 @@ void SdlRenderer::DrawText(const DrawItem& item) {
   std::vector<Line> lines(1);
   const float maxWidth = item.screenRect.width;
   TTF_Font* baseFont = Font(label.font(), pixels(0), false, false);
+  const int outlinePx = label.hasOutline() ? std::max(1, static_cast<int>(std::lround(label.outlineWidth() * scale))) : 0;
   if (!baseFont) return;
   const float baseLine = static_cast<float>(TTF_FontLineSkip(baseFont)) * label.lineSpacing();
   auto place = [&](Piece p) {
@@ -283,8 +364,10 @@ void SdlRenderer::DrawText(const DrawItem& item) {
       place(std::move(p));
       continue;
     }
-    TTF_Font* font = Font(label.font(), px, run.bold, run.italic);
+    const std::string& fontName = run.font.empty() ? label.font() : run.font;
+    TTF_Font* font = Font(fontName, px, run.bold, run.italic);
     if (!font) continue;
+    TTF_Font* outlineFont = outlinePx > 0 ? Font(fontName, px, run.bold, run.italic, outlinePx) : nullptr;
     const float lineH = static_cast<float>(TTF_FontLineSkip(font)) * label.lineSpacing();
     std::size_t i = 0;
     const std::string& s = run.text;
@@ -301,6 +384,7 @@ void SdlRenderer::DrawText(const DrawItem& item) {
       Piece p;
       p.text = s.substr(i, j - i);
       p.font = font;
+      p.outlineFont = outlineFont;
       p.color = color;
       p.space = space;
       int w = 0, h = 0;
@@ -320,26 +404,47 @@ void SdlRenderer::DrawText(const DrawItem& item) {
   int anchor = static_cast<int>(label.alignment());
   int column = anchor % 3, row = anchor / 3;  // row 0 upper, 2 lower
   float top = row == 0 ? r.y + r.height : row == 1 ? r.y + (r.height + total) / 2 : r.y + total;
-  for (const Line& line : lines) {
-    float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - line.w) / 2 : r.x + r.width - line.w;
-    float bottom = top - line.h;
-    for (const Piece& p : line.pieces) {
-      if (p.sprite) {
-        DrawSprite(p.sprite, {x, bottom + (line.h - p.h) / 2, p.w, p.h}, p.color);
-      } else if (!p.space) {
-        int w = 0, h = 0;
-        if (SDL_Texture* tex = TextTexture(p.font, p.text, w, h)) {
-          SDL_SetTextureColorMod(tex, Byte(p.color.r), Byte(p.color.g), Byte(p.color.b));
-          SDL_SetTextureAlphaMod(tex, Byte(p.color.a));
-          // Texts sit on the line's baseline area: pieces of a smaller size align to its bottom.
-          SDL_FRect dst{x, static_cast<float>(height_) - (bottom + static_cast<float>(h)), static_cast<float>(w),
-                        static_cast<float>(h)};
-          SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+  // Three passes so that no piece's shadow or outline falls over a neighbour's letters.
+  const Color shadow = label.shadowColor();
+  const Vec2 shadowOffset{label.shadowOffset().x * scale, label.shadowOffset().y * scale};
+  const bool hasShadow = shadow.a > 0 && (shadowOffset.x != 0 || shadowOffset.y != 0);
+  const Color outline = label.outlineColor();
+  auto blit = [&](SDL_Texture* tex, float x, float bottom, int w, int h, Color c, float grow) {
+    SDL_SetTextureColorMod(tex, Byte(c.r), Byte(c.g), Byte(c.b));
+    SDL_SetTextureAlphaMod(tex, Byte(c.a));
+    // Texts sit on the line's baseline area: pieces of a smaller size align to its bottom.
+    SDL_FRect dst{x - grow, static_cast<float>(height_) - (bottom + static_cast<float>(h) - grow), static_cast<float>(w),
+                  static_cast<float>(h)};
+    SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+  };
+  for (int pass = 0; pass < 3; ++pass) {
+    if (pass == 0 && !hasShadow) continue;
+    if (pass == 1 && outlinePx == 0) continue;
+    float lineTop = top;
+    for (const Line& line : lines) {
+      float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - line.w) / 2 : r.x + r.width - line.w;
+      float bottom = lineTop - line.h;
+      for (const Piece& p : line.pieces) {
+        if (p.sprite) {
+          if (pass == 2) DrawSprite(p.sprite, {x, bottom + (line.h - p.h) / 2, p.w, p.h}, p.color);
+        } else if (!p.space) {
+          int w = 0, h = 0;
+          // The shadow follows the outlined shape when there is one.
+          TTF_Font* font = pass == 2 ? p.font : (p.outlineFont ? p.outlineFont : p.font);
+          const float grow = font == p.outlineFont ? static_cast<float>(outlinePx) : 0;
+          if (SDL_Texture* tex = TextTexture(font, p.text, w, h)) {
+            if (pass == 0)
+              blit(tex, x + shadowOffset.x, bottom + shadowOffset.y, w, h, {shadow.r, shadow.g, shadow.b, shadow.a * p.color.a}, grow);
+            else if (pass == 1)
+              blit(tex, x, bottom, w, h, {outline.r, outline.g, outline.b, outline.a * p.color.a}, grow);
+            else
+              blit(tex, x, bottom, w, h, p.color, 0);
+          }
         }
+        x += p.w;
       }
-      x += p.w;
+      lineTop = bottom;
     }
-    top = bottom;
   }
 }
 

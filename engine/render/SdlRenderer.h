@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <set>
 #include <string>
@@ -51,6 +52,9 @@ class SdlRenderer {
   void SetSpriteResolver(SpriteResolver r) { resolveSprite_ = std::move(r); }
   // Folders searched for a text's font ("DejaVuSans" -> DejaVuSans.ttf); the first that has it wins.
   void SetFontFolders(std::vector<std::filesystem::path> folders) { fontFolders_ = std::move(folders); }
+  // Font names that map straight to a file ("HeadingBold SDF" -> .../Comfortaa-Bold.ttf); they
+  // win over the folders.
+  void SetFontFiles(std::map<std::string, std::string> files) { fontFiles_ = std::move(files); }
   void SetClearColor(Color c) { clear_ = c; }
 
   // Sets the engine's screen to the drawable size; call before the frame's layout runs.
@@ -58,6 +62,11 @@ class SdlRenderer {
   // Clears, draws the scene tree of `eng` and presents; with `capture`, the frame is read
   // into it first (what was presented cannot be read back reliably).
   void DrawFrame(const Engine& eng, Picture* capture = nullptr);
+  // The last drawn frame's items, in painting order.
+  const DrawList& drawList() const { return list_; }
+  // The colour of a sprite's picture at (u, v) (0..1, y up), as drawn (tint applied); none
+  // when the sprite has no readable picture.
+  std::optional<Color> SpriteColorAt(const Sprite& sprite, float u, float v);
   // Writes the frame to a PNG (or BMP when the name ends in .bmp); false on failure.
   static bool Save(const Picture& picture, const std::filesystem::path& file);
 
@@ -66,14 +75,16 @@ class SdlRenderer {
     std::string file;
     int size;
     int style;
+    int outline;
     auto operator<=>(const FontKey&) const = default;
   };
   void DrawImage(const DrawItem& item);
   void DrawText(const DrawItem& item);
   void DrawSprite(const SpritePtr& sprite, Rect screen, Color color);
+  void DrawSliced(SDL_Texture* texture, int border, Rect screen, float unitScale, Color color);
   void FillPolygon(SDL_Texture* texture, const std::vector<Vec2>& unit, Rect screen, Color color);
   SDL_Texture* SpriteTexture(const Sprite& sprite);
-  TTF_Font* Font(const std::string& name, int size, bool bold, bool italic);
+  TTF_Font* Font(const std::string& name, int size, bool bold, bool italic, int outline = 0);
   SDL_Texture* TextTexture(TTF_Font* font, const std::string& text, int& w, int& h);
   void SetClip(const std::optional<Rect>& clip);
   void EndFrame();
@@ -82,6 +93,12 @@ class SdlRenderer {
   SDL_Renderer* renderer_;
   std::filesystem::path contentDir_;
   std::vector<std::filesystem::path> fontFolders_;
+  std::map<std::string, std::string> fontFiles_;
+  struct SpritePixels {
+    int w = 0, h = 0;
+    std::vector<std::uint32_t> rgba;  // 0xRRGGBBAA, top row first
+  };
+  std::map<std::string, SpritePixels> pixels_;  // by file, read only when the check asks
   SpriteResolver resolveSprite_;
   Color clear_{0.1f, 0.1f, 0.12f, 1};
   int height_ = 0;  // drawable height, to turn bottom-left coordinates into SDL's top-left ones

@@ -25,6 +25,7 @@ struct Style {
   bool italic = false;
   std::vector<Color> colors;
   std::vector<int> sizes;
+  std::vector<std::string> fonts;
 
   // An empty run drawn in the style's current look.
   RichTextRun Run() const {
@@ -33,6 +34,7 @@ struct Style {
     run.italic = italic;
     if (!colors.empty()) run.color = colors.back();
     if (!sizes.empty()) run.size = sizes.back();
+    if (!fonts.empty()) run.font = fonts.back();
     return run;
   }
 };
@@ -54,6 +56,16 @@ bool ApplyTag(std::string_view tag, Style& style, std::vector<RichTextRun>& runs
   }
   if (tag == "/size") {
     if (!style.sizes.empty()) style.sizes.pop_back();
+    return true;
+  }
+  if (tag == "/font") {
+    if (!style.fonts.empty()) style.fonts.pop_back();
+    return true;
+  }
+  if (tag.starts_with("font=")) {
+    std::string_view name = Unquote(tag.substr(5));
+    if (name.empty()) return false;
+    style.fonts.emplace_back(name);
     return true;
   }
   if (tag.starts_with("color=")) {

@@ -9,7 +9,7 @@ namespace {
 bool IsTag(std::string_view inner) {
   if (!inner.empty() && inner.front() == '/') inner.remove_prefix(1);
   std::string_view name = inner.substr(0, inner.find('='));
-  return name == "b" || name == "i" || name == "color" || name == "size" || name == "material" ||
+  return name == "b" || name == "i" || name == "color" || name == "size" || name == "font" || name == "material" ||
          name == "quad";
 }
 

@@ -39,6 +39,21 @@ class Text : public Graphic {
   void SetSupportRichText(bool v) { richText_ = v; }
   float lineSpacing() const { return lineSpacing_; }
   void SetLineSpacing(float s) { lineSpacing_ = s; }
+  // An outline drawn around every glyph (width in canvas units; none while 0 or clear), and a
+  // shadow drawn under the text at an offset (canvas units, y up; none while clear).
+  Color outlineColor() const { return outlineColor_; }
+  float outlineWidth() const { return outlineWidth_; }
+  void SetOutline(Color c, float width) {
+    outlineColor_ = c;
+    outlineWidth_ = width > 0 ? width : 0;
+  }
+  bool hasOutline() const { return outlineWidth_ > 0 && outlineColor_.a > 0; }
+  Color shadowColor() const { return shadowColor_; }
+  Vec2 shadowOffset() const { return shadowOffset_; }
+  void SetShadow(Color c, Vec2 offset) {
+    shadowColor_ = c;
+    shadowOffset_ = offset;
+  }
 
   // The widest line and the height of all lines, by the font metric above.
   float preferredWidth() const override;
@@ -56,6 +71,10 @@ class Text : public Graphic {
   TextAnchor alignment_ = TextAnchor::UpperLeft;
   bool richText_ = true;
   float lineSpacing_ = 1;
+  Color outlineColor_ = Color::Clear();
+  float outlineWidth_ = 0;
+  Color shadowColor_ = Color::Clear();
+  Vec2 shadowOffset_{0, 0};
 };
 
 }  // namespace engine

@@ -34,6 +34,17 @@ TEST(RichTextTest, InlineSpritesAreRunsOfTheirOwnWithTheStyleAroundThem) {
   EXPECT_EQ(runs[3].size, 20);
 }
 
+TEST(RichTextTest, FontTagsNameTheFontOfTheirRunsAndNest) {
+  // The way item headers are written: a header font around the name, the body font after.
+  auto runs = ParseRichText("<font=\"HeadingBold SDF\">FLOWERS</font> level <font=Small><b>3</b></font>");
+  ASSERT_EQ(Texts(runs), "FLOWERS| level |3|");
+  EXPECT_EQ(runs[0].font, "HeadingBold SDF");
+  EXPECT_EQ(runs[1].font, "");
+  EXPECT_EQ(runs[2].font, "Small");
+  EXPECT_TRUE(runs[2].bold);
+  EXPECT_EQ(Texts(ParseRichText("<font=>x")), "<font=>x|");
+}
+
 TEST(RichTextTest, WhatIsNotAWellFormedKnownTagStaysText) {
   struct Case {
     const char* in;
