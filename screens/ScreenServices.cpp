@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "progression/currencies/CurrencyManager.h"
+#include "screens/quests/QuestServices.h"
 #include "screens/ui/ScreenSeams.h"
 #include "screens/ui/UIButton.h"
 #include "screens/ui/UIButtonDropTarget.h"
@@ -26,6 +27,7 @@ void MakeDropButton(engine::Button* button, UI::UIButtonType type) {
 }  // namespace
 
 void RegisterScreenServices() {
+  RegisterQuestServices();
   auto& seams = UI::ScreenSeams::Get();
   seams.canShowSoldItemsPanel = []() -> std::pair<bool, std::pair<int, int>> {
     if (auto* currencies = Currencies::CurrencyManager::Instance()) return currencies->CanShowSoldItemsPanel();

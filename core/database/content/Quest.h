@@ -17,6 +17,21 @@ class World;
 enum class QuestType : int { WHIM = 0 };
 enum class QuestAssociation : int { NPC = 0 };
 
+template <>
+struct EnumNames<QuestType> {
+  static const std::vector<std::pair<QuestType, const char*>>& List() {
+    static const std::vector<std::pair<QuestType, const char*>> names = {{QuestType::WHIM, "WHIM"}};
+    return names;
+  }
+};
+template <>
+struct EnumNames<QuestAssociation> {
+  static const std::vector<std::pair<QuestAssociation, const char*>>& List() {
+    static const std::vector<std::pair<QuestAssociation, const char*>> names = {{QuestAssociation::NPC, "NPC"}};
+    return names;
+  }
+};
+
 class Quest;
 
 // One wanted item of a quest.

@@ -14,7 +14,6 @@
 #include "engine/ui/Text.h"
 #include "progression/GameManager.h"
 #include "progression/quests/UIQuestGivingInMergingMenu.h"
-#include "progression/quests/builders/QuestLook.h"
 #include "progression/quests/builders/QuestWidgets.h"
 
 namespace Quests::Builders {
@@ -23,7 +22,9 @@ namespace {
 
 using engine::GameObject;
 using engine::Vec2;
-using Widgets::Box;
+using Theme::PanelKind;
+using Theme::Surface;
+using Theme::TextRole;
 using Widgets::Label;
 using Widgets::Picture;
 using Widgets::Rect;
@@ -75,11 +76,11 @@ WhimSpeechBubbleItem* BuildSlot(engine::Transform* parent, float x) {
   auto* slot = rect->gameObject()->AddComponent<WhimSpeechBubbleItem>();
   slot->_DataContainer = Tuning();
   slot->_CanvasGroup = rect->gameObject()->AddComponent<engine::CanvasGroup>();
-  Box("Pad", rect, Look::kSlot, {0.5f, 0.5f}, {150, 170}, true);
-  slot->ItemImage = Picture("Icon", rect, nullptr, {0.5f, 0.58f}, {120, 120});
-  slot->ItemTextIfNoIcon = Label("Name", rect, "", Look::kCountSize - 12, Look::kInk, {0.5f, 0.58f}, {146, 110});
-  slot->ItemCountText = Label("Count", rect, "", Look::kCountSize, Look::kInk, {0.5f, 0.12f}, {150, 46});
-  slot->_TikIcon = Picture("Tick", rect, Widgets::Sprite("ui/tick"), {0.5f, 0.12f}, {56, 56})->gameObject();
+  Widgets::Panel("Pad", rect, PanelKind::Card, {0.5f, 0.5f}, {150, 170});
+  slot->ItemImage = Picture("Icon", rect, nullptr, {0.5f, 0.6f}, {118, 118});
+  slot->ItemTextIfNoIcon = Label("Name", rect, "", TextRole::Small, Surface::Light, {0.5f, 0.6f}, {146, 110});
+  slot->ItemCountText = Label("Count", rect, "", TextRole::Counter, Surface::Light, {0.5f, 0.13f}, {150, 52});
+  slot->_TikIcon = Picture("Tick", rect, Theme::SpriteFor("icon/button-tick"), {0.5f, 0.13f}, {58, 58})->gameObject();
   engine::Ref<WhimSpeechBubbleItem> ref(slot);
   slot->_GiveButton = Widgets::TapArea(rect->gameObject(), [ref] {
     if (ref) ref->OnClicked();
@@ -87,8 +88,10 @@ WhimSpeechBubbleItem* BuildSlot(engine::Transform* parent, float x) {
   return slot;
 }
 
-engine::Button* GiveButton(engine::Transform* parent, const std::string& label, const std::function<void()>& onClick) {
-  auto* button = Widgets::TextButton("GiveButton", parent, label, Look::kGive, Look::kOnGive, {1, 0.5f}, {-95, 0}, {170, 100});
+engine::Button* GiveButton(engine::Transform* parent, const std::string& label, const std::string& icon,
+                           const std::function<void()>& onClick) {
+  auto* button = Widgets::ThemedButton("GiveButton", parent, Theme::ButtonKind::Primary, label, icon, {1, 0.5f},
+                                       {-100, 0}, {170, 120});
   button->onClick.Add(onClick);
   return button;
 }
@@ -100,17 +103,17 @@ B* BuildBubble(const char* name, engine::Transform* parent, BubbleType type, Whi
   bubble->_Type = type;
   bubble->_Animator = rect->gameObject()->AddComponent<engine::Animator>();
   bubble->_CanvasGroup = rect->gameObject()->AddComponent<engine::CanvasGroup>();
-  Widgets::Panel("Back", rect, Look::kBubble, Look::kBubbleEdge);
+  Widgets::Backdrop("Back", rect, PanelKind::Window);
   engine::Ref<WhimSpeechBubble> ref(speech);
   const int slots = type == BubbleType::DOUBLE ? 2 : type == BubbleType::SINGLE ? 1 : 0;
   for (int i = 0; i < slots; ++i) bubble->_WhimSpeechBubbleItems.emplace_back(BuildSlot(rect, 95.0f + 165.0f * static_cast<float>(i)));
   if (type == BubbleType::City) {
-    Label("Ask", rect, Localization::GetTranslation("BUILD_TOWN"), Look::kLabelSize, Look::kInk, {0.36f, 0.5f}, {250, 180});
-    bubble->_GiveButton = GiveButton(rect, Localization::GetTranslation("TOWN"), [ref] {
+    Label("Ask", rect, Localization::GetTranslation("BUILD_TOWN"), TextRole::Body, Surface::Light, {0.36f, 0.5f}, {250, 180});
+    bubble->_GiveButton = GiveButton(rect, "", "icon/button-town", [ref] {
       if (ref) ref->ShowTownUI();
     });
   } else {
-    bubble->_GiveButton = GiveButton(rect, Localization::GetTranslation("GIVE"), [ref] {
+    bubble->_GiveButton = GiveButton(rect, Localization::GetTranslation("GIVE"), "", [ref] {
       if (ref) ref->OnGiveButtonClicked();
     });
   }

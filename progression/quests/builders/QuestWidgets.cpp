@@ -1,6 +1,5 @@
 #include "progression/quests/builders/QuestWidgets.h"
 
-#include "core/database/ConfigurationDatabase.h"
 #include "engine/core/GameObject.h"
 
 namespace Quests::Builders::Widgets {
@@ -22,50 +21,44 @@ engine::RectTransform* Fill(const char* name, engine::Transform* parent) {
   return Rect(GameObject::Create(name, parent), {0, 0}, {1, 1}, {0, 0}, {0, 0});
 }
 
-engine::Image* Box(const char* name, engine::Transform* parent, engine::Color color, engine::Vec2 anchor,
-                   engine::Vec2 size, bool takesTaps) {
+engine::Image* Panel(const char* name, engine::Transform* parent, Theme::PanelKind kind, engine::Vec2 anchor,
+                     engine::Vec2 size) {
   auto* go = GameObject::Create(name, parent);
   Rect(go, anchor, anchor, {0, 0}, size);
-  auto* image = go->AddComponent<engine::Image>();
-  image->SetColor(color);
-  image->SetRaycastTarget(takesTaps);
+  engine::Image* image = Theme::Panel(go, kind);
+  image->SetRaycastTarget(true);
+  return image;
+}
+
+engine::Image* Backdrop(const char* name, engine::Transform* parent, Theme::PanelKind kind) {
+  auto* rect = Fill(name, parent);
+  rect->SetSiblingIndex(0);
+  engine::Image* image = Theme::Panel(rect->gameObject(), kind);
+  image->SetRaycastTarget(true);
   return image;
 }
 
 engine::Image* Picture(const char* name, engine::Transform* parent, engine::SpritePtr sprite, engine::Vec2 anchor,
                        engine::Vec2 size) {
-  engine::Image* image = Box(name, parent, engine::Color::White(), anchor, size);
+  auto* go = GameObject::Create(name, parent);
+  Rect(go, anchor, anchor, {0, 0}, size);
+  auto* image = go->AddComponent<engine::Image>();
   image->SetSprite(std::move(sprite));
   image->SetPreserveAspect(true);
+  image->SetRaycastTarget(false);
   return image;
 }
 
-engine::Text* Label(const char* name, engine::Transform* parent, const std::string& text, int size, engine::Color color,
-                    engine::Vec2 anchor, engine::Vec2 box) {
+engine::Text* Label(const char* name, engine::Transform* parent, const std::string& text, Theme::TextRole role,
+                    Theme::Surface surface, engine::Vec2 anchor, engine::Vec2 box) {
   auto* go = GameObject::Create(name, parent);
   Rect(go, anchor, anchor, {0, 0}, box);
   auto* label = go->AddComponent<engine::Text>();
   label->SetText(text);
-  label->SetFontSize(size);
-  label->SetColor(color);
   label->SetAlignment(engine::TextAnchor::MiddleCenter);
   label->SetRaycastTarget(false);
+  Theme::StyleText(label, role, surface);
   return label;
-}
-
-engine::Image* Panel(const char* name, engine::Transform* parent, engine::Color fill, engine::Color edge) {
-  auto* edgeRect = Fill(name, parent);
-  edgeRect->transform()->SetSiblingIndex(0);
-  auto* edgeImage = edgeRect->gameObject()->AddComponent<engine::Image>();
-  edgeImage->SetColor(edge);
-  edgeImage->SetRaycastTarget(false);
-  auto* inner = Fill("Fill", edgeRect);
-  inner->SetOffsetMin({5, 5});
-  inner->SetOffsetMax({-5, -5});
-  auto* fillImage = inner->gameObject()->AddComponent<engine::Image>();
-  fillImage->SetColor(fill);
-  fillImage->SetRaycastTarget(true);  // a panel keeps taps off what lies under it
-  return fillImage;
 }
 
 engine::Button* TapArea(GameObject* go, std::function<void()> onClick) {
@@ -75,19 +68,17 @@ engine::Button* TapArea(GameObject* go, std::function<void()> onClick) {
   return button;
 }
 
-engine::Button* TextButton(const char* name, engine::Transform* parent, const std::string& label, engine::Color fill,
-                           engine::Color ink, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size) {
+engine::Button* ThemedButton(const char* name, engine::Transform* parent, Theme::ButtonKind kind,
+                             const std::string& label, const std::string& iconKey, engine::Vec2 anchor,
+                             engine::Vec2 position, engine::Vec2 size) {
   auto* go = GameObject::Create(name, parent);
   Rect(go, anchor, anchor, position, size);
-  auto* image = go->AddComponent<engine::Image>();
-  image->SetColor(fill);
-  image->SetRaycastTarget(true);
+  go->AddComponent<engine::Image>()->SetRaycastTarget(true);
   auto* button = go->AddComponent<engine::Button>();
-  button->SetTargetGraphic(image);
-  Label("Label", go->transform(), label, 40, ink, {0.5f, 0.5f}, size);
+  Theme::StyleButton(button, kind);
+  if (!iconKey.empty()) Theme::ButtonIcon(button, iconKey, label.empty() ? 0.78f : 0.62f);
+  if (!label.empty()) Theme::ButtonLabel(button, label, !iconKey.empty());
   return button;
 }
-
-engine::SpritePtr Sprite(const std::string& key) { return ConfigurationDatabase::Get().database().FindSprite(key); }
 
 }  // namespace Quests::Builders::Widgets

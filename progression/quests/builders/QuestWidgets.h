@@ -1,9 +1,10 @@
 #pragma once
-// The small scene pieces the quest builders share: rectangles, boxes, pictures, labels, panels
-// and buttons, each drawn in the quests' looks.
+// The small scene pieces the quest builders share - rectangles, panels, pictures, labels and
+// buttons - each drawn in the game's theme.
 #include <functional>
 #include <string>
 
+#include "core/ui/Theme.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Button.h"
@@ -23,22 +24,21 @@ engine::RectTransform* Rect(engine::GameObject* go, engine::Vec2 anchorMin, engi
                             engine::Vec2 position, engine::Vec2 size);
 // A child rectangle filling its parent.
 engine::RectTransform* Fill(const char* name, engine::Transform* parent);
-// A plain coloured box at one anchor point; `takesTaps` makes it catch the pointer.
-engine::Image* Box(const char* name, engine::Transform* parent, engine::Color color, engine::Vec2 anchor,
-                   engine::Vec2 size, bool takesTaps = false);
+// A themed panel of `kind` at one anchor point of its parent; it keeps taps off what lies under it.
+engine::Image* Panel(const char* name, engine::Transform* parent, Theme::PanelKind kind, engine::Vec2 anchor,
+                     engine::Vec2 size);
+// A themed panel filling its parent, behind everything else of it.
+engine::Image* Backdrop(const char* name, engine::Transform* parent, Theme::PanelKind kind);
 // A picture that keeps its aspect; none draws nothing until a sprite is set.
 engine::Image* Picture(const char* name, engine::Transform* parent, engine::SpritePtr sprite, engine::Vec2 anchor,
                        engine::Vec2 size);
-engine::Text* Label(const char* name, engine::Transform* parent, const std::string& text, int size,
-                    engine::Color color, engine::Vec2 anchor, engine::Vec2 box);
-// A filled panel with an edge, behind everything else of its parent.
-engine::Image* Panel(const char* name, engine::Transform* parent, engine::Color fill, engine::Color edge);
+engine::Text* Label(const char* name, engine::Transform* parent, const std::string& text, Theme::TextRole role,
+                    Theme::Surface surface, engine::Vec2 anchor, engine::Vec2 box);
 // Makes `go` (which draws something) a button that runs `onClick`.
 engine::Button* TapArea(engine::GameObject* go, std::function<void()> onClick);
-// A coloured button with a centred label.
-engine::Button* TextButton(const char* name, engine::Transform* parent, const std::string& label, engine::Color fill,
-                           engine::Color ink, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size);
-// A sprite of the content by key, or none.
-engine::SpritePtr Sprite(const std::string& key);
+// A themed button with a label, an icon, or both.
+engine::Button* ThemedButton(const char* name, engine::Transform* parent, Theme::ButtonKind kind,
+                             const std::string& label, const std::string& iconKey, engine::Vec2 anchor,
+                             engine::Vec2 position, engine::Vec2 size);
 
 }  // namespace Quests::Builders::Widgets
