@@ -71,7 +71,7 @@ WhimQuestProgressSave& QuestManager::Progress() const {
 
 UIQuestGivingInMergingMenu* QuestManager::QuestGiver() const {
   MergingController* screen = MergeScreen();
-  return screen ? screen->GetComponentInChildren<UIQuestGivingInMergingMenu>(true) : nullptr;
+  return screen ? dynamic_cast<UIQuestGivingInMergingMenu*>(screen->questGivingInMergingMenu()) : nullptr;
 }
 
 std::shared_ptr<WhimQuestProgress> QuestManager::NewRecord(const ::Quest* quest, QuestState state) {
@@ -144,8 +144,7 @@ void QuestManager::OnQuestShouldCheck() {
   _PrioritizedWhimQuest = nullptr;
   const std::vector<std::shared_ptr<WhimQuestProgress>> records = progress._WhimQuestsInProgress;
 
-  MergingController* screen = MergeScreen();
-  Grids::WorldMergingGridController* grid = screen ? screen->worldMergingGridController() : nullptr;
+  auto* grid = dynamic_cast<Grids::WorldMergingGridController*>(BoardLinks::Current().worldGrid());
   const std::vector<WorldTileManager*> candidates = grid ? CandidateTiles(grid->GetAllTiles()) : std::vector<WorldTileManager*>{};
   for (WorldTileManager* tile : candidates) tile->SetReadyToPick(false);
 
