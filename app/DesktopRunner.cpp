@@ -15,6 +15,7 @@
 #include "engine/audio/sdl/SdlMixerBackend.h"
 #include "engine/input/Input.h"
 #include "engine/input/sdl/SdlInput.h"
+#include "engine/render/LegibilityCheck.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlWindow.h"
 
@@ -79,6 +80,14 @@ engine::Picture DesktopGame::Screenshot() {
   engine::Picture picture;
   renderer_->DrawFrame(eng_, &picture);
   return picture;
+}
+
+std::vector<engine::LegibilityFinding> DesktopGame::CheckLastFrame() {
+  engine::LegibilityOptions options;
+  options.minContrast = Theme::kMinContrast;
+  options.clear = Theme::Colors::WindowClear;
+  options.texel = [this](const engine::Sprite& sprite, float u, float v) { return renderer_->SpriteColorAt(sprite, u, v); };
+  return engine::CheckLegibility(eng_, renderer_->drawList(), options);
 }
 
 bool DesktopGame::vsync() const { return window_->vsync(); }

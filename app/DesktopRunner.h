@@ -4,6 +4,7 @@
 // provider, audio backend and screen size.
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Engine.h"
 
@@ -12,6 +13,7 @@ class SdlWindow;
 class SdlRenderer;
 class SdlInput;
 struct Picture;
+struct LegibilityFinding;
 }  // namespace engine
 
 namespace app {
@@ -30,6 +32,9 @@ class DesktopGame {
   void PumpEvents();
   // Draws the scene as it stands once more and returns that frame.
   engine::Picture Screenshot();
+  // What the theme's legibility check finds on the frame drawn last: texts below the
+  // theme's contrast against what is drawn behind them, buttons with neither icon nor label.
+  std::vector<engine::LegibilityFinding> CheckLastFrame();
   bool vsync() const;
 
  private:

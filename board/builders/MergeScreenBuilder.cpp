@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "core/scenes/builders/StartupScenes.h"
+#include "core/ui/Theme.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -42,30 +43,77 @@ void Place(engine::Component* c, engine::Vec2 anchor, engine::Vec2 size) {
   rect->SetSizeDelta(size);
 }
 
-engine::Button* NamedButton(const char* name, engine::Transform* parent) {
+// A round button with its picture: every button of the screen shows what it opens.
+engine::Button* NamedButton(const char* name, engine::Transform* parent, const char* icon) {
   auto* rect = Child(name, parent);
   rect->gameObject()->AddComponent<engine::Image>()->SetRaycastTarget(true);
-  return rect->gameObject()->AddComponent<engine::Button>();
+  auto* button = rect->gameObject()->AddComponent<engine::Button>();
+  Theme::StyleButton(button, Theme::ButtonKind::Round);
+  Theme::ButtonIcon(button, icon, 0.72f);
+  return button;
+}
+
+// Stretches a rect over its parent, `inset` units in from every edge.
+void Fill(engine::RectTransform* rect, float inset = 0) {
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
+  rect->SetOffsetMin({inset, inset});
+  rect->SetOffsetMax({-inset, -inset});
 }
 
 UIBag* BuildSlot(engine::Transform* bar, UIBags* bags, const DataContainer* tuning) {
   auto* root = Child("BagSlot", bar);
-  auto* pad = Child("Pad", root)->gameObject()->AddComponent<engine::Image>();
+  auto* padRect = Child("Pad", root);
+  Fill(padRect);
+  auto* pad = padRect->gameObject()->AddComponent<engine::Image>();
+  pad->SetPreserveAspect(true);
+  pad->SetRaycastTarget(false);
   auto* iconRect = Child("Icon", root);
+  Fill(iconRect, 14);
   auto* icon = iconRect->gameObject()->AddComponent<engine::Image>();
+  icon->SetPreserveAspect(true);
+  icon->SetRaycastTarget(false);
   auto* group = iconRect->gameObject()->AddComponent<engine::CanvasGroup>();
-  auto* cooldownIcon = Child("CooldownIcon", root)->gameObject()->AddComponent<engine::Image>();
+  // While the bag cools down its picture lies under a shade and the clock fills over it.
+  auto* cooldownRect = Child("CooldownIcon", root);
+  Fill(cooldownRect, 14);
+  auto* cooldownIcon = cooldownRect->gameObject()->AddComponent<engine::Image>();
+  cooldownIcon->SetPreserveAspect(true);
+  cooldownIcon->SetRaycastTarget(false);
+  cooldownIcon->SetColor(Theme::Colors::Shade);
   cooldownIcon->gameObject()->SetActive(false);
-  auto* noIcon = Child("NoIconText", root)->gameObject()->AddComponent<engine::Text>();
+  auto* noIconRect = Child("NoIconText", root);
+  Fill(noIconRect, 10);
+  auto* noIcon = noIconRect->gameObject()->AddComponent<engine::Text>();
+  noIcon->SetAlignment(engine::TextAnchor::MiddleCenter);
+  Theme::StyleText(noIcon, Theme::TextRole::Small, Theme::Surface::Picture);
   noIcon->gameObject()->SetActive(false);
   auto* clockRect = Child("Clock", root);
+  clockRect->SetAnchorMin({0.62f, 0.62f});
+  clockRect->SetAnchorMax({1.05f, 1.05f});
+  clockRect->SetOffsetMin({0, 0});
+  clockRect->SetOffsetMax({0, 0});
   auto* timer = clockRect->gameObject()->AddComponent<Bag::UI::UIBagTimer>();
-  auto* face = Child("Face", clockRect)->gameObject()->AddComponent<engine::Image>();
+  auto* dialRect = Child("Dial", clockRect);
+  Fill(dialRect);
+  auto* dial = dialRect->gameObject()->AddComponent<engine::Image>();
+  dial->SetSprite(Theme::SpriteFor(Theme::Sprites::Clock));
+  dial->SetColor(Theme::Colors::Panel);
+  dial->SetRaycastTarget(false);
+  auto* faceRect = Child("Face", clockRect);
+  Fill(faceRect, 6);
+  auto* face = faceRect->gameObject()->AddComponent<engine::Image>();
+  face->SetSprite(Theme::SpriteFor(Theme::Sprites::Clock));
+  face->SetColor(Theme::Colors::Timer);
   face->SetType(engine::Image::Type::Filled);
+  face->SetRaycastTarget(false);
   timer->_DataContainer = tuning;
   timer->_ClockFaceImage = face;
 
-  root->gameObject()->AddComponent<engine::Image>()->SetRaycastTarget(true);
+  // The slot's own image only catches the taps; the pad and the picture are what shows.
+  auto* hit = root->gameObject()->AddComponent<engine::Image>();
+  hit->SetRaycastTarget(true);
+  hit->SetColor(engine::Color::Clear());
   auto* button = root->gameObject()->AddComponent<engine::Button>();
   auto* bag = root->gameObject()->AddComponent<UIBag>();
   bag->_DataContainer = tuning;
@@ -97,12 +145,18 @@ engine::GameObject* MergeScreenBuilder::Build(engine::Transform* parent, const D
   auto* panel = root->AddComponent<UI_MergingPanel>();
 
   auto* background = Child("Background", rect);
+  Fill(background);
   auto* bgCanvas = background->gameObject()->AddComponent<engine::Canvas>();
+  auto* meadow = background->gameObject()->AddComponent<engine::Image>();
+  meadow->SetSprite(Theme::SpriteFor("bg/merge"));
+  meadow->SetColor(meadow->sprite() ? engine::Color::White() : Theme::Colors::MergeBackground);
+  meadow->SetRaycastTarget(false);
 
   WorldMergingGridController* grid = WorldGridBuilder::Build(rect, kWidth, kGridHeight, tuning);
 
   auto* barRect = Child("BagBar", rect);
-  barRect->gameObject()->AddComponent<engine::Image>()->SetRaycastTarget(true);
+  auto* shelf = Theme::Panel(barRect->gameObject(), Theme::PanelKind::Window);
+  shelf->SetRaycastTarget(true);
   auto* bags = barRect->gameObject()->AddComponent<UIBags>();
   for (int i = 0; i < kBagSlots; ++i) bags->UIItemBags.emplace_back(BuildSlot(barRect, bags, tuning));
   // The grid in the middle, the bag bar under it, the screen's buttons along the edges.
@@ -110,7 +164,7 @@ engine::GameObject* MergeScreenBuilder::Build(engine::Transform* parent, const D
   Place(barRect, {0.5f, 0.2f}, {kWidth, 190});
   for (int i = 0; i < kBagSlots; ++i) Place(bags->UIItemBags[i].get(), {0.2f + 0.3f * static_cast<float>(i), 0.5f}, {170, 170});
 
-  auto* receivedButton = NamedButton("ReceivedItemsButton", rect);
+  auto* receivedButton = NamedButton("ReceivedItemsButton", rect, "icon/button-received");
   auto* receivedRoot = receivedButton->gameObject();
   auto* received = receivedRoot->AddComponent<UI::UIReceivedItems>();
   received->_DataContainer = tuning;
@@ -118,8 +172,20 @@ engine::GameObject* MergeScreenBuilder::Build(engine::Transform* parent, const D
   received->_GlowParticle = Child("Glow", receivedRoot->transform())->gameObject();
   received->_StarsParticle = Child("Stars", receivedRoot->transform())->gameObject();
   auto* counter = Child("Counter", receivedRoot->transform());
+  counter->SetAnchorMin({0.68f, 0.68f});
+  counter->SetAnchorMax({1.08f, 1.08f});
+  counter->SetOffsetMin({0, 0});
+  counter->SetOffsetMax({0, 0});
+  auto* counterBadge = counter->gameObject()->AddComponent<engine::Image>();
+  counterBadge->SetSprite(Theme::SpriteFor(Theme::Sprites::Badge));
+  counterBadge->SetColor(Theme::Colors::Warning);
+  counterBadge->SetRaycastTarget(false);
+  auto* countRect = Child("Count", counter);
+  Fill(countRect);
   received->_textParent = counter;
-  received->_TextItemsCount = Child("Count", counter)->gameObject()->AddComponent<engine::Text>();
+  received->_TextItemsCount = countRect->gameObject()->AddComponent<engine::Text>();
+  received->_TextItemsCount->SetAlignment(engine::TextAnchor::MiddleCenter);
+  Theme::StyleText(received->_TextItemsCount.get(), Theme::TextRole::Small, Theme::Surface::Picture);
   engine::Ref<UI::UIReceivedItems> receivedRef(received);
   receivedButton->onClick.Add([receivedRef] {
     if (receivedRef) receivedRef->OnClicked();
@@ -133,19 +199,20 @@ engine::GameObject* MergeScreenBuilder::Build(engine::Transform* parent, const D
   controller->_uIBags = bags;
   controller->_mainCanvas = mainCanvas;
   controller->_bgCanvas = bgCanvas;
-  controller->_backToTownButton = NamedButton("BackToTownButton", rect);
-  controller->_infoButton = NamedButton("InfoButton", rect);
-  controller->_backPackButton = NamedButton("BackpackButton", rect);
-  controller->_treasureBagButton = NamedButton("TreasureBagButton", rect);
-  controller->_questListButton = NamedButton("QuestListButton", rect);
+  controller->_backToTownButton = NamedButton("BackToTownButton", rect, "icon/button-town");
+  controller->_infoButton = NamedButton("InfoButton", rect, "icon/button-info");
+  controller->_backPackButton = NamedButton("BackpackButton", rect, "icon/button-backpack");
+  controller->_treasureBagButton = NamedButton("TreasureBagButton", rect, "icon/button-treasure");
+  controller->_questListButton = NamedButton("QuestListButton", rect, "icon/button-quests");
   controller->_uIReceivedItemsButton = receivedButton;
-  const engine::Vec2 buttonSize{150, 130};
+  const engine::Vec2 buttonSize{150, 150};
   Place(controller->_backToTownButton.get(), {0.1f, 0.06f}, buttonSize);
   Place(controller->_backPackButton.get(), {0.3f, 0.06f}, buttonSize);
   Place(controller->_treasureBagButton.get(), {0.7f, 0.06f}, buttonSize);
   Place(receivedButton, {0.9f, 0.06f}, buttonSize);
-  Place(controller->_questListButton.get(), {0.1f, 0.84f}, buttonSize);
-  Place(controller->_infoButton.get(), {0.9f, 0.84f}, buttonSize);
+  // Under the top panel's counters, either side of the quest giver.
+  Place(controller->_questListButton.get(), {0.1f, 0.815f}, buttonSize);
+  Place(controller->_infoButton.get(), {0.9f, 0.815f}, buttonSize);
   engine::Ref<MergingController> ref(controller);
   controller->_questListButton->onClick.Add([ref] {
     if (ref) ref->ShowQuestList();

@@ -3,6 +3,7 @@
 #include "board/builders/TileAndItemTemplates.h"
 #include "board/grids/WorldMergingGridController.h"
 #include "board/grids/WorldMergingGridVisuals.h"
+#include "core/ui/Theme.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -39,6 +40,8 @@ WorldMergingGridController* WorldGridBuilder::Build(engine::Transform* parent, f
     auto* moving = Stretched("MovingItems", rect);
     auto* label = Stretched("TreasureValue", rect)->gameObject()->AddComponent<engine::Text>();
     label->SetRaycastTarget(false);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    Theme::StyleText(label, Theme::TextRole::Heading, Theme::Surface::Picture);
     label->gameObject()->SetActive(false);
 
     visuals->_DataContainer = tuning;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -109,6 +110,32 @@ void DrawList::Build(const Engine& eng) {
     key.layer = sorting->sortingLayerIndex();
     key.order = sorting->sortingOrder();
     key.hierarchy = index;
+    keyed.emplace_back(key, item);
+  }
+  const std::vector<ParticleSystem*> effects = eng.FindObjectsOfType<ParticleSystem>();
+  for (ParticleSystem* fx : effects) {
+    if (!fx->isActiveAndEnabled()) continue;
+    const float age = fx->BurstAge();
+    if (age < 0) continue;
+    auto* rt = dynamic_cast<RectTransform*>(fx->transform());
+    Canvas* canvas = fx->GetComponentInParent<Canvas>();
+    if (!rt || !canvas || !canvas->isActiveAndEnabled()) continue;
+    DrawItem item;
+    item.particles = fx;
+    item.age = age;
+    item.screenRect = ScreenRectOf(*rt, *canvas);
+    Rect local = rt->rect();
+    item.unitScale = local.height > 0 ? item.screenRect.height / local.height : canvas->rootCanvas()->scaleFactor();
+    item.color = fx->look().color;
+    const Canvas* sorting = canvas->sortingCanvas();
+    Canvas* root = canvas->rootCanvas();
+    SortKey key{};
+    key.overlay = root->isOverlay() ? 1 : 0;
+    Camera* cam = root->eventCamera();
+    key.cameraDepth = cam ? cam->depth() : 0;
+    key.layer = sorting->sortingLayerIndex();
+    key.order = sorting->sortingOrder();
+    key.hierarchy = graphics.size();  // over the graphics of the same canvas
     keyed.emplace_back(key, item);
   }
   std::stable_sort(keyed.begin(), keyed.end(),

@@ -2,7 +2,8 @@
 // DrawList: what one frame shows, in painting order, worked out from the scene tree without
 // touching SDL. Every active, enabled image and text of a canvas becomes one item with its
 // rectangle in screen pixels (origin bottom-left), its colour with the canvas groups' alpha,
-// and the clip of the masks above it. Items are ordered as the player sees them: camera
+// and the clip of the masks above it. A particle effect showing a burst becomes an item too,
+// drawn over the graphics of its canvas. Items are ordered as the player sees them: camera
 // canvases below overlays, then sorting layer, sorting order, and hierarchy order last.
 #include <optional>
 #include <vector>
@@ -14,12 +15,15 @@ namespace engine {
 class Engine;
 class Graphic;
 class Image;
+class ParticleSystem;
 class Text;
 
 struct DrawItem {
   const Graphic* graphic = nullptr;
   const Image* image = nullptr;  // one of these two is set
   const Text* text = nullptr;
+  const ParticleSystem* particles = nullptr;  // or a burst of sparks (graphic is then null)
+  float age = 0;                              // the burst's age in seconds
   Rect screenRect;               // screen pixels, origin bottom-left
   float unitScale = 1;           // screen pixels per canvas unit (font sizes follow it)
   Color color;                   // drawn colour, alpha times the canvas groups

@@ -150,6 +150,7 @@ void CheckButton(const Button& button, const std::vector<DrawItem>& items, std::
   const Transform* root = button.transform();
   bool visible = false, labelled = false;
   for (const DrawItem& item : items) {
+    if (!item.graphic) continue;
     const GameObject* go = item.graphic->gameObject();
     if (go != button.gameObject() && !go->transform()->IsChildOf(root)) continue;
     visible = true;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/FillShape.h"
@@ -76,6 +77,7 @@ void SdlRenderer::DrawFrame(const Engine& eng, Picture* capture) {
     SetClip(item.clip);
     if (item.image) DrawImage(item);
     else if (item.text) DrawText(item);
+    else if (item.particles) DrawParticles(item);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (capture) *capture = ReadPixels();
@@ -115,9 +117,50 @@ void SdlRenderer::DrawImage(const DrawItem& item) {
     DrawSliced(tex, sprite->border, r, item.unitScale, color);
     return;
   }
+  // A bar of a sliced picture fills by growing with its rounded ends, not by a cut.
+  if (tex && image.type() == Image::Type::Filled && sprite->border > 0 &&
+      (image.fillMethod() == Image::FillMethod::Horizontal || image.fillMethod() == Image::FillMethod::Vertical)) {
+    const float amount = image.fillAmount();
+    if (amount <= 0) return;
+    Rect part = r;
+    if (image.fillMethod() == Image::FillMethod::Horizontal) {
+      part.width = r.width * amount;
+      if (image.fillOrigin() == 1) part.x = r.x + r.width - part.width;
+    } else {
+      part.height = r.height * amount;
+      if (image.fillOrigin() == 1) part.y = r.y + r.height - part.height;
+    }
+    DrawSliced(tex, sprite->border, part, item.unitScale, color);
+    return;
+  }
   FillPolygon(tex, FillShape(image.type(), image.fillMethod(), image.fillOrigin(), image.fillClockwise(),
                              image.fillAmount()),
               r, color);
+}
+
+void SdlRenderer::DrawParticles(const DrawItem& item) {
+  const ParticleLook& look = item.particles->look();
+  const float t = look.lifetime > 0 ? Clamp01(item.age / look.lifetime) : 1;
+  const Rect& r = item.screenRect;
+  const Vec2 c = r.center();
+  const float extent = std::max(r.width, r.height);
+  // A flash that swells and fades in the first part of the burst.
+  if (look.glow && t < 0.6f) {
+    const float k = t / 0.6f, s = extent * (0.8f + 0.9f * k);
+    DrawSprite(look.glow, {c.x - s / 2, c.y - s / 2, s, s}, {look.color.r, look.color.g, look.color.b, 0.8f * (1 - k)});
+  }
+  // Sparks fly out on an easing-out path, each on its own heading and pace, and shrink away.
+  const float ease = 1 - (1 - t) * (1 - t);
+  for (int i = 0; i < look.count; ++i) {
+    const float jitter = std::fmod(static_cast<float>(i) * 0.618034f, 1.0f);
+    const float angle = 6.2831853f * (static_cast<float>(i) + 0.35f * jitter) / static_cast<float>(look.count);
+    const float dist = extent * look.reach * 0.5f * ease * (0.6f + 0.4f * jitter);
+    const float size = extent * look.size * (1 - 0.7f * t) * (0.7f + 0.6f * jitter);
+    const Vec2 p{c.x + std::cos(angle) * dist, c.y + std::sin(angle) * dist};
+    const Color color{look.color.r, look.color.g, look.color.b, look.color.a * (1 - t * t)};
+    if (look.sprite) DrawSprite(look.sprite, {p.x - size / 2, p.y - size / 2, size, size}, color);
+    else FillPolygon(nullptr, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {p.x - size / 2, p.y - size / 2, size, size}, color);
+  }
 }
 
 void SdlRenderer::DrawSliced(SDL_Texture* tex, int border, Rect r, float unitScale, Color color) {

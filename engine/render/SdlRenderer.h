@@ -81,6 +81,7 @@ class SdlRenderer {
   void DrawImage(const DrawItem& item);
   void DrawText(const DrawItem& item);
   void DrawSprite(const SpritePtr& sprite, Rect screen, Color color);
+  void DrawParticles(const DrawItem& item);
   void DrawSliced(SDL_Texture* texture, int border, Rect screen, float unitScale, Color color);
   void FillPolygon(SDL_Texture* texture, const std::vector<Vec2>& unit, Rect screen, Color color);
   SDL_Texture* SpriteTexture(const Sprite& sprite);

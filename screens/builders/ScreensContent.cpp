@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/scenes/builders/StartupScenes.h"
+#include "core/ui/Theme.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -45,13 +46,15 @@ GameObject* Strip(const char* name, GameObject* parent, float anchorY, float hei
   return go;
 }
 
-engine::Button* MakeButton(const char* name, GameObject* parent, Vec2 anchor, Vec2 position, engine::Color color) {
+// A button in the theme: a face of its kind with the picture of what it opens.
+engine::Button* MakeButton(const char* name, GameObject* parent, Vec2 anchor, Vec2 position, Theme::ButtonKind kind,
+                           const char* icon, Vec2 size = {150, 150}) {
   auto* go = GameObject::Create(name, parent->transform());
-  Rect(go, anchor, anchor, position, {150, 150});
-  auto* image = go->AddComponent<engine::Image>();
-  image->SetColor(color);
+  Rect(go, anchor, anchor, position, size);
+  go->AddComponent<engine::Image>();
   auto* button = go->AddComponent<engine::Button>();
-  button->SetTargetGraphic(image);
+  Theme::StyleButton(button, kind);
+  Theme::ButtonIcon(button, icon, kind == Theme::ButtonKind::Round ? 0.7f : 0.66f);
   return button;
 }
 
@@ -104,13 +107,17 @@ void BuildTopPanel(GameObject* canvas, UI::UIController* c) {
     auto* rect = Currencies::Builders::BuildCurrencyCounter(top->transform(), type)->GetComponent<engine::RectTransform>();
     rect->SetAnchorMin({0.5f, 0});
     rect->SetAnchorMax({0.5f, 0});
-    rect->SetAnchoredPosition({x, -60});
+    rect->SetAnchoredPosition({x, -46});
     x += 260;
   }
-  const engine::Color grey{0.85f, 0.85f, 0.9f, 1};
-  OnClick(MakeButton("PlayerLevelButton", top, {0, 0.5f}, {110, 0}, grey), c, &UI::UIController::OnPlayerLevelInfoClicked);
-  OnClick(MakeButton("WorldMapButton", top, {1, 0.5f}, {-280, 0}, grey), c, &UI::UIController::OnWorldMapClicked);
-  OnClick(MakeButton("SettingsButton", top, {1, 0.5f}, {-110, 0}, grey), c, &UI::UIController::OnSettingsButtonClicked);
+  // The player's level as a star badge on the left; the map and the settings on the right.
+  engine::Button* level = MakeButton("PlayerLevelButton", top, {0, 0.5f}, {110, 0}, Theme::ButtonKind::Round, "icon/button-level");
+  Theme::StylePanel(level->GetComponent<engine::Image>(), Theme::PanelKind::Badge);
+  OnClick(level, c, &UI::UIController::OnPlayerLevelInfoClicked);
+  OnClick(MakeButton("WorldMapButton", top, {1, 0.5f}, {-280, 0}, Theme::ButtonKind::Round, "icon/button-map"), c,
+          &UI::UIController::OnWorldMapClicked);
+  OnClick(MakeButton("SettingsButton", top, {1, 0.5f}, {-110, 0}, Theme::ButtonKind::Round, "icon/button-settings"), c,
+          &UI::UIController::OnSettingsButtonClicked);
 }
 
 void BuildHomeButtons(GameObject* canvas, UI::UIController* c) {
@@ -118,6 +125,13 @@ void BuildHomeButtons(GameObject* canvas, UI::UIController* c) {
   Rect(home, {0, 0}, {1, 1});
   Group(home);
   auto* buttons = home->AddComponent<UI::UIMainCanvasButtons>();
+  // The town's sky and hills behind the home buttons; they come and go together.
+  auto* backdrop = GameObject::Create("TownBackdrop", home->transform());
+  Rect(backdrop, {0, 0}, {1, 1});
+  auto* town = backdrop->AddComponent<engine::Image>();
+  town->SetSprite(Theme::SpriteFor("bg/town"));
+  town->SetColor(town->sprite() ? engine::Color::White() : Theme::Colors::TownBackground);
+  town->SetRaycastTarget(false);
   c->buttonsPanel = home->GetComponent<engine::RectTransform>();
   engine::Ref<UI::UIMainCanvasButtons> group = buttons;
   c->ShowEvents.Add([group] {
@@ -128,20 +142,24 @@ void BuildHomeButtons(GameObject* canvas, UI::UIController* c) {
   });
 
   // Down the left edge the features, at the bottom the two ways into the game.
-  const engine::Color feature{0.98f, 0.85f, 0.45f, 1};
-  auto side = [&](const char* name, int row) {
-    return MakeButton(name, home, {0, 1}, {110, -320.0f - 180.0f * static_cast<float>(row)}, feature);
+  const auto feature = Theme::ButtonKind::Feature;
+  auto side = [&](const char* name, int row, const char* icon) {
+    return MakeButton(name, home, {0, 1}, {110, -390.0f - 180.0f * static_cast<float>(row)}, feature, icon);
   };
-  c->_shopButton = side("ShopButton", 0);
-  c->_wheelOfFortuneButton = side("WheelOfFortuneButton", 1);
-  c->_dailyQuestsButton = side("DailyQuestsButton", 2);
-  c->_collectionButton = side("CollectionButton", 3);
-  c->_skinsButton = side("SkinsButton", 4);
-  c->_starterPackButton = MakeButton("StarterPackButton", home, {1, 1}, {-110, -320}, feature);
-  c->_balloonMiniGameButton = MakeButton("BalloonMiniGameButton", home, {1, 1}, {-110, -500}, feature);
-  c->_halloweenMiniGameButton = MakeButton("HalloweenMiniGameButton", home, {1, 1}, {-110, -680}, feature);
-  c->_townBuildButton = MakeButton("TownBuildButton", home, {0.5f, 0}, {-200, 300}, {0.55f, 0.8f, 0.45f, 1});
-  c->_mergeButton = MakeButton("MergeButton", home, {0.5f, 0}, {200, 300}, {0.45f, 0.7f, 0.95f, 1});
+  c->_shopButton = side("ShopButton", 0, "icon/button-shop");
+  c->_wheelOfFortuneButton = side("WheelOfFortuneButton", 1, "icon/button-wheel");
+  c->_dailyQuestsButton = side("DailyQuestsButton", 2, "icon/button-daily");
+  c->_collectionButton = side("CollectionButton", 3, "icon/button-collection");
+  c->_skinsButton = side("SkinsButton", 4, "icon/button-skins");
+  c->_starterPackButton = MakeButton("StarterPackButton", home, {1, 1}, {-110, -390}, feature, "icon/button-starter");
+  c->_balloonMiniGameButton = MakeButton("BalloonMiniGameButton", home, {1, 1}, {-110, -570}, feature, "icon/button-balloon");
+  c->_halloweenMiniGameButton =
+      MakeButton("HalloweenMiniGameButton", home, {1, 1}, {-110, -750}, feature, "icon/button-halloween");
+  // The two ways into the game, big and bright at the bottom.
+  c->_townBuildButton =
+      MakeButton("TownBuildButton", home, {0.5f, 0}, {-200, 300}, Theme::ButtonKind::Primary, "icon/button-build", {240, 200});
+  c->_mergeButton =
+      MakeButton("MergeButton", home, {0.5f, 0}, {200, 300}, Theme::ButtonKind::Secondary, "icon/button-merge", {240, 200});
 
   OnClick(c->_shopButton.get(), c, &UI::UIController::OnShopClicked);
   OnClick(c->_wheelOfFortuneButton.get(), c, &UI::UIController::OnWheelOfFortuneClicked);
@@ -170,7 +188,8 @@ void BuildBottomPanel(GameObject* canvas, UI::UIController* c) {
   Rect(town, {0, 0}, {1, 1});
   panel->_TownBottomPanel = Group(town);
 
-  engine::Button* next = MakeButton("NextWorldButton", town, {1, 0.5f}, {-110, 0}, {0.95f, 0.6f, 0.75f, 1});
+  engine::Button* next =
+      MakeButton("NextWorldButton", town, {1, 0.5f}, {-110, 0}, Theme::ButtonKind::Secondary, "icon/button-next-world");
   panel->_NextWorldButtonCanvasGroup = Group(next->gameObject());
   next->gameObject()->AddComponent<UI::UIButton>()->SetType(UI::UIButtonType::NEXT_WORLD);
 }

@@ -1,6 +1,7 @@
 // The whole game in its window on a virtual display, against a real NTP server on loopback:
-// the loading screen shows, the game room is set up behind it, and both frames are saved as
-// pictures in the build folder.
+// the loading screen shows, the game room is set up behind it, and every frame the test keeps
+// is saved as a picture in the build folder (tools/screenshots copies them to docs/) and read
+// by the theme's legibility check.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -14,14 +15,18 @@
 #include "board/BoardLinks.h"
 #include "board/bagbar/UIBags.h"
 #include "board/grids/WorldMergingGridController.h"
+#include "board/mergescreen/MergingController.h"
 #include "board/items/ItemManager.h"
 #include "board/tiles/WorldTileManager.h"
 #include "core/database/content/Item.h"
 #include "core/save/records/GridsSave.h"
 #include "core/scenes/LoadingController.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/LegibilityCheck.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Screen.h"
 #include "progression/GameManager.h"
 #include "tests/desktop/VirtualDisplay.h"
@@ -41,17 +46,7 @@ struct DesktopGameTest : ::testing::Test {
   }
 };
 
-constexpr std::uint32_t kClear = 0x1A1A1FFF;        // the window's clear colour
-constexpr std::uint32_t kLoadingBlue = 0x293352FF;  // the loading screen's background
-
-std::uint32_t Blend(std::uint32_t under, std::uint32_t over, float alpha) {
-  std::uint32_t out = 0xFF;
-  for (int shift = 8; shift <= 24; shift += 8) {
-    float a = static_cast<float>((under >> shift) & 0xFF), b = static_cast<float>((over >> shift) & 0xFF);
-    out |= static_cast<std::uint32_t>(a + (b - a) * alpha + 0.5f) << shift;
-  }
-  return out;
-}
+constexpr std::uint32_t kClear = 0x1A1633FF;  // the window's clear colour (the theme's)
 
 bool Near(std::uint32_t a, std::uint32_t b) {
   for (int shift = 0; shift <= 24; shift += 8)
@@ -63,6 +58,13 @@ std::filesystem::path Shot(const char* name) {
   std::filesystem::path dir = LF_SCREENSHOT_DIR;
   std::filesystem::create_directories(dir);
   return dir / name;
+}
+
+// Saves the frame and holds it to the theme: legible texts, labelled buttons.
+void Keep(app::DesktopGame& game, const engine::Picture& frame, const char* name) {
+  EXPECT_TRUE(engine::SdlRenderer::Save(frame, Shot(name))) << name;
+  const auto findings = game.CheckLastFrame();
+  EXPECT_TRUE(findings.empty()) << name << ":\n" << engine::Describe(findings);
 }
 
 TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehindIt) {
@@ -89,20 +91,23 @@ TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehind
   // opaque, so the frame kept is the most opaque one it showed.
   engine::Picture shown;
   float best = -1;
+  std::vector<engine::LegibilityFinding> shownFindings;
   for (int i = 0; i < 600 && loading->IsShowing(); ++i) {
     auto* group = engine::FindObjectOfType<engine::CanvasGroup>();
     if (group && group->alpha() > best) {
       best = group->alpha();
       shown = game.Screenshot();
+      shownFindings = game.CheckLastFrame();
     }
     frame();
   }
   ASSERT_EQ(shown.width, 540);
   ASSERT_EQ(shown.height, 960);
-  EXPECT_TRUE(engine::SdlRenderer::Save(shown, Shot("loading-screen.png")));
-  // The loading screen's own blue fills the window (over the clear colour, by its fade).
-  EXPECT_TRUE(Near(shown.At(270, 300), Blend(kClear, kLoadingBlue, best))) << std::hex << shown.At(270, 300);
-  EXPECT_GE(shown.DistinctColors(), 2);
+  EXPECT_TRUE(engine::SdlRenderer::Save(shown, Shot("loading-fade.png")));
+  EXPECT_TRUE(shownFindings.empty()) << engine::Describe(shownFindings);
+  // The loading screen's picture fills the window: a dusk sky, a title and a bar.
+  EXPECT_FALSE(Near(shown.At(270, 300), kClear)) << std::hex << shown.At(270, 300);
+  EXPECT_GE(shown.DistinctColors(), 32);
 
   GamePlay::GameManager* manager = nullptr;
   for (int i = 0; i < 4000; ++i) {
@@ -115,13 +120,12 @@ TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehind
   ASSERT_FALSE(loading->IsShowing());
   for (int i = 0; i < 120; ++i) frame();  // past the fade-out
   engine::Picture room = game.Screenshot();
-  EXPECT_TRUE(engine::SdlRenderer::Save(room, Shot("merge-screen.png")));
+  Keep(game, room, "merge-screen.png");
   ASSERT_EQ(room.width, 540);
   // The merge screen opens behind the loading screen: its grid of tiles and items fills the
   // middle of the window.
   EXPECT_FALSE(Near(room.At(270, 480), kClear)) << std::hex << room.At(270, 480);
-  EXPECT_FALSE(Near(room.At(270, 480), kLoadingBlue)) << std::hex << room.At(270, 480);
-  EXPECT_GE(room.DistinctColors(), 6);
+  EXPECT_GE(room.DistinctColors(), 32);
 
   // The player merges two equal items with the mouse: press on one, move across, release on the
   // other.
@@ -158,7 +162,9 @@ TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehind
   mouse(SDL_MOUSEBUTTONDOWN, a);
   for (int i = 1; i <= 8; ++i) mouse(SDL_MOUSEMOTION, {a.x + (b.x - a.x) * i / 8.0f, a.y + (b.y - a.y) * i / 8.0f});
   mouse(SDL_MOUSEBUTTONUP, b);
-  for (int i = 0; i < 120; ++i) frame();
+  for (int i = 0; i < 24; ++i) frame();
+  Keep(game, game.Screenshot(), "merge-burst.png");  // the burst of sparks over the merged item
+  for (int i = 0; i < 96; ++i) frame();
   ASSERT_NE(to->AttachedItem(), nullptr);
   EXPECT_EQ(to->AttachedItem()->Item(), merged);
   const Vector2Int index = to->TileIndex();
@@ -169,7 +175,7 @@ TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehind
   for (const auto& row : onDisk->_WorldGridTileSave->_GridTilesForSave)
     if (row->_Index == index) saved = row->_ItemID == merged->ID;
   EXPECT_TRUE(saved);
-  EXPECT_TRUE(engine::SdlRenderer::Save(game.Screenshot(), Shot("after-merge.png")));
+  Keep(game, game.Screenshot(), "after-merge.png");
 
   // Two clicks on the middle bag of the bar: the first selects it, the second drops an item onto
   // the first free tile.
@@ -184,12 +190,58 @@ TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehind
     for (int i = 0; i < 6; ++i) frame();
     mouse(SDL_MOUSEBUTTONUP, bag);
     for (int i = 0; i < 30; ++i) frame();
+    if (click == 0) Keep(game, game.Screenshot(), "after-bag-tap.png");
   }
   for (int i = 0; i < 120 && !freeTile->AttachedItem(); ++i) frame();
   EXPECT_NE(freeTile->AttachedItem(), nullptr);
   for (int i = 0; i < 120; ++i) frame();  // past the item's flight
-  EXPECT_TRUE(engine::SdlRenderer::Save(game.Screenshot(), Shot("after-drop.png")));
+  Keep(game, game.Screenshot(), "after-drop.png");
   for (const auto& line : t.log().Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+
+  // Back to the town: the merge screen closes and the home buttons show over the town.
+  auto* merging = engine::FindObjectOfType<MergingController>();
+  ASSERT_NE(merging, nullptr);
+  const engine::Vec2 town = engine::ScriptedInput::ScreenPointOf(*merging->_backToTownButton->gameObject());
+  mouse(SDL_MOUSEBUTTONDOWN, town);
+  mouse(SDL_MOUSEBUTTONUP, town);
+  for (int i = 0; i < 180; ++i) frame();
+  Keep(game, game.Screenshot(), "town-screen.png");
+}
+
+TEST_F(DesktopGameTest, WhileTheClockWaitsForNetworkTimeTheLoadingScreenShowsTitleBarAndText) {
+  testsupport::TestEngine t;
+  // No time source answers: the game waits behind its loading screen, fully faded in.
+  t->settings.Set("time.ntpHost", "127.0.0.1:9");
+  t->settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");
+  app::DesktopGame game(*t);
+  app::RegisterGameScenes(*t);
+  t->scenes.LoadScene(0);
+  auto frame = [&] {
+    game.PumpEvents();
+    t.Step();
+  };
+  Game::LoadingController* loading = nullptr;
+  engine::CanvasGroup* group = nullptr;
+  for (int i = 0; i < 3000 && !(group && group->alpha() >= 1); ++i) {
+    frame();
+    loading = engine::FindObjectOfType<Game::LoadingController>();
+    group = loading && loading->IsShowing() ? loading->_canvasGroup.get() : nullptr;
+  }
+  ASSERT_TRUE(group && group->alpha() >= 1);
+  for (int i = 0; i < 60; ++i) frame();
+  ASSERT_TRUE(loading->IsShowing());
+  const engine::Picture shown = game.Screenshot();
+  Keep(game, shown, "loading-screen.png");
+  EXPECT_GE(shown.DistinctColors(), 32);
+  // The title, the bar and the word under way are all on screen.
+  bool titled = false, loadingWord = false;
+  for (auto* text : engine::FindObjectsOfType<engine::Text>()) {
+    titled = titled || text->text() == "Lanternfield";
+    loadingWord = loadingWord || text->text() == "Loading...";
+  }
+  EXPECT_TRUE(titled);
+  EXPECT_TRUE(loadingWord);
+  EXPECT_TRUE(loading->_progressBar && loading->_progressBar->activeInHierarchy());
 }
 
 TEST(DesktopGameStartTest, WithoutADisplayTheGameSaysSoAndPointsToHeadless) {

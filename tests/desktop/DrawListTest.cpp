@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/render/FillShape.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -24,12 +25,13 @@ class DrawListTest : public ::testing::Test, public UiFixture {
     DrawList list;
     list.Build(*e);
     std::string out;
-    for (const auto& item : list.items()) out += item.graphic->gameObject()->name() + " ";
+    for (const auto& item : list.items())
+      out += (item.graphic ? item.graphic->gameObject()->name() : item.particles->gameObject()->name() + "*") + " ";
     return out;
   }
   const DrawItem* Find(const DrawList& list, const std::string& name) {
     for (const auto& item : list.items())
-      if (item.graphic->gameObject()->name() == name) return &item;
+      if (item.graphic && item.graphic->gameObject()->name() == name) return &item;
     return nullptr;
   }
 };
@@ -169,6 +171,32 @@ TEST(FillShapeTest, RadialFillsCoverTheirShareOfTheRectangleWithStraightEdges) {
   auto quarter = FillShape(Image::Type::Filled, M::Radial360, 0, true, 0.25f);
   for (const Vec2& p : quarter) EXPECT_LE(p.x, 0.5f + 1e-4f);
   for (const Vec2& p : quarter) EXPECT_LE(p.y, 0.5f + 1e-4f);
+}
+
+TEST_F(DrawListTest, ABurstShowsOverItsCanvasForItsLifetimeOrWhileALoopPlays) {
+  auto* tile = Box("Tile", canvasObject->transform(), 0, 0, 100, 100);
+  auto* fx = Box("Fx", tile->transform(), 0, 0, 100, 100);
+  fx->GetComponent<Image>()->SetEnabled(false);
+  auto* burst = fx->AddComponent<ParticleSystem>();
+  Box("Above", canvasObject->transform(), 0, 0, 10, 10);
+  EXPECT_EQ(Order(), "Tile Above ");  // nothing before the first play
+  burst->Play();
+  EXPECT_EQ(Order(), "Tile Above ");  // a look without sparks draws nothing
+  ParticleLook look;
+  look.count = 8;
+  look.lifetime = 0.5f;
+  burst->SetLook(look);
+  burst->Play();
+  e.RunFor(0.25);
+  EXPECT_EQ(Order(), "Tile Above Fx* ");
+  e.RunFor(0.3);
+  EXPECT_EQ(Order(), "Tile Above ");  // burnt out, though the effect still counts as playing
+  look.loop = true;
+  burst->SetLook(look);
+  e.RunFor(0.3);
+  EXPECT_EQ(Order(), "Tile Above Fx* ");
+  burst->Stop();
+  EXPECT_EQ(Order(), "Tile Above ");
 }
 
 }  // namespace

@@ -11,9 +11,14 @@
 #include "core/time/sources/NTPTimeSource.h"
 #include "core/time/sources/StaticStudioTimeSource.h"
 #include "core/time/sources/WorldTimeAPITimeSource.h"
+#include "core/localization/LocalizedText.h"
+#include "core/ui/Theme.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 
@@ -69,28 +74,63 @@ void BuildLoadingScreen() {
   Stretch(AddRect(screen));
   auto* group = screen->AddComponent<engine::CanvasGroup>();
   auto* background = screen->AddComponent<engine::Image>();
-  background->SetColor({0.16f, 0.2f, 0.32f, 1});
+  background->SetSprite(Theme::SpriteFor("bg/loading"));
+  background->SetColor(Theme::SpriteFor("bg/loading") ? engine::Color::White() : Theme::Colors::LoadingBackground);
+
+  // The game's name over its lantern, high on the dusk sky.
+  auto* lantern = Child(screen, "Lantern");
+  auto* lanternRect = AddRect(lantern);
+  lanternRect->SetAnchorMin({0.5f, 0.66f});
+  lanternRect->SetAnchorMax({0.5f, 0.66f});
+  lanternRect->SetSizeDelta({300, 300});
+  auto* lanternImage = lantern->AddComponent<engine::Image>();
+  lanternImage->SetSprite(Theme::SpriteFor("icon/button-lantern"));
+  lanternImage->SetPreserveAspect(true);
+  auto* titleObject = Child(screen, "Title");
+  auto* titleRect = AddRect(titleObject);
+  titleRect->SetAnchorMin({0.04f, 0.5f});
+  titleRect->SetAnchorMax({0.96f, 0.58f});
+  auto* title = titleObject->AddComponent<engine::Text>();
+  title->SetText("Lanternfield");
+  title->SetAlignment(engine::TextAnchor::MiddleCenter);
+  Theme::StyleText(title, Theme::TextRole::Title, Theme::Surface::Picture);
 
   auto* bar = Child(screen, "ProgressBar");
   auto* barRect = AddRect(bar);
   barRect->SetAnchorMin({0.5f, 0.2f});
   barRect->SetAnchorMax({0.5f, 0.2f});
-  barRect->SetSizeDelta({700, 48});
-  bar->AddComponent<engine::Image>()->SetColor({0.08f, 0.1f, 0.16f, 1});
+  barRect->SetSizeDelta({720, 64});
+  Theme::Panel(bar, Theme::PanelKind::BarTrough);
   auto* fillObject = Child(bar, "Fill");
-  Stretch(AddRect(fillObject));
+  auto* fillRect = AddRect(fillObject);
+  Stretch(fillRect);
+  fillRect->SetOffsetMin({8, 8});
+  fillRect->SetOffsetMax({-8, -8});
   auto* fill = fillObject->AddComponent<engine::Image>();
-  fill->SetColor({0.98f, 0.78f, 0.3f, 1});
+  Theme::StylePanel(fill, Theme::PanelKind::BarFill);
   fill->SetType(engine::Image::Type::Filled);
   fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
   fill->SetFillAmount(0);
+  auto* loadingObject = Child(bar, "LoadingText");
+  auto* loadingRect = AddRect(loadingObject);
+  loadingRect->SetAnchorMin({0, 1});
+  loadingRect->SetAnchorMax({1, 1});
+  loadingRect->SetPivot({0.5f, 0});
+  loadingRect->SetSizeDelta({0, 90});
+  loadingRect->SetAnchoredPosition({0, 12});
+  auto* loadingText = loadingObject->AddComponent<engine::Text>();
+  loadingText->SetAlignment(engine::TextAnchor::MiddleCenter);
+  Theme::StyleText(loadingText, Theme::TextRole::Heading, Theme::Surface::Picture);
+  auto* localized = loadingObject->AddComponent<LocalizedText>();
+  localized->localizationStringKey = "LOADING";
+  localized->_text = loadingText;
 
   auto* errorObject = Child(screen, "ErrorText");
   auto* errorRect = AddRect(errorObject);
   errorRect->SetAnchorMin({0.1f, 0.3f});
   errorRect->SetAnchorMax({0.9f, 0.4f});
   auto* error = errorObject->AddComponent<engine::Text>();
-  error->SetFontSize(40);
+  Theme::StyleText(error, Theme::TextRole::Body, Theme::Surface::Picture);
   error->SetAlignment(engine::TextAnchor::MiddleCenter);
   errorObject->SetActive(false);
 
