@@ -39,7 +39,9 @@ void UIQuestGivingInMergingMenu::OnPrioritizedQuestSetted(const std::shared_ptr<
     npc = _SelectedNPC ? _SelectedNPC.get() : (_ListOfNPCTemplateInstance.empty() ? nullptr : _ListOfNPCTemplateInstance.front().get());
     if (!npc) return;
   }
-  if (npc == _SelectedNPC.get()) {
+  // The character already standing there only changes its bubble; one still waiting for its
+  // delayed show is shown afresh, so a second check right after the first cannot cancel it.
+  if (npc == _SelectedNPC.get() && npc->npcState() == MergingNPCUIState::SHOWN) {
     StopPendingShow();
     if (_WhimSpeechBubble) _WhimSpeechBubble->CheckStateOfItems(_WhimQuestProgress, ready);
     delayedShow = StartRoutine(DelayedBubbleChange(delayBeforeShow));
