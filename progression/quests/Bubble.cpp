@@ -39,13 +39,19 @@ void Bubble::OnShouldTurnGiveButton(bool value, bool immediately) {
   if (!_GiveButton) return;
   engine::Button* button = _GiveButton.get();
   if (!value) button->SetInteractable(false);
+  // A button shrunk to nothing leaves the scene, so nothing unseen lingers to be tapped or drawn.
+  if (value && _Animator && _Animator->GetBool("show")) button->gameObject()->SetActive(true);
   engine::Ref<engine::Button> ref(button);
   _GiveButtonScallingTweener =
       engine::tween::DOScale(*button->transform(), value ? 1.0f : 0.0f, immediately ? 0.0f : kGiveButtonTweenSeconds);
-  if (value)
-    _GiveButtonScallingTweener.OnComplete([ref] {
-      if (ref) ref->SetInteractable(true);
-    });
+  _GiveButtonScallingTweener.OnComplete([ref, value] {
+    if (!ref) return;
+    if (value)
+      ref->SetInteractable(true);
+    else
+      ref->gameObject()->SetActive(false);
+  });
+  if (!value && immediately) button->gameObject()->SetActive(false);
 }
 
 void Bubble::SetupItems(const std::vector<std::shared_ptr<WhimProgression>>& whims) {

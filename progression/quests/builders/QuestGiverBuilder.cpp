@@ -9,6 +9,7 @@
 #include "core/database/content/NPC.h"
 #include "core/database/content/Quest.h"
 #include "core/localization/Localization.h"
+#include "engine/anim/BoolScaleClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -102,6 +103,8 @@ B* BuildBubble(const char* name, engine::Transform* parent, BubbleType type, Whi
   auto* bubble = rect->gameObject()->AddComponent<B>();
   bubble->_Type = type;
   bubble->_Animator = rect->gameObject()->AddComponent<engine::Animator>();
+  // The animator's "show" grows the bubble in and shrinks it away.
+  rect->gameObject()->AddComponent<engine::BoolScaleClip>()->breathe = 0.01f;
   bubble->_CanvasGroup = rect->gameObject()->AddComponent<engine::CanvasGroup>();
   Widgets::Backdrop("Back", rect, PanelKind::Window);
   engine::Ref<WhimSpeechBubble> ref(speech);

@@ -74,29 +74,28 @@ GameObject* BuildRow(engine::Transform* parent) {
                                      {Rewards::RewardType::CURRENCY, kCurrencyRewardTemplate}};
   engine::Ref<UIQuestListItem> ref(row);
 
-  auto* pinned = Backdrop("PinnedGlow", go->transform(), PanelKind::Badge);
-  pinned->SetColor(Theme::Colors::Highlight);
-  pinned->SetType(engine::Image::Type::Sliced);
-  pinned->SetSprite(Theme::SpriteFor(Theme::Sprites::Card));
-  pinned->rectTransform()->SetOffsetMin({-10, -10});
-  pinned->rectTransform()->SetOffsetMax({10, 10});
+  // The pinned quest's row glows in the highlight around its card.
+  auto* pinned = Fill("PinnedGlow", go->transform());
+  Theme::Panel(pinned->gameObject(), PanelKind::Card)->SetColor(Theme::Colors::Highlight);
+  pinned->SetOffsetMin({-12, -12});
+  pinned->SetOffsetMax({12, 12});
   row->_BackgroundSelectedQuest = pinned->gameObject();
   auto* card = Fill("Card", go->transform());
-  Theme::Panel(card->gameObject(), PanelKind::Card);
+  Theme::Panel(card->gameObject(), PanelKind::Card)->SetColor(Theme::Colors::TileEmptyAlt);
 
   auto* main = Fill("Quest", go->transform());
   row->_mainContent = main->gameObject();
   row->_NPCImage = Picture("Character", main, nullptr, {0, 0.5f}, {150, 150});
   row->_NPCImage->rectTransform()->SetAnchoredPosition({90, 10});
-  auto* wanted = Rect(GameObject::Create("Wanted", main), {0, 0.5f}, {0, 0.5f}, {345, 0}, {300, kCell + 20});
+  auto* wanted = Rect(GameObject::Create("Wanted", main), {0, 0.5f}, {0, 0.5f}, {330, 0}, {300, kCell + 20});
   Row(wanted, 16);
   row->_ParentUIQuestList_ItemToObtain = wanted;
-  Label("Arrow", main, ">", TextRole::Heading, Surface::Light, {0, 0.5f}, {40, 80})->rectTransform()->SetAnchoredPosition({520, 0});
-  auto* rewards = Rect(GameObject::Create("Rewards", main), {0, 0.5f}, {0, 0.5f}, {660, 0}, {250, kCell});
+  Label("Arrow", main, ">", TextRole::Heading, Surface::Light, {0, 0.5f}, {40, 80})->rectTransform()->SetAnchoredPosition({500, 0});
+  auto* rewards = Rect(GameObject::Create("Rewards", main), {0, 0.5f}, {0, 0.5f}, {630, 0}, {250, kCell});
   Row(rewards, 8);
   row->_ParentForUIQuestRewards = rewards;
 
-  auto* pin = ThemedButton("PinButton", main, Theme::ButtonKind::Neutral, "", "icon/button-pin", {1, 1}, {-60, -58}, {100, 100});
+  auto* pin = ThemedButton("PinButton", main, Theme::ButtonKind::Neutral, "", "icon/button-pin", {1, 1}, {-95, -62}, {100, 100});
   row->_pinButton = pin;
   engine::Transform* pinIcon = pin->transform()->Find("Icon");
   row->_PinnedButtonImage = pinIcon ? pinIcon->gameObject()->GetComponent<engine::Image>() : nullptr;
@@ -105,8 +104,9 @@ GameObject* BuildRow(engine::Transform* parent) {
   pin->onClick.Add([ref] {
     if (ref) ref->OnPinButtonClicked();
   });
-  auto* get = ThemedButton("GetRewardButton", main, Theme::ButtonKind::Primary, Localization::GetTranslation("GET"), "",
-                           {1, 0}, {-110, 62}, {190, 100});
+  // A gift: the rewards are collected here; the button stays dim until the quest is ready.
+  auto* get = ThemedButton("GetRewardButton", main, Theme::ButtonKind::Primary, "", "icon/button-treasure", {1, 0},
+                           {-95, 70}, {150, 110});
   row->_GetRewardButton = get;
   get->onClick.Add([ref] {
     if (ref) ref->OnGetRewardButtonClicked();
