@@ -82,6 +82,7 @@ WhimSpeechBubbleItem* BuildSlot(engine::Transform* parent, float x) {
   slot->ItemTextIfNoIcon = Label("Name", rect, "", TextRole::Small, Surface::Light, {0.5f, 0.6f}, {146, 110});
   slot->ItemCountText = Label("Count", rect, "", TextRole::Counter, Surface::Light, {0.5f, 0.13f}, {150, 52});
   slot->_TikIcon = Picture("Tick", rect, Theme::SpriteFor("icon/button-tick"), {0.5f, 0.13f}, {58, 58})->gameObject();
+  slot->_TikIcon->SetActive(false);  // shown, and announced, when the count is first reached
   engine::Ref<WhimSpeechBubbleItem> ref(slot);
   slot->_GiveButton = Widgets::TapArea(rect->gameObject(), [ref] {
     if (ref) ref->OnClicked();
