@@ -17,6 +17,7 @@
 #include "progression/quests/UIQuestGivingInMergingMenu.h"
 #include "screens/quests/UIQuestList.h"
 #include "screens/quests/UIQuestListItem.h"
+#include "core/GameAction.h"
 #include "core/UI_Actions.h"
 #include "tests/e2e/GameSession.h"
 #include "tests/support/TestPeers.h"
@@ -136,7 +137,7 @@ TEST_F(QuestE2E, TheFirstQuestIsHandedInFromTheBubbleAndTheSavesAndARestartAgree
   EXPECT_EQ(Quests::QuestManager::Instance()->PrioritizedWhimQuest()->_QuestID, secondName);
 }
 
-TEST_F(QuestE2E, TheQuestListButtonOpensARowPerQuestAndAPinMovesTheCharactersQuest) {
+TEST_F(QuestE2E, TheQuestListOpensARowPerQuestMovesThePinAndHandsAReadyQuestIn) {
   Session game(ntp.hostPort(), saves.path());
   ASSERT_TRUE(game.t.StepUntil([&] { return game.Ready(); }, 4000));
   game.t.RunFor(1);
@@ -167,6 +168,31 @@ TEST_F(QuestE2E, TheQuestListButtonOpensARowPerQuestAndAPinMovesTheCharactersQue
 
   engine::Input::Scripted().Tap(*list->closeButton()->gameObject());
   ASSERT_TRUE(game.t.StepUntil([] { return Quests::UIQuestList::Instance.get() == nullptr; }, 120));
+
+  // The first quest made ready on the board is handed in from its row's gift button.
+  Merge(game, {1, 1}, {3, 1});
+  Merge(game, {5, 1}, {4, 2});
+  engine::Input::Scripted().Tap(*screen->questListButton()->gameObject());
+  ASSERT_TRUE(game.t.StepUntil([] { return Quests::UIQuestList::Instance.get() != nullptr; }, 120));
+  game.t.RunFor(0.5);
+  list = Quests::UIQuestList::Instance.get();
+  auto* firstRow = list->Rows()[0].get();
+  const auto first = firstRow->AttachedProgress();
+  ASSERT_EQ(first->State(), QuestState::READY_TO_COMPLETE);
+  ASSERT_TRUE(firstRow->getRewardButton()->IsInteractable());
+  const int stars = Currencies::CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::STARS);
+  int checks = 0;
+  GameAction::QuestShouldCheck.Add([&] { ++checks; });
+  engine::Input::Scripted().Tap(*firstRow->getRewardButton()->gameObject());
+  ASSERT_TRUE(game.t.StepUntil([&] { return first->State() == QuestState::COMPLETED; }, 120));
+  game.t.RunFor(1);
+  EXPECT_GE(checks, 2);  // at least the grid's save and the row's own
+  EXPECT_EQ(Currencies::CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::STARS), stars + 10);
+  EXPECT_EQ(list->Rows().size(), 3u);
+  for (const auto& row : list->Rows()) EXPECT_NE(row->AttachedProgress()->_QuestID, first->_QuestID);
+  const auto quests = e2e::ReadSave<QuestData>(saves.path(), "/quest.dat");
+  EXPECT_EQ(quests._WhimQuestProgressSaved->CompletedQuestsID, (std::vector<std::string>{"quest-W1-1"}));
+  EXPECT_EQ(e2e::SavedItemAt(e2e::ReadSave<GridsSave>(saves.path(), "/gridsData.dat"), {4, 2}), "");
 }
 
 // The scripted example of the README plays the first quest through the game binary.
