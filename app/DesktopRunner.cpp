@@ -122,7 +122,7 @@ int RunDesktop(engine::Engine& eng) {
     const auto due = frameStart + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / rate));
     std::this_thread::sleep_until(due);
   }
-  return 0;
+  return eng.app.exitCode;
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "app/GameLinks.h"
 #include "board/builders/BoardTemplates.h"
 #include "core/scenes/builders/StartupScenes.h"
 #include "minigames/GameRoomServices.h"
@@ -15,6 +16,7 @@ namespace app {
 void RegisterGameScenes(engine::Engine& eng) { RegisterGameScenes(eng, {}); }
 
 void RegisterGameScenes(engine::Engine& eng, Game::SceneBuilders::TimeSourceObjects timeSources) {
+  MarkGameAssembled(eng);
   RegisterShopServices();
   RegisterGameRoomShopServices();
   RegisterGameRoomMiniGameServices();

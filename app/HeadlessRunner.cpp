@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "app/GameScenes.h"
+#include "core/GameSettings.h"
 #include "engine/input/InputScript.h"
 #include "engine/net/InternetReachability.h"
 
@@ -37,13 +40,20 @@ class FollowingMonotonicClock final : public engine::MonotonicClock {
 void ConfigureEngine(engine::Engine& eng, bool simulatedClocks) {
   auto& s = eng.settings;
   eng.log.SetMinLevel(engine::ParseLogLevel(s.GetString("logLevel", "info")));
+  GameSettings::AddKnownKeys(s);
+  s.WarnAboutUnknownKeys();
   if (s.Has("seed")) eng.random.Seed(static_cast<std::uint64_t>(s.GetNumber("seed")));
   std::string dir = s.GetString("dataDir", "");
   if (dir.empty()) {
     const char* home = std::getenv("HOME");
     dir = (std::filesystem::path(home ? home : ".") / ".local/share/lanternfield").string();
   }
-  std::filesystem::create_directories(dir);
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec || !std::filesystem::is_directory(dir))
+    throw StartupError("--data-dir '" + dir + "' cannot be used as the data folder (" +
+                       (ec ? ec.message() : std::string("it is not a folder")) +
+                       "); give a folder the game may create or write, e.g. --data-dir /tmp/lanternfield");
   eng.app.persistentDataPath = dir;
   eng.app.systemLanguage = s.GetString("device.language", "English");
   // The game clock trusts network time only while the platform reports a connection.
@@ -58,8 +68,13 @@ void ConfigureEngine(engine::Engine& eng, bool simulatedClocks) {
 int RunHeadless(engine::Engine& eng) {
   ConfigureEngine(eng, true);
   std::unique_ptr<engine::InputScriptPlayer> script;
-  if (eng.settings.Has("input"))
-    script = std::make_unique<engine::InputScriptPlayer>(eng, engine::ReadInputScript(eng.settings.GetString("input")));
+  if (eng.settings.Has("input")) {
+    try {
+      script = std::make_unique<engine::InputScriptPlayer>(eng, engine::ReadInputScript(eng.settings.GetString("input")));
+    } catch (const std::invalid_argument& e) {
+      throw StartupError(std::string("--input: ") + e.what());
+    }
+  }
   RegisterGameScenes(eng);
   eng.scenes.LoadScene(0);
   const float step = 1.0f / 120.0f;
@@ -70,7 +85,7 @@ int RunHeadless(engine::Engine& eng) {
     eng.RequestQuit();
     eng.Tick(step);
   }
-  return 0;
+  return eng.app.exitCode;
 }
 
 }  // namespace app

@@ -1,6 +1,9 @@
 // The game's entry point. `--headless` runs the frame loop with a fixed step of 1/120 s as
 // fast as it can; the clocks the game reads follow game time, so a run repeats exactly.
 // Without it the game opens its desktop window (where the build has one).
+//
+// Exit codes: 0 after a normal run; 2 when the command line, the settings, the save key, the
+// content or the data folder is wrong (the log says which); 1 when the game failed otherwise.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -17,11 +20,13 @@ int main(int argc, char** argv) {
     eng.settings.ParseCommandLine(argc, argv);
   } catch (const std::exception& ex) {
     std::fprintf(stderr, "%s\n%s", ex.what(), engine::Settings::Usage().c_str());
-    return 2;
+    return engine::kExitBadConfiguration;
   }
   if (eng.settings.GetBool("help")) {
     std::fputs(engine::Settings::Usage().c_str(), stdout);
-    std::fputs("Without --headless the game opens a window; --set window.width=W --set window.height=H sizes it.\n",
+    std::fputs("Without --headless the game opens a window; --set window.width=W --set window.height=H sizes it.\n"
+               "Exit codes: 0 after a normal run, 2 when an option, a setting, the save key, the content or the\n"
+               "data folder is wrong (the log says which), 1 when the game failed otherwise.\n",
                stdout);
     return 0;
   }
@@ -33,6 +38,9 @@ int main(int argc, char** argv) {
     std::fputs("this build has no window (configure with -DLF_DESKTOP=ON); run with --headless\n", stderr);
     return 1;
 #endif
+  } catch (const app::StartupError& ex) {
+    std::fprintf(stderr, "ERROR %s\n", ex.what());
+    return engine::kExitBadConfiguration;
   } catch (const std::exception& ex) {
     std::fprintf(stderr, "ERROR %s\n", ex.what());
     return 1;

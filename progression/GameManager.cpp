@@ -21,6 +21,7 @@
 #include "core/save/UserPreferences.h"
 #include "core/scenes/LoadingController.h"
 #include "core/time/DateTimeHelper.h"
+#include "core/time/StoredTime.h"
 #include "core/time/TimeManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/TimeSpan.h"
@@ -66,9 +67,11 @@ bool LoadingIsShowing() {
   return loading && loading->IsShowing();
 }
 
+// Counters show the new balance at once, not the last world's.
 void SetStars(PlayerData& player, int count) {
   for (const auto& balance : player._Currency)
     if (balance && balance->_Type == CurrencyType::STARS) balance->_Count = count;
+  GameAction::CurrencyUIShouldRefresh.Invoke(CurrencyType::STARS);
 }
 
 // Runs `action` at once while network time is valid, else in the first frame in which it is.
@@ -84,6 +87,23 @@ void DoWithValidTime(engine::Component& owner, std::function<void()> action) {
     return;
   }
   owner.StartRoutine(RunWhenTimeIsValid(std::move(action)));
+}
+
+// The sound switches the audio player created before the re-read (the file may not have them
+// yet), added to the re-read record; a switch the file has stays as the file says.
+void KeepSoundSwitches(const PlayerData* before, PlayerData& after) {
+  if (!before || !before->soundSaveData || &after == before) return;
+  if (!after.soundSaveData) after.soundSaveData = std::make_shared<SoundSaveData>();
+  auto& kept = after.soundSaveData->soundSaveDatas;
+  bool added = false;
+  for (const auto& entry : before->soundSaveData->soundSaveDatas) {
+    if (!entry) continue;
+    const bool known = std::any_of(kept.begin(), kept.end(), [&](const auto& k) { return k && k->type == entry->type; });
+    if (known) continue;
+    kept.push_back(std::make_shared<SoundData>(*entry));
+    added = true;
+  }
+  if (added) Prefs().SavePlayerData();
 }
 
 // One save row per tile of the world's grid layout.
@@ -106,15 +126,32 @@ void GameManager::Awake() {
     return;
   }
   Instance = this;
+  // What start-up changed while the save gate was closed lives only in memory; the re-read must
+  // not throw it away.
+  const std::shared_ptr<PlayerData> beforeReload = Prefs().playerData();
   Prefs().Load();
+  KeepSoundSwitches(beforeReload.get(), Player());
+  FallBackFromUnknownWorld();
   _GameTime = engine::DateTime::MinValue();
   Localization::SetLanguage();
-  if (auto& onGameStarted = GameManagerSeams::Get().onGameStarted) onGameStarted();
+  GameManagerSeams::Get().onGameStarted();
   DoWithValidTime(*this, [this] {
     if (Player()._DateTimeValue.empty()) SetDateTime();
   });
   GameAction::OnNPCTaken.Add(this, &GameManager::OnNPCTaken);
   StartRoutine(CheckIfLastWorldEndedRoutine());
+}
+
+void GameManager::FallBackFromUnknownWorld() {
+  PlayerData& player = Player();
+  const auto& worlds = WorldsInOrder();
+  if (!player._IsWorldConfigured || worlds.empty() || !worlds.front() || CurrentWorld()) return;
+  // The player goes on in the first world with everything else they have; the grid rows stay
+  // and are matched to its tiles as they are.
+  engine::Log::Warning("The saved world \"" + player._worldName + "\" is not in the game's content; playing \"" +
+                       worlds.front()->Name + "\" instead");
+  player._worldName = worlds.front()->Name;
+  Prefs().SavePlayerData();
 }
 
 void GameManager::OnDestroy() {
@@ -154,7 +191,7 @@ engine::Routine GameManager::ManageGameSetup() {
   co_await engine::NextFrame();
 
   Bar(0.96f);
-  if (auto& setup = GameManagerSeams::Get().setupDailyQuests) setup();
+  GameManagerSeams::Get().setupDailyQuests();
   Bar(1.0f);
   if (CanShowNewWorld()) OnNextWorldShouldBeConfigured();
   co_await engine::NextFrame();
@@ -176,12 +213,10 @@ engine::Routine GameManager::ManageGameSetup() {
   }
   GameAction::TryStartTutorial.Invoke();
   GameManagerSeams& seams = GameManagerSeams::Get();
-  if (seams.manageMaxRewarded) seams.manageMaxRewarded();
-  if (seams.adsShouldCount) seams.adsShouldCount(true);
-  if (seams.initBackToGameNotification) seams.initBackToGameNotification();
-  DoWithValidTime(*this, [] {
-    if (auto& show = GameManagerSeams::Get().showMiniGamePopups) show();
-  });
+  seams.manageMaxRewarded();
+  seams.adsShouldCount(true);
+  seams.initBackToGameNotification();
+  DoWithValidTime(*this, [] { GameManagerSeams::Get().showMiniGamePopups(); });
   Town::TownTasksChecks::CheckCanBuyFurniture(*Prefs().townTasksDatas());
 }
 
@@ -254,7 +289,7 @@ void GameManager::CheckDuplicatesShouldDissappear() {
       const engine::DateTime now = GameTime();
       for (const auto& row : grids->_WorldGridTileSave->_GridTilesForSave) {
         if (!row || !row->_IsDuplicate) continue;
-        const double age = (now - engine::DateTime::FromFileTimeUtc(row->_DateOfCreation)).TotalSeconds();
+        const double age = StoredTime::Elapsed(StoredTime::SettleFileTime(row->_DateOfCreation, now), now).TotalSeconds();
         if (age < lifetime) continue;
         row->_IsDuplicate = false;
         row->_State = Grids::WorldGridTileState::EMPTY;
@@ -281,8 +316,11 @@ void GameManager::Update() {
   CheckInternetConnection();
   if (!TimeIsValid()) return;
   const engine::DateTime now = GameTime();
+  // A world date ahead of the clock would hold this check shut until the clock caught up.
+  _GameTime = StoredTime::Bounded(_GameTime, now);
   if (now - _GameTime <= engine::TimeSpan::FromSeconds(5.0)) return;
   ManageNPCSave();
+  SettleWorldDates();
   // The stamp reaches the player file with that file's next write.
   Player()._DateTimeValue = DateTimeHelper::DateTimeToText(now);
   _GameTime = DateTimeHelper::DateTimeParse(Player()._DateTimeValue);
@@ -332,12 +370,25 @@ void GameManager::UpdateNPCSaves() {
       }
       NPCSave& save = **it;
       if (!save._generateCurrency) continue;
-      const double seconds = (now - DateTimeHelper::DateTimeParse(save._StartGenerateTime)).TotalSeconds();
+      // A start in the future or one that cannot be read begins the generation now.
+      const double seconds =
+          StoredTime::Elapsed(StoredTime::SettleOrNow(save._StartGenerateTime, now), now).TotalSeconds();
       save._PassedTimeToGenerateCurrencyInTicks =
           static_cast<std::int64_t>(std::trunc(seconds)) * engine::TimeSpan::TicksPerSecond;
     }
   }
   prefs.SaveNPC();
+}
+
+void GameManager::SettleWorldDates() {
+  const engine::DateTime now = GameTime();
+  PlayerData& player = Player();
+  StoredTime::Settle(player._DateTimeValue, now);
+  for (const auto& date : player._worldsDatesDatas) {
+    if (!date) continue;
+    StoredTime::Settle(date->StartDate, now);
+    if (!date->EndDate.empty()) StoredTime::Settle(date->EndDate, now);
+  }
 }
 
 void GameManager::SetDateTime() {

@@ -70,6 +70,8 @@ class GameManager : public engine::Component, public IGameSetup {
   void ManageNPCSave();
   // The game time into the player record as text; writes the player file.
   void SetDateTime();
+  // World dates saved ahead of the clock (a time source that ran ahead) count as now.
+  void SettleWorldDates();
   // The clean-up when the player enters the first world added by a content update.
   void CleanupAfterNewWorldsAdd();
   // Repairs the world fields of a save made before worlds were added; nothing calls it.
@@ -79,6 +81,8 @@ class GameManager : public engine::Component, public IGameSetup {
   bool IsSwitchingWorld() const { return _switchingWorld; }
 
  private:
+  // A saved world the content no longer has: the first world, with a warning.
+  void FallBackFromUnknownWorld();
   void CheckTownTasksDatas();
   void CheckSkinsDatas();
   void SetupWorld();

@@ -1,28 +1,38 @@
 #pragma once
 // GamePlay::GameManagerSeams: what the game room's manager asks of parts that are assembled after
-// it: the shop's services and the mini-games. Each is filled when the game is put together; an
-// empty one does nothing, which is the least harm: no analytics event, no popup.
-#include <functional>
-
+// it: the shop's services and the mini-games. The game's assembly fills each link; an empty one
+// does nothing (and says so in the assembled game), which is the least harm: no analytics event,
+// no popup.
+#include "core/links/Link.h"
 #include "engine/core/Engine.h"
 
 namespace GamePlay {
 
 struct GameManagerSeams {
   // AnalyticsController.OnGameStarted.
-  std::function<void()> onGameStarted;
+  Link<void()> onGameStarted{"GameManagerSeams.onGameStarted"};
   // DailyQuestManager.Setup.
-  std::function<void()> setupDailyQuests;
+  Link<void()> setupDailyQuests{"GameManagerSeams.setupDailyQuests"};
   // AdsController.ManageMaxRewarded.
-  std::function<void()> manageMaxRewarded;
+  Link<void()> manageMaxRewarded{"GameManagerSeams.manageMaxRewarded"};
   // AdsController.ShouldCount.
-  std::function<void(bool)> adsShouldCount;
+  Link<void(bool)> adsShouldCount{"GameManagerSeams.adsShouldCount"};
   // NotificationController.InitBackToGameNotification.
-  std::function<void()> initBackToGameNotification;
+  Link<void()> initBackToGameNotification{"GameManagerSeams.initBackToGameNotification"};
   // MiniGameManager.ShowPopups.
-  std::function<void()> showMiniGamePopups;
+  Link<void()> showMiniGamePopups{"GameManagerSeams.showMiniGamePopups"};
 
   static GameManagerSeams& Get() { return engine::Engine::Current().Service<GameManagerSeams>(); }
+
+  template <class V>
+  void ForEachLink(V&& visit) const {
+    visit(onGameStarted);
+    visit(setupDailyQuests);
+    visit(manageMaxRewarded);
+    visit(adsShouldCount);
+    visit(initBackToGameNotification);
+    visit(showMiniGamePopups);
+  }
 };
 
 }  // namespace GamePlay

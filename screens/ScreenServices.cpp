@@ -6,7 +6,9 @@
 #include "board/mergescreen/MergingController.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "progression/GameManager.h"
 #include "progression/currencies/CurrencyManager.h"
+#include "screens/collection/CollectionRecord.h"
 #include "screens/quests/QuestServices.h"
 #include "screens/ui/ScreenSeams.h"
 #include "screens/ui/UIButton.h"
@@ -29,6 +31,10 @@ void MakeDropButton(engine::Button* button, UI::UIButtonType type) {
 void RegisterScreenServices() {
   RegisterQuestServices();
   auto& seams = UI::ScreenSeams::Get();
+  seams.canShowNewWorld = [] {
+    auto* gm = GamePlay::GameManager::Instance.get();
+    return gm && gm->CanShowNewWorld();
+  };
   seams.canShowSoldItemsPanel = []() -> std::pair<bool, std::pair<int, int>> {
     if (auto* currencies = Currencies::CurrencyManager::Instance()) return currencies->CanShowSoldItemsPanel();
     return {false, {0, 0}};
@@ -37,6 +43,8 @@ void RegisterScreenServices() {
     auto* grid = dynamic_cast<Grids::WorldMergingGridController*>(BoardLinks::Current().worldGrid());
     return grid && grid->GrabbedItem();
   };
+  // Every item the board produces goes into the collection book's record.
+  BoardLinks::Current().tryAddCollectedItem = [](const Item* item) { Collection::CollectionRecord::TryAddItem(item); };
   MergeScreenLinks::Current().setUpButtons = [](MergingController* root) {
     if (!root) return;
     MakeDropButton(root->backPackButton(), UI::UIButtonType::BAGPACK);

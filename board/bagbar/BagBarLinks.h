@@ -1,11 +1,11 @@
 #pragma once
 // BagBarLinks: what the bag bar asks of the subsystems above the board - the energy balance,
-// the world being played and analytics. Each is filled at start-up;
-// an entry nobody filled gives the neutral answer, so the bar runs alone in tests.
-#include <functional>
+// the world being played and analytics. The game's assembly fills each link; an empty one gives
+// the neutral answer (and says so in the assembled game), so the bar runs alone in tests.
 #include <string>
 #include <vector>
 
+#include "core/links/Link.h"
 #include "engine/core/Engine.h"
 #include "engine/assets/Sprite.h"
 
@@ -15,25 +15,29 @@ class BagBarLinks {
  public:
   static BagBarLinks& Current() { return engine::Engine::Current().Service<BagBarLinks>(); }
 
-  std::function<int()> energyBalance;
-  std::function<void(int amount)> consumeEnergy;
+  Link<int()> energyBalance{"BagBarLinks.energyBalance"};
+  Link<void(int amount)> consumeEnergy{"BagBarLinks.consumeEnergy"};
   // The bags a new world starts with, in the order its designers listed them.
-  std::function<std::vector<const Item*>()> initialBags;
+  Link<std::vector<const Item*>()> initialBags{"BagBarLinks.initialBags"};
   // The pad picture under the bags of the world being played.
-  std::function<engine::SpritePtr()> bagPadIcon;
-  std::function<void(const std::string& bagName)> generatorDepleted;
-  std::function<void(const std::string& bagName)> generatorRefilledDepleted;
+  Link<engine::SpritePtr()> bagPadIcon{"BagBarLinks.bagPadIcon"};
+  Link<void(const std::string& bagName)> generatorDepleted{"BagBarLinks.generatorDepleted"};
+  Link<void(const std::string& bagName)> generatorRefilledDepleted{"BagBarLinks.generatorRefilledDepleted"};
 
-  int EnergyBalance() const { return energyBalance ? energyBalance() : 0; }
-  void ConsumeEnergy(int amount) const {
-    if (consumeEnergy) consumeEnergy(amount);
-  }
-  std::vector<const Item*> InitialBags() const { return initialBags ? initialBags() : std::vector<const Item*>{}; }
-  engine::SpritePtr BagPadIcon() const { return bagPadIcon ? bagPadIcon() : nullptr; }
-  void GeneratorDepleted(const std::string& name) const {
-    if (generatorDepleted) generatorDepleted(name);
-  }
-  void GeneratorRefilledDepleted(const std::string& name) const {
-    if (generatorRefilledDepleted) generatorRefilledDepleted(name);
+  int EnergyBalance() const { return energyBalance(); }
+  void ConsumeEnergy(int amount) const { consumeEnergy(amount); }
+  std::vector<const Item*> InitialBags() const { return initialBags(); }
+  engine::SpritePtr BagPadIcon() const { return bagPadIcon(); }
+  void GeneratorDepleted(const std::string& name) const { generatorDepleted(name); }
+  void GeneratorRefilledDepleted(const std::string& name) const { generatorRefilledDepleted(name); }
+
+  template <class V>
+  void ForEachLink(V&& visit) const {
+    visit(energyBalance);
+    visit(consumeEnergy);
+    visit(initialBags);
+    visit(bagPadIcon);
+    visit(generatorDepleted);
+    visit(generatorRefilledDepleted);
   }
 };

@@ -18,6 +18,7 @@
 #include "core/save/records/ContentAssetIds.h"
 #include "core/save/records/TutorialSaveData.h"
 #include "core/time/DateTimeHelper.h"
+#include "core/time/StoredTime.h"
 #include "core/time/TimeManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -97,9 +98,9 @@ int UIBag::CooldownSeconds(const Item* bag) { return bag ? bag->BagCooldownTime(
 
 float UIBag::CooldownLeft(PlayerData::UIItemBagSlot& slot) {
   if (!slot._IsOnCooldown) return 0;
-  const engine::DateTime started = DateTimeHelper::DateTimeParse(slot._CooldownStartTime);
-  const double gone = (Now() - started).TotalSeconds();
-  const float left = static_cast<float>(CooldownSeconds(slot.BagItem()) - gone);
+  const engine::DateTime now = Now();
+  const engine::DateTime started = StoredTime::Settle(slot._CooldownStartTime, now);
+  const float left = static_cast<float>(StoredTime::RemainingSeconds(started, CooldownSeconds(slot.BagItem()), now));
   if (left <= 0) {
     slot._IsOnCooldown = false;
     SavePlayer();

@@ -159,17 +159,24 @@ std::tuple<UIBagUpgradeResult, UIBag*, bool> UIBags::OnShouldUpgradeItemBag(cons
   PlayerData* player = Player();
   if (player && player->_UIBagSaved) {
     const auto& slots = player->_UIBagSaved->_UIItemBagSlots;
-    for (const auto& slot : slots) {
-      if (!slot || slot->_IsEmpty || slot->BagItem() != itemBagWhichIsGivenToMakeUpgrade) continue;
-      FillSlot(*slot, itemBagWhichIsGivenToMakeUpgrade ? itemBagWhichIsGivenToMakeUpgrade->MergeItem() : nullptr);
-      SavePlayer();
-      return {UIBagUpgradeResult::MERGED, ViewOf(slot), false};
+    // A bag at the end of its chain has nothing to upgrade to: it takes a free slot like any
+    // other bag, so no slot is ever left holding no bag.
+    const Item* upgrade = itemBagWhichIsGivenToMakeUpgrade ? itemBagWhichIsGivenToMakeUpgrade->MergeItem() : nullptr;
+    if (upgrade) {
+      for (const auto& slot : slots) {
+        if (!slot || slot->_IsEmpty || slot->BagItem() != itemBagWhichIsGivenToMakeUpgrade) continue;
+        FillSlot(*slot, upgrade);
+        SavePlayer();
+        return {UIBagUpgradeResult::MERGED, ViewOf(slot), false};
+      }
     }
-    for (const auto& slot : slots) {
-      if (!slot || !slot->_IsEmpty) continue;
-      FillSlot(*slot, itemBagWhichIsGivenToMakeUpgrade);
-      SavePlayer();
-      return {UIBagUpgradeResult::FILLED_EMPTY, ViewOf(slot), true};
+    if (itemBagWhichIsGivenToMakeUpgrade) {
+      for (const auto& slot : slots) {
+        if (!slot || !slot->_IsEmpty) continue;
+        FillSlot(*slot, itemBagWhichIsGivenToMakeUpgrade);
+        SavePlayer();
+        return {UIBagUpgradeResult::FILLED_EMPTY, ViewOf(slot), true};
+      }
     }
   }
   Logger::LogError(this, "Bag empty slot not found!");

@@ -1,6 +1,7 @@
 #include "board/builders/MergeScreenBuilder.h"
 
 #include "board/bagbar/UIBag.h"
+#include "board/bagbar/UIBagSelectionRing.h"
 #include "board/bagbar/UIBagTimer.h"
 #include "board/bagbar/UIBags.h"
 #include "board/builders/WorldGridBuilder.h"
@@ -67,6 +68,15 @@ void Fill(engine::RectTransform* rect, float inset = 0) {
 
 UIBag* BuildSlot(engine::Transform* bar, UIBags* bags, const DataContainer* tuning) {
   auto* root = Child("BagSlot", bar);
+  // The ring of the selected bag, under everything else of the slot.
+  auto* ringRect = Child("SelectionRing", root);
+  Fill(ringRect, -14);
+  auto* ring = ringRect->gameObject()->AddComponent<engine::Image>();
+  ring->SetSprite(Theme::SpriteFor("ui/ring"));
+  ring->SetPreserveAspect(true);
+  ring->SetColor(Theme::Colors::Highlight);
+  ring->SetRaycastTarget(false);
+  ringRect->gameObject()->SetActive(false);
   auto* padRect = Child("Pad", root);
   Fill(padRect);
   auto* pad = padRect->gameObject()->AddComponent<engine::Image>();
@@ -129,6 +139,9 @@ UIBag* BuildSlot(engine::Transform* bar, UIBags* bags, const DataContainer* tuni
   bag->_BagIconCanvasGroup = group;
   bag->_UIBagTimer = timer;
   bag->_UI_ItemBags = bags;
+  auto* selection = root->gameObject()->AddComponent<UIBagSelectionRing>();
+  selection->_bag = bag;
+  selection->_ring = ringRect->gameObject();
   engine::Ref<UIBag> ref(bag);
   button->onClick.Add([ref] {
     if (ref) ref->TriggerBagClickedEvent();

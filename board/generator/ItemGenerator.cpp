@@ -23,6 +23,7 @@
 #include "core/save/UserPreferences.h"
 #include "core/save/records/ContentAssetIds.h"
 #include "core/save/records/PlayerData.h"
+#include "core/time/StoredTime.h"
 #include "core/time/TimeManager.h"
 #include "core/utility/ItemWithWeight.h"
 #include "core/utility/OwnRandom.h"
@@ -291,7 +292,10 @@ engine::Routine ItemGenerator::ExtraItemDropRoutine(float chance, const Item* pr
       return player && player->_BombTutorialShown;
     });
     if (auto save = WorldSave()) {
-      const engine::TimeSpan since = TimeManager::ElapsedTime(engine::DateTime(save->Bomb_DateOfLastSpawnTicks));
+      const engine::DateTime now =
+          TimeManager::Instance ? TimeManager::Instance->GetActualTime() : engine::DateTime::UtcNow();
+      const engine::TimeSpan since =
+          StoredTime::Elapsed(StoredTime::SettleTicks(save->Bomb_DateOfLastSpawnTicks, now), now);
       if (since.TotalSeconds() < newItem->BombSpawnCooldownTime()) co_return;
     }
   }

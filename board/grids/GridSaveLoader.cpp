@@ -1,5 +1,6 @@
 #include "board/grids/GridSaveLoader.h"
 
+#include "core/time/StoredTime.h"
 #include "engine/core/Log.h"
 #include "engine/time/DateTime.h"
 
@@ -26,10 +27,8 @@ std::vector<LoadedWorldTile> GridSaveLoader::LoadWorld(const WorldGrid& layout, 
       [&](const GridTileForSave<WorldGridTileState>& row) {
         // A creation date after now (a clock set back) must not give a duplicate more than its
         // whole life.
-        const double age = (static_cast<double>(nowFileTime) - static_cast<double>(row._DateOfCreation)) /
-                           static_cast<double>(engine::TimeSpan::TicksPerSecond);
-        const double left = static_cast<double>(lifetime) - age;
-        return static_cast<float>(std::clamp(left, 0.0, static_cast<double>(lifetime)));
+        return static_cast<float>(StoredTime::RemainingSeconds(StoredTime::FromFileTime(row._DateOfCreation),
+                                                               lifetime, StoredTime::FromFileTime(nowFileTime)));
       });
 }
 

@@ -18,6 +18,7 @@
 #include "core/save/UserPreferences.h"
 #include "core/save/records/ContentAssetIds.h"
 #include "core/time/DateTimeHelper.h"
+#include "core/time/StoredTime.h"
 #include "core/time/TimeManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -28,6 +29,10 @@
 namespace {
 
 Grids::IWorldGrid* WorldGrid() { return BoardLinks::Current().worldGrid(); }
+
+engine::DateTime GameNow() {
+  return TimeManager::Instance ? TimeManager::Instance->GetActualTime() : engine::DateTime::UtcNow();
+}
 
 }  // namespace
 
@@ -278,8 +283,9 @@ engine::TimeSpan ItemManager::GetWandTimeLeft() const {
     return {};
   }
   const double cooldown = _Item ? _Item->WandCooldownTime() : 0;
-  const engine::DateTime started = DateTimeHelper::DateTimeParse(row->_WandCooldownStartedTime);
-  return engine::TimeSpan::FromSeconds(cooldown - TimeManager::ElapsedTime(started).TotalSeconds());
+  const engine::DateTime now = GameNow();
+  const engine::DateTime started = StoredTime::Settle(row->_WandCooldownStartedTime, now);
+  return engine::TimeSpan::FromSeconds(StoredTime::RemainingSeconds(started, cooldown, now));
 }
 
 engine::TimeSpan ItemManager::GetBombTimeLeft() const {
@@ -435,8 +441,9 @@ void ItemManager::CooldownStep() {
   auto row = SaveRow();
   if (!row || !_Item || !TimeManager::Instance) return;
   const double cooldown = _Item->WandCooldownTime();
-  const engine::DateTime started = DateTimeHelper::DateTimeParse(row->_WandCooldownStartedTime);
-  const double seconds = (TimeManager::Instance->GetActualTime() - started).TotalSeconds();
+  const engine::DateTime now = TimeManager::Instance->GetActualTime();
+  const engine::DateTime started = StoredTime::Settle(row->_WandCooldownStartedTime, now);
+  const double seconds = StoredTime::Elapsed(started, now).TotalSeconds();
   if (seconds > cooldown) row->_IsOnWandCooldown = false;
   if (_ItemVisuals)
     _ItemVisuals->SetCooldown(row->_IsOnWandCooldown,

@@ -1,9 +1,19 @@
 #include "core/database/GameData.h"
 
 #include "core/database/ConfigurationDatabase.h"
+#include "core/database/DatabaseError.h"
+#include "engine/core/Log.h"
 
 void GameData::Awake() {
-  DatabaseReferences = ConfigurationDatabase::Get().LoadRoot(kRootName);
+  try {
+    DatabaseReferences = ConfigurationDatabase::Get().LoadRoot(kRootName);
+  } catch (const DatabaseError& e) {
+    // Broken content is the developer's to mend (the setting "content.dir" names the folder);
+    // the run ends with an error code rather than waiting behind the loading screen.
+    engine::Log::Error(std::string("[GameData] ") + e.what());
+    engine::Application::QuitWithError();
+    return;
+  }
   extraItemDrops = DatabaseReferences->DataContainer() ? DatabaseReferences->DataContainer()->extraItemDrops()
                                                        : std::vector<ExtraItemDrop>{};
 }
@@ -12,5 +22,5 @@ void GameData::RecreateExtraItemDrops() {
   extraItemDrops = DatabaseReferences && DatabaseReferences->DataContainer()
                        ? DatabaseReferences->DataContainer()->extraItemDrops()
                        : std::vector<ExtraItemDrop>{};
-  if (const auto& hook = MiniGameExtraDrops::Get().addExtraDropsFromMiniGames) hook();
+  MiniGameExtraDrops::Get().addExtraDropsFromMiniGames();
 }

@@ -91,6 +91,7 @@ class SaveData {
   // record's defaults, saved at once (so written only through an open gate).
   template <class T>
   void LoadData(std::shared_ptr<T>& record, const std::string& fileName) {
+    files_.RemoveInterruptedWrite(fileName);
     files_.Load(record, fileName);
   }
   // Writes one record's file when the gate is open; with the gate closed the change stays in

@@ -3,14 +3,24 @@
 // the persistent data folder, each holding the stored form of the record's JSON text (see DES).
 //
 // What the player keeps matters more than any one start-up, so:
-//  - a write replaces the file atomically; when it fails the old file stays and an error is logged;
-//  - a file that cannot be read, decoded, decrypted or parsed is renamed to
-//    "<name>.corrupt-<UTC yyyyMMdd-HHmmss>", logged by name and reason (never its content), and its
-//    record starts from the defaults, so one damaged file costs that record alone;
+//  - a write replaces the file atomically; when it fails the old file stays and the error is
+//    logged once (naming the data folder) until the file is written again. A failed file is
+//    tried again, with its newest text, at the first request for any file after a pause that
+//    grows from 1 s to 30 s; a request for it before then only keeps the newer text. So a folder
+//    that becomes writable again gets every record (the player file is asked for every frame);
+//  - a file that cannot be read, decoded, decrypted or parsed, or is larger than any record can
+//    be (kMaxFileBytes), is renamed to "<name>.corrupt-<UTC yyyyMMdd-HHmmss>", logged by name and
+//    reason (never its content), and its record starts from the defaults, so one damaged file
+//    costs that record alone;
+//  - a field whose value has the wrong type or is out of range reads as its default with a
+//    warning naming the file and the key; the rest of the record loads, and an exact copy of the
+//    untouched file is kept under the same set-aside name;
 //  - a file is not rewritten when its text would not change (some files are saved every frame);
 //  - nothing is written while the save gate is closed.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +37,8 @@ class SaveFiles {
   // written with, so existing files stay readable.
   static constexpr const char* kKeySetting = "save.key";
   static constexpr const char* kDefaultKey = "q7wz2kx9";
+  // No record comes near this; a larger file is set aside without being read.
+  static constexpr std::uintmax_t kMaxFileBytes = 16u * 1024u * 1024u;
 
   // The save key from the settings (or `fallback` when none is set). Throws std::invalid_argument,
   // naming the setting and the length but never the key, when it is not 8 bytes.
@@ -52,17 +64,39 @@ class SaveFiles {
 
   bool canSave() const { return canSave_ && canSave_(); }
 
+  // Some file's last write failed and waits for its retry: progress is not reaching the disk.
+  bool writesFailing() const { return !failing_.empty(); }
+  // Removes what a killed write of `fileName` left behind (its temporary file), with a note in
+  // the log; the file itself keeps its last complete content.
+  void RemoveInterruptedWrite(const std::string& fileName);
+
  private:
+  // A file whose newest text has not reached the disk yet.
+  struct FailedWrite {
+    std::string text;
+    double nextAttempt = 0;  // monotonic seconds
+    double pause = 1;
+  };
+  // Writes the failed files whose pause is over, except `skip` (the caller writes it now).
+  void RetryDueWrites(const std::string& skip);
+  bool Attempt(const std::string& fileName, const std::string& text);
   // The plain text of the file; none when there is no file or it was set aside.
   std::optional<std::string> ReadText(const std::string& fileName);
   bool WriteText(const std::string& fileName, const std::string& text);
   void SetAside(const std::string& fileName, const std::string& reason);
+  // Warns of each field read as its default and keeps a copy of the file as it was.
+  // A text already kept aside (the gate was closed, so the file is unchanged) is not kept twice.
+  void KeepDamagedOriginal(const std::string& fileName, const std::string& text,
+                           const engine::io::FieldProblems& problems);
   void Remember(const std::string& fileName, std::string text) { written_[fileName] = std::move(text); }
 
   std::optional<std::string> key_;
   std::function<bool()> canSave_;
   // The text each file is known to hold, from its last read or write.
   std::unordered_map<std::string, std::string> written_;
+  // The damaged text of each file last kept aside.
+  std::unordered_map<std::string, std::string> keptAside_;
+  std::map<std::string, FailedWrite> failing_;
 };
 
 template <class T>
@@ -70,9 +104,17 @@ void SaveFiles::Load(std::shared_ptr<T>& record, const std::string& fileName) {
   auto fresh = std::make_shared<T>();  // the reader's start: the constructor's defaults
   if (std::optional<std::string> text = ReadText(fileName)) {
     try {
-      engine::io::FromText(*text, *fresh);
-      Remember(fileName, std::move(*text));
+      engine::io::FieldProblems problems;
+      engine::io::FromText(*text, *fresh, problems);
+      if (problems.empty()) {
+        Remember(fileName, std::move(*text));
+        record = std::move(fresh);
+        return;
+      }
+      KeepDamagedOriginal(fileName, *text, problems);
+      // The repaired record replaces the file at once, so the next read finds it sound.
       record = std::move(fresh);
+      Save(*record, fileName);
       return;
     } catch (const std::exception& e) {
       SetAside(fileName, e.what());

@@ -11,7 +11,7 @@ UserPreferences::UserPreferences() {
   } catch (const std::invalid_argument& e) {
     Logger::LogError("UserPreferences", std::string(e.what()) +
                                             " The game stops without reading or writing any save file.");
-    engine::Application::Quit();
+    engine::Application::QuitWithError();
   }
   saveData_ = std::make_unique<SaveData>(std::move(key), [this] { return _canSave; });
 }

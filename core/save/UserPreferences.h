@@ -12,7 +12,7 @@
 class UserPreferences : public Singleton<UserPreferences> {
  public:
   // Reads the fourteen files. A save key that is not 8 bytes is a broken configuration: it is
-  // logged, the game is asked to quit, and the folder is left as it is (nothing is read as
+  // logged, the game is asked to quit with an error exit code, and the folder is left as it is (nothing is read as
   // damaged or written with the wrong key).
   UserPreferences();
 

@@ -1,5 +1,7 @@
 #include "core/scenes/LoadingController.h"
 
+#include "core/localization/Localization.h"
+#include "engine/text/LocalizationSettings.h"
 #include "engine/tween/Tweens.h"
 
 namespace Game {
@@ -48,6 +50,31 @@ void LoadingController::ShowError(const std::string& message) {
     text->SetText(message);
     text->gameObject()->SetActive(true);
   }
+}
+
+}  // namespace Game
+
+namespace {
+// The loading screen may speak before the game manager picks the language; the pick is the
+// same (the device's language), made early.
+std::string Translated(const char* key) {
+  if (!engine::LocalizationSettings::Current().SelectedLocale()) Localization::SetLanguage();
+  return Localization::GetTranslation(key);
+}
+}  // namespace
+
+namespace Game {
+
+void LoadingController::ShowLoadingFailed() {
+  ShowWaitingForTime(false);
+  ShowError(Translated(kLoadingFailedKey));
+}
+
+void LoadingController::ShowWaitingForTime(bool show) {
+  auto* text = _waitingText.get();
+  if (!text) return;
+  if (show) text->SetText(Translated(kWaitingForTimeKey));
+  text->gameObject()->SetActive(show);
 }
 
 }  // namespace Game

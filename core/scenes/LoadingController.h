@@ -23,6 +23,8 @@ class LoadingController : public Singleton<LoadingController> {
   engine::Ref<engine::Image> _progressBarFill;
   // Shown when the game cannot go on (a world asset that never loaded); may be none.
   engine::Ref<engine::Text> _errorText;
+  // Shown while the game waits long for network time; may be none.
+  engine::Ref<engine::Text> _waitingText;
   float _fadeTime = 0.5f;
 
   void ShowLoading(LoadingType type);
@@ -32,6 +34,14 @@ class LoadingController : public Singleton<LoadingController> {
   // Where the bar was last sent (it gets there over a short tween).
   float progressBarTarget() const { return _progressBarTarget; }
   void ShowError(const std::string& message);
+
+  // The locale keys of the screen's texts.
+  static constexpr const char* kLoadingFailedKey = "LOADING_FAILED";
+  static constexpr const char* kWaitingForTimeKey = "WAITING_FOR_TIME";
+  // The error text, in the player's language: the game cannot start.
+  void ShowLoadingFailed();
+  // The notice, in the player's language, that the game still waits for network time.
+  void ShowWaitingForTime(bool show);
 
  private:
   void ShowPart(LoadingType type);

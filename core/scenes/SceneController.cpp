@@ -14,10 +14,6 @@
 
 namespace Game {
 
-namespace {
-constexpr const char* kCannotStartText = "The game could not load its data. Please restart the game.";
-}
-
 engine::Routine SceneController::Initialize() {
   auto& scenes = engine::Engine::Current().scenes;
   co_await scenes.LoadSceneAsync(Scenes::LoadingScene::sceneName, engine::LoadSceneMode::Additive);
@@ -33,7 +29,10 @@ const Worlds::World* SceneController::ChooseWorld(const GameWindow::DatabaseRefe
   if (!root || !root->WorldsContainer() || root->WorldsContainer()->Items.empty()) return nullptr;
   const auto& worlds = root->WorldsContainer()->Items;
   const PlayerData& player = *UserPreferences::Instance()->playerData();
-  return player._IsWorldConfigured ? player.GetCurrentWorld(root) : worlds.front();
+  const Worlds::World* saved = player._IsWorldConfigured ? player.GetCurrentWorld(root) : nullptr;
+  // A saved world the content no longer has is replaced by the first one when the game room
+  // re-reads the saves; its assets are the ones to load.
+  return saved ? saved : worlds.front();
 }
 
 float SceneController::HeldLoadFill(float progress) { return std::min(progress * 0.5f + 0.3f, 0.75f); }
@@ -44,7 +43,8 @@ engine::Routine SceneController::LoadGameRoomScene() {
   LoadingController* loading = LoadingController::Instance();
   if (!world) {
     engine::Log::Error("The game cannot start: the configuration has no world to play");
-    if (loading) loading->ShowError(kCannotStartText);
+    if (loading) loading->ShowLoadingFailed();
+    engine::Application::QuitWithError();  // broken content; the log says what to mend
     co_return;
   }
   WorldLoader::Instance()->LoadWorld(world, root);
@@ -60,7 +60,7 @@ engine::Routine SceneController::LoadGameRoomScene() {
     const FailedAssetLoad& failed = AssetLoader::Instance()->failedLoads().front();
     engine::Log::Error("The game cannot start: the world's asset " + failed.assetReference.ToString() +
                        " (asset id " + failed.assetId + ") did not load");
-    if (loading) loading->ShowError(kCannotStartText);
+    if (loading) loading->ShowLoadingFailed();
     co_return;
   }
 

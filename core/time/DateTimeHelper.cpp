@@ -43,4 +43,11 @@ engine::DateTime DateTimeHelper::DateTimeParseOrThrow(std::string_view text) {
   throw std::invalid_argument("String '" + std::string(text) + "' was not recognized as a valid DateTime.");
 }
 
-std::string DateTimeHelper::DateTimeToText(engine::DateTime date) { return date.ToString("G"); }
+std::optional<engine::DateTime> DateTimeHelper::TryDateTimeParse(std::string_view text) { return TryCultures(text); }
+
+std::string DateTimeHelper::DateTimeToText(engine::DateTime date) {
+  // The invariant culture (a device culture set to "") writes month first without AM or PM, a
+  // text the reader would take day first; the en-US form says the same moment and reads back.
+  if (engine::CultureInfo::Current().Name().empty()) return date.ToString("G", engine::CultureInfo::Get("en-US"));
+  return date.ToString("G");
+}

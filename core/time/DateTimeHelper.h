@@ -3,6 +3,7 @@
 // device culture's general text, so one save can hold texts of several cultures when the
 // player changes the device language; reading tries the cultures in a fixed order, preferring
 // the 12-hour en-US form when the text carries AM or PM.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,8 @@ struct DateTimeHelper {
   // As DateTimeParse, but a text other than "" that no culture accepts throws
   // std::invalid_argument.
   static engine::DateTime DateTimeParseOrThrow(std::string_view text);
+  // As DateTimeParse, but a text other than "" that no culture accepts gives none, silently.
+  static std::optional<engine::DateTime> TryDateTimeParse(std::string_view text);
   // The device culture's general text of `date`, the form the records store.
   static std::string DateTimeToText(engine::DateTime date);
 };

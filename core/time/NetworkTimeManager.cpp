@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "core/time/sources/TimeSourceInterface.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -70,7 +71,15 @@ void NetworkTimeManager::Ask(int index) {
   };
   s.source->RequestTime(
       [self, current](engine::DateTime time) {
-        if (current()) self->OnTimeRequested(time);
+        if (!current()) return;
+        // Whatever a source checks itself, no answer outside the accepted years sets the clock.
+        if (!IsAcceptedNetworkTime(time)) {
+          engine::Log::Warning("A time source answered " + time.ToString("o") +
+                               ", which is not between 2020 and 2100; asking the next one");
+          self->OnTimeRequestFailed();
+          return;
+        }
+        self->OnTimeRequested(time);
       },
       [self, current] {
         if (current()) self->OnTimeRequestFailed();
@@ -79,9 +88,18 @@ void NetworkTimeManager::Ask(int index) {
 
 void NetworkTimeManager::OnTimeRequested(engine::DateTime time) {
   // The clock is UTC; a source that hands back a local or unmarked time means UTC by it.
-  _receivedTime_UTC = time.Kind() == engine::DateTimeKind::Local
-                          ? time.ToUniversalTime()
-                          : engine::DateTime::SpecifyKind(time, engine::DateTimeKind::Utc);
+  const engine::DateTime received = time.Kind() == engine::DateTimeKind::Local
+                                        ? time.ToUniversalTime()
+                                        : engine::DateTime::SpecifyKind(time, engine::DateTimeKind::Utc);
+  // A jump this large means one of the answers was wrong; the stamps it moves ahead are
+  // brought back when they are read.
+  if (_receivedTime_Monotonic != kNever) {
+    const engine::TimeSpan jump = (received - CurrentTime()).Duration();
+    if (jump > engine::TimeSpan::FromDays(1))
+      engine::Log::Warning("Network time moved by " + jump.ToString("c") + " from the running clock (" +
+                           CurrentTime().ToString("o") + " to " + received.ToString("o") + ")");
+  }
+  _receivedTime_UTC = received;
   _receivedTime_Monotonic = Monotonic();
   _isRequesing = false;
   _isValid = true;

@@ -1,5 +1,6 @@
 #include "core/time/TimeManager.h"
 
+#include "core/time/StoredTime.h"
 #include "engine/core/Engine.h"
 
 bool TimeManager::IsValid() const {
@@ -42,7 +43,7 @@ bool TimeManager::firstTimeRequested() const {
 
 engine::TimeSpan TimeManager::ElapsedTime(engine::DateTime date) {
   engine::DateTime now = Instance ? Instance->GetActualTime() : engine::DateTime::UtcNow();
-  return now - date;
+  return StoredTime::Elapsed(date, now);
 }
 
 void TimeManager::Awake() {

@@ -34,7 +34,8 @@ class TimeManager : public engine::Component {
   void ForceSendTimeRequest();
   // The network time manager has started at least one request.
   bool firstTimeRequested() const;
-  // GetActualTime of the instance minus `date` (the device's UTC time when there is none).
+  // GetActualTime of the instance minus `date` (the device's UTC time when there is none); a
+  // date later than that counts as now, so the result is never negative.
   static engine::TimeSpan ElapsedTime(engine::DateTime date);
 
   void Awake() override;

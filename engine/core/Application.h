@@ -21,11 +21,19 @@ struct ApplicationState {
   bool quitRequested = false;
   bool isQuitting = false;  // quit notices delivered
   bool hasQuit = false;     // the runner should stop
+  // What the process returns once the runner stops; set by QuitWithError.
+  int exitCode = 0;
 };
+
+// The exit code of a run stopped over something the user can put right: the command line, the
+// settings, the save key, the content folder or the data folder.
+inline constexpr int kExitBadConfiguration = 2;
 
 namespace Application {
 ApplicationState& State();
 void Quit();
+// Quits and makes the process end with `exitCode`; the first error's code is kept.
+void QuitWithError(int exitCode = kExitBadConfiguration);
 bool isQuitting();
 }  // namespace Application
 

@@ -1,19 +1,60 @@
 #include "engine/core/Settings.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/io/JsonDepth.h"
 
 namespace engine {
+
+namespace {
+
+// Every setting the engine and its runners read; the game adds its own with AddKnownKeys.
+const std::vector<std::string>& EngineKeys() {
+  static const std::vector<std::string> keys = {
+      "headless", "help", "seconds", "seed", "dataDir", "logLevel", "input", "time.ntpHost",
+      "net.caFile", "net.reachability", "device.culture", "device.utcOffsetMinutes", "device.language",
+      "window.width", "window.height", "window.fontDir"};
+  return keys;
+}
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+// Edits (insert, delete, replace) from one text to the other.
+std::size_t EditDistance(const std::string& a, const std::string& b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+}  // namespace
 
 void Settings::LoadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("cannot read the settings file '" + path + "'");
   std::stringstream ss;
   ss << in.rdbuf();
-  nlohmann::json parsed = nlohmann::json::parse(ss.str(), nullptr, false);
+  const std::string text = ss.str();
+  if (io::JsonNestedDeeperThan(text))
+    throw std::runtime_error("the settings file '" + path + "' nests deeper than " + std::to_string(io::kMaxJsonDepth) +
+                             " levels; settings are a shallow JSON object such as {\"save\": {\"key\": \"...\"}}");
+  nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
   if (parsed.is_discarded() || !parsed.is_object())
     throw std::runtime_error("the settings file '" + path + "' is not a JSON object");
   for (auto& [k, v] : parsed.items()) values_[k] = v;
@@ -81,7 +122,7 @@ void Settings::Set(const std::string& key, nlohmann::json value) { values_[key] 
 std::string Settings::Usage() {
   return "usage: lanternfield [options]\n"
          "  --headless           run without a window, frames of 1/120 s as fast as possible\n"
-         "  --seconds N          stop after N seconds of game time (headless)\n"
+         "  --seconds N          stop after N seconds of game time, 0 to 10000000\n"
          "  --data-dir DIR       folder of the save files\n"
          "  --settings FILE      JSON settings file (flags given here win over it)\n"
          "  --seed N             seed of the random source\n"
@@ -137,12 +178,90 @@ void Settings::ParseCommandLine(int argc, const char* const* argv) {
       if (eq == std::string::npos || eq == 0)
         throw std::invalid_argument("--set needs KEY=VALUE, not '" + kv + "'");
       std::string key = kv.substr(0, eq), value = kv.substr(eq + 1);
+      if (io::JsonNestedDeeperThan(value))
+        throw std::invalid_argument("--set " + key + ": the value nests deeper than " +
+                                    std::to_string(io::kMaxJsonDepth) + " levels");
       nlohmann::json parsed = nlohmann::json::parse(value, nullptr, false);
       Set(key, parsed.is_discarded() ? nlohmann::json(value) : parsed);
     } else {
       throw std::invalid_argument("unknown option '" + a + "' (see --help)");
     }
   }
+  CheckSeconds();
+}
+
+// A run length from the file, --set or --seconds alike: a negative, endless or absurd one is a
+// typing error, and a cast of it to a frame count would overflow.
+void Settings::CheckSeconds() const {
+  const nlohmann::json* v = Find("seconds");
+  if (!v) return;
+  double seconds = std::nan("");
+  if (v->is_number()) {
+    seconds = v->get<double>();
+  } else if (v->is_string()) {
+    try {
+      seconds = std::stod(v->get<std::string>());
+    } catch (const std::exception&) {
+    }
+  }
+  if (!(seconds >= 0 && seconds <= kMaxSeconds))
+    throw std::invalid_argument("--seconds must be a number from 0 to " + std::to_string(static_cast<long long>(kMaxSeconds)) +
+                                ", not '" + (v->is_string() ? v->get<std::string>() : v->dump()) + "'");
+}
+
+void Settings::AddKnownKeys(std::initializer_list<const char*> keys) {
+  for (const char* k : keys)
+    if (!IsKnown(k)) known_.emplace_back(k);
+}
+
+bool Settings::IsKnown(const std::string& key) const {
+  const auto& engineKeys = EngineKeys();
+  return std::find(engineKeys.begin(), engineKeys.end(), key) != engineKeys.end() ||
+         std::find(known_.begin(), known_.end(), key) != known_.end();
+}
+
+bool Settings::IsKnownPrefix(const std::string& prefix) const {
+  const std::string head = prefix + ".";
+  auto starts = [&](const std::string& k) { return k.rfind(head, 0) == 0; };
+  return std::any_of(EngineKeys().begin(), EngineKeys().end(), starts) || std::any_of(known_.begin(), known_.end(), starts);
+}
+
+void Settings::CollectUnknown(const nlohmann::json& object, const std::string& prefix, std::vector<std::string>& out) const {
+  for (const auto& [k, v] : object.items()) {
+    const std::string key = prefix.empty() ? k : prefix + "." + k;
+    if (IsKnown(key)) continue;
+    if (v.is_object() && IsKnownPrefix(key)) {
+      CollectUnknown(v, key, out);
+    } else {
+      out.push_back(key);
+    }
+  }
+}
+
+std::vector<std::string> Settings::UnknownKeys() const {
+  std::vector<std::string> out;
+  CollectUnknown(values_, "", out);
+  return out;
+}
+
+std::string Settings::ClosestKnownKey(const std::string& key) const {
+  std::string best;
+  std::size_t bestDistance = 0;
+  auto consider = [&](const std::string& candidate) {
+    const std::size_t d = EditDistance(Lower(key), Lower(candidate));
+    if (best.empty() || d < bestDistance) {
+      best = candidate;
+      bestDistance = d;
+    }
+  };
+  for (const auto& k : EngineKeys()) consider(k);
+  for (const auto& k : known_) consider(k);
+  return best;
+}
+
+void Settings::WarnAboutUnknownKeys() const {
+  for (const auto& key : UnknownKeys())
+    Log::Warning("unknown setting '" + key + "' is ignored; the closest known setting is '" + ClosestKnownKey(key) + "'");
 }
 
 }  // namespace engine

@@ -24,6 +24,11 @@ double realtimeSinceStartup() {
 namespace Application {
 ApplicationState& State() { return Engine::Current().app; }
 void Quit() { Engine::Current().RequestQuit(); }
+void QuitWithError(int exitCode) {
+  Engine& e = Engine::Current();
+  if (e.app.exitCode == 0) e.app.exitCode = exitCode;
+  e.RequestQuit();
+}
 bool isQuitting() { return Engine::Current().app.isQuitting; }
 }  // namespace Application
 

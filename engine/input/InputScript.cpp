@@ -99,7 +99,13 @@ void InputScriptPlayer::Play() {
     const InputScriptStep& s = steps_[next_++];
     using K = InputScriptStep::Kind;
     switch (s.kind) {
-      case K::Tap: input.Tap(s.from); break;
+      case K::Tap:
+        // A finger rests on the glass for a few frames; a press released in the very next frame
+        // is shorter than any player's tap and slips past what waits a frame for the touch.
+        input.Press(s.from);
+        input.Wait(kTapHoldFrames - 1);
+        input.Release();
+        break;
       case K::Press: input.Press(s.from); break;
       case K::Move: input.MoveTo(s.from); break;
       case K::Release: input.Release(); break;

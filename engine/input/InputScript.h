@@ -11,7 +11,8 @@
 //   6.2        release
 //   9.0        quit
 //
-// Lines must come in time order; '#' starts a comment.
+// Lines must come in time order; '#' starts a comment. A tap holds the finger down for
+// kTapHoldFrames frames, as a player's finger does, then lifts it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@
 namespace engine {
 
 class Engine;
+
+// Frames from a scripted tap's press to its release (50 ms at 120 frames a second).
+inline constexpr int kTapHoldFrames = 6;
 
 struct InputScriptStep {
   enum class Kind { Press, Move, Release, Tap, Drag, Quit };

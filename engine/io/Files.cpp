@@ -62,9 +62,28 @@ std::string ReadWholeFile(const fs::path& path) {
   return out;
 }
 
-void WriteFileAtomically(const fs::path& path, std::string_view data) {
+fs::path TemporaryPathOf(const fs::path& path) {
   fs::path temp = path;
   temp += ".tmp";
+  return temp;
+}
+
+bool RemoveInterruptedWrite(const fs::path& path) {
+  const fs::path temp = TemporaryPathOf(path);
+  std::error_code ec;
+  if (!fs::is_regular_file(fs::symlink_status(temp, ec))) return false;
+  return fs::remove(temp, ec);
+}
+
+void FlushFolder(const fs::path& folder) {
+  Descriptor d{::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  if (d.fd < 0) Fail("cannot open the folder", folder, errno);
+  // Some file systems cannot flush a folder at all; there is nothing more to be done there.
+  if (::fsync(d.fd) != 0 && errno != EINVAL && errno != ENOTSUP) Fail("cannot flush the folder", folder, errno);
+}
+
+void WriteFileAtomically(const fs::path& path, std::string_view data) {
+  const fs::path temp = TemporaryPathOf(path);
   Descriptor d{::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
   if (d.fd < 0) Fail("cannot create", temp, errno);
   auto failAndClean = [&](const std::string& what, const fs::path& which, int error) {
@@ -94,6 +113,7 @@ void WriteFileAtomically(const fs::path& path, std::string_view data) {
     ::unlink(temp.c_str());
     Fail("cannot replace", path, error);
   }
+  FlushFolder(path.parent_path());
 }
 
 std::string UtcFileStamp(std::int64_t utcTicks) {
@@ -111,13 +131,35 @@ std::string UtcFileStamp(std::int64_t utcTicks) {
   return buf;
 }
 
-fs::path MoveAside(const fs::path& path, std::string_view label, std::int64_t utcTicks) {
+namespace {
+// A set-aside name not yet taken, so an earlier set-aside file is never replaced.
+fs::path FreeAsideName(const fs::path& path, std::string_view label, std::int64_t utcTicks) {
   const std::string base = path.string() + "." + std::string(label) + "-" + UtcFileStamp(utcTicks);
   fs::path target = base;
   std::error_code ec;
   for (int n = 2; fs::exists(fs::symlink_status(target, ec)); ++n) target = base + "-" + std::to_string(n);
+  return target;
+}
+}  // namespace
+
+fs::path MoveAside(const fs::path& path, std::string_view label, std::int64_t utcTicks) {
+  const fs::path target = FreeAsideName(path, label, utcTicks);
   if (::rename(path.c_str(), target.c_str()) != 0) Fail("cannot move aside", path, errno);
   return target;
+}
+
+fs::path CopyAside(const fs::path& path, std::string_view label, std::int64_t utcTicks) {
+  const fs::path target = FreeAsideName(path, label, utcTicks);
+  // Written as a whole under its own name, so a full disk never leaves a torn copy.
+  WriteFileAtomically(target, ReadWholeFile(path));
+  return target;
+}
+
+std::optional<std::uintmax_t> FileSize(const fs::path& path) {
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(path, ec);
+  if (ec) return std::nullopt;
+  return size;
 }
 
 }  // namespace engine::io

@@ -2,6 +2,7 @@
 // Whole-file access for the save files: read all, replace atomically, set a damaged file aside.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,11 +21,24 @@ bool FileExists(const std::filesystem::path& path);
 // The whole content of a file. Throws FileError when it cannot be opened or read.
 std::string ReadWholeFile(const std::filesystem::path& path);
 
-// Replaces the file's content as one step: the data goes to a temporary file in the same folder,
-// is flushed to the disk and renamed over the old file, so a crash or a full disk leaves either
+// Replaces the file's content as one step: the data goes to a temporary file in the same folder
+// (TemporaryPathOf), is flushed to the disk and renamed over the old file, and the folder is
+// flushed so that the rename itself survives a power cut; a crash or a full disk leaves either
 // the old file or the new one, never half of one. Throws FileError (the old file untouched and
-// the temporary file removed) when any step fails.
+// the temporary file removed) when a step before the rename fails, and FileError (the new file
+// in place) when the folder cannot be flushed.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view data);
+
+// "<path>.tmp": where WriteFileAtomically writes before the rename.
+std::filesystem::path TemporaryPathOf(const std::filesystem::path& path);
+
+// Removes the temporary file a write of `path` left when the process was killed before its
+// rename; true when there was one. Anything that is not a plain file (a folder, a link) stays.
+bool RemoveInterruptedWrite(const std::filesystem::path& path);
+
+// Flushes a folder's entries (created, renamed and removed names) to the disk. Throws FileError
+// when it cannot be opened or flushed; a file system that cannot flush folders counts as done.
+void FlushFolder(const std::filesystem::path& folder);
 
 // "20260601-120000": a UTC moment as it appears in the names of set-aside files.
 std::string UtcFileStamp(std::int64_t utcTicks);
@@ -33,5 +47,12 @@ std::string UtcFileStamp(std::int64_t utcTicks);
 // when that name is taken, "-2", "-3", ... is added, so an earlier set-aside file is never
 // replaced. Throws FileError when the rename fails.
 std::filesystem::path MoveAside(const std::filesystem::path& path, std::string_view label, std::int64_t utcTicks);
+
+// As MoveAside, but `path` stays where it is and an exact copy takes the set-aside name. Throws
+// FileError when the copy cannot be made (no half copy is left behind).
+std::filesystem::path CopyAside(const std::filesystem::path& path, std::string_view label, std::int64_t utcTicks);
+
+// The size of the file in bytes; none when it cannot be told (no such file, no access).
+std::optional<std::uintmax_t> FileSize(const std::filesystem::path& path);
 
 }  // namespace engine::io

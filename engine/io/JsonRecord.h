@@ -15,7 +15,7 @@
 // The same list writes and reads. Writing puts every listed field under its key; an absent text
 // writes as "", an absent sub-record as one with its defaults, an absent list as []. Reading starts
 // from whatever the record holds (its constructor's defaults), sets every field whose key the text
-// has and ignores keys the record lacks. Enums are their numbers, 64-bit values are exact, floats
+// has and ignores keys the record lacks; a key holding null counts as absent. Enums are their numbers, 64-bit values are exact, floats
 // keep their shortest text ("0.1", not "0.10000000149011612").
 //
 // A field that points at a content asset (`const T*`) is written as the asset's `ID` ("" for none)
@@ -104,10 +104,15 @@ inline double FloatToDouble(float f) {
 
 }  // namespace detail
 
+// Where a lenient read notes the fields it could not use: one "key path: reason" each.
+using FieldProblems = std::vector<std::string>;
+
 template <class T>
 Json ToJson(const T& value);
+// With `problems`, a field whose value has the wrong type or is out of range keeps its default
+// and is noted there instead of failing the whole read.
 template <class T>
-void FromJson(const Json& j, T& value, const std::string& path = "");
+void FromJson(const Json& j, T& value, const std::string& path = "", FieldProblems* problems = nullptr);
 
 class JsonWriter {
  public:
@@ -123,17 +128,32 @@ class JsonWriter {
 
 class JsonReader {
  public:
-  JsonReader(const Json& in, std::string path) : in_(in), path_(std::move(path)) {}
+  JsonReader(const Json& in, std::string path, FieldProblems* problems = nullptr)
+      : in_(in), path_(std::move(path)), problems_(problems) {}
   template <class F>
   void operator()(const char* key, F& field) {
     auto it = in_.find(key);
-    if (it == in_.end()) return;
-    FromJson(*it, field, path_.empty() ? std::string(key) : path_ + "." + key);
+    if (it == in_.end() || it->is_null()) return;
+    const std::string path = path_.empty() ? std::string(key) : path_ + "." + key;
+    if (!problems_) {
+      FromJson(*it, field, path, problems_);
+      return;
+    }
+    // Read into a copy, so a value that fails halfway leaves the field as it was.
+    F read = field;
+    try {
+      FromJson(*it, read, path, problems_);
+    } catch (const RecordFormatError& e) {
+      problems_->push_back(e.what());
+      return;
+    }
+    field = std::move(read);
   }
 
  private:
   const Json& in_;
   std::string path_;
+  FieldProblems* problems_;
 };
 
 template <class T>
@@ -180,7 +200,7 @@ Json ToJson(const T& value) {
 }
 
 template <class T>
-void FromJson(const Json& j, T& value, const std::string& path) {
+void FromJson(const Json& j, T& value, const std::string& path, FieldProblems* problems) {
   if constexpr (std::is_same_v<T, bool>) {
     if (!j.is_boolean()) detail::WrongType(path, "true or false");
     value = j.get<bool>();
@@ -223,7 +243,7 @@ void FromJson(const Json& j, T& value, const std::string& path) {
     out.reserve(j.size());
     for (std::size_t i = 0; i < j.size(); ++i) {
       typename T::value_type e{};
-      FromJson(j[i], e, path + "[" + std::to_string(i) + "]");
+      FromJson(j[i], e, path + "[" + std::to_string(i) + "]", problems);
       out.push_back(std::move(e));
     }
     value = std::move(out);
@@ -232,7 +252,7 @@ void FromJson(const Json& j, T& value, const std::string& path) {
     T out;
     for (auto it = j.begin(); it != j.end(); ++it) {
       typename T::mapped_type e{};
-      FromJson(it.value(), e, path + "." + it.key());
+      FromJson(it.value(), e, path + "." + it.key(), problems);
       out.emplace(it.key(), std::move(e));
     }
     value = std::move(out);
@@ -240,7 +260,7 @@ void FromJson(const Json& j, T& value, const std::string& path) {
     using R = typename T::element_type;
     // A fresh object: holders of the old one keep it, as they would after a reload.
     auto fresh = std::make_shared<R>();
-    FromJson(j, *fresh, path);
+    FromJson(j, *fresh, path, problems);
     value = std::move(fresh);
   } else if constexpr (detail::IsOptional<T>::value) {
     if (j.is_null()) {
@@ -248,7 +268,7 @@ void FromJson(const Json& j, T& value, const std::string& path) {
       return;
     }
     typename T::value_type v{};
-    FromJson(j, v, path);
+    FromJson(j, v, path, problems);
     value = std::move(v);
   } else if constexpr (std::is_pointer_v<T>) {
     using A = std::remove_cv_t<std::remove_pointer_t<T>>;
@@ -261,7 +281,7 @@ void FromJson(const Json& j, T& value, const std::string& path) {
     value = id.empty() ? nullptr : FindAssetById(static_cast<const A*>(nullptr), id);
   } else if constexpr (HasFields<T>::value) {
     if (!j.is_object()) detail::WrongType(path, "an object");
-    JsonReader r(j, path);
+    JsonReader r(j, path, problems);
     value.Fields(r);
   } else {
     static_assert(detail::kAlwaysFalse<T>, "type has no JSON form: give it Fields()");
@@ -282,6 +302,16 @@ void FromText(const std::string& text, T& record) {
   if (j.is_discarded()) throw RecordFormatError("the text is not JSON");
   if (!j.is_object()) throw RecordFormatError("the text is not a JSON object");
   FromJson(j, record);
+}
+
+// As FromText, but a field of the wrong type or out of range keeps its default and is noted in
+// `problems`; only a text that is not a JSON object at all throws.
+template <class T>
+void FromText(const std::string& text, T& record, FieldProblems& problems) {
+  Json j = Json::parse(text, nullptr, false);
+  if (j.is_discarded()) throw RecordFormatError("the text is not JSON");
+  if (!j.is_object()) throw RecordFormatError("the text is not a JSON object");
+  FromJson(j, record, "", &problems);
 }
 
 }  // namespace engine::io

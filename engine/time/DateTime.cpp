@@ -16,10 +16,6 @@ namespace {
 constexpr int kDaysToMonth365[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
 constexpr int kDaysToMonth366[13] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366};
 
-[[noreturn]] void OutOfRange() {
-  throw std::out_of_range("The added or subtracted value results in an un-representable DateTime.");
-}
-
 std::int64_t DaysBeforeYear(int year) {
   std::int64_t y = year - 1;
   return y * 365 + y / 4 - y / 100 + y / 400;
@@ -135,24 +131,30 @@ int DateTime::DayOfYear() const {
 
 DateTime DateTime::AddTicks(std::int64_t ticks) const {
   std::int64_t r;
-  if (__builtin_add_overflow(ticks_, ticks, &r) || r < 0 || r > MaxTicks) OutOfRange();
-  return DateTime(r, kind_, Unchecked{});
+  // A stored date far in the future must not make every frame that adds to it fail: results
+  // past either end stop there.
+  if (__builtin_add_overflow(ticks_, ticks, &r)) r = ticks > 0 ? MaxTicks : 0;
+  return DateTime(std::clamp<std::int64_t>(r, 0, MaxTicks), kind_, Unchecked{});
+}
+
+DateTime DateTime::FromTicksClamped(std::int64_t ticks, DateTimeKind kind) {
+  return DateTime(std::clamp<std::int64_t>(ticks, 0, MaxTicks), kind, Unchecked{});
 }
 
 DateTime DateTime::Add(TimeSpan span) const { return AddTicks(span.Ticks()); }
 
 DateTime DateTime::Subtract(TimeSpan span) const {
-  if (span.Ticks() == INT64_MIN) OutOfRange();
+  if (span.Ticks() == INT64_MIN) return AddTicks(INT64_MAX);
   return AddTicks(-span.Ticks());
 }
 
 namespace {
 std::int64_t UnitsToTicks(double value, double ticksPerUnit) {
   double ticks = std::round(value * ticksPerUnit);
-  if (std::isnan(ticks) || ticks > static_cast<double>(DateTime::MaxTicks) ||
-      ticks < -static_cast<double>(DateTime::MaxTicks))
-    throw std::out_of_range("Value to add was out of range.");
-  return static_cast<std::int64_t>(ticks);
+  if (std::isnan(ticks)) throw std::out_of_range("Value to add was out of range.");
+  // Any amount past the whole range lands on one of its ends once added.
+  const double limit = static_cast<double>(DateTime::MaxTicks);
+  return static_cast<std::int64_t>(std::clamp(ticks, -limit, limit));
 }
 }  // namespace
 
@@ -179,7 +181,8 @@ DateTime DateTime::AddMonths(int months) const {
   int total = (y * 12 + (m - 1)) + months;
   int ny = total / 12;
   int nm = total % 12 + 1;
-  if (ny < 1 || ny > 9999) OutOfRange();
+  if (ny < 1) return DateTime(0, kind_, Unchecked{});
+  if (ny > 9999) return DateTime(MaxTicks, kind_, Unchecked{});
   int nd = std::min(d, DaysInMonth(ny, nm));
   DateTime date(ny, nm, nd, 0, 0, 0, 0, kind_);
   return DateTime(date.ticks_ + ticks_ % TimeSpan::TicksPerDay, kind_, Unchecked{});

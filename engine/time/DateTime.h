@@ -34,6 +34,8 @@ class DateTime {
   DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind)
       : DateTime(year, month, day, hour, minute, second, 0, kind) {}
 
+  // `ticks` pinned to MinValue..MaxValue; for ticks read from a file.
+  static DateTime FromTicksClamped(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
   static DateTime MinValue() { return DateTime(); }
   static DateTime MaxValue() { return DateTime(MaxTicks); }
   // Read from the current engine's device clock (the system clock when there is no engine).
@@ -67,8 +69,8 @@ class DateTime {
   DateTime Date() const { return DateTime(ticks_ - ticks_ % TimeSpan::TicksPerDay, kind_); }
   TimeSpan TimeOfDay() const { return TimeSpan(ticks_ % TimeSpan::TicksPerDay); }
 
-  // Throw std::out_of_range when the result leaves MinValue..MaxValue. Fractional amounts are
-  // rounded to the nearest tick.
+  // A result past MinValue or MaxValue stops there (a NaN amount throws std::out_of_range).
+  // Fractional amounts are rounded to the nearest tick.
   DateTime Add(TimeSpan span) const;
   DateTime Subtract(TimeSpan span) const;
   TimeSpan Subtract(DateTime other) const { return TimeSpan(ticks_ - other.ticks_); }
@@ -78,7 +80,8 @@ class DateTime {
   DateTime AddMinutes(double value) const;
   DateTime AddHours(double value) const;
   DateTime AddDays(double value) const;
-  // The day is clipped to the end of a shorter month (Jan 31 + 1 month = Feb 28/29).
+  // The day is clipped to the end of a shorter month (Jan 31 + 1 month = Feb 28/29). A count
+  // beyond +/- 120000 months throws std::out_of_range.
   DateTime AddMonths(int months) const;
   DateTime AddYears(int years) const;
 

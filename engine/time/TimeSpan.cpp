@@ -10,9 +10,9 @@ namespace {
 TimeSpan FromUnits(double value, double ticksPerUnit) {
   if (std::isnan(value)) throw std::invalid_argument("TimeSpan does not accept a value that is not a number.");
   double ticks = std::round(value * ticksPerUnit);
-  // 2^63 is exactly representable; anything at or past it does not fit.
-  if (ticks >= 9223372036854775807.0 || ticks < -9223372036854775808.0)
-    throw std::overflow_error("TimeSpan overflowed because the duration is too long.");
+  // 2^63 is exactly representable; anything at or past it does not fit and stops at the end.
+  if (ticks >= 9223372036854775807.0) return TimeSpan::MaxValue();
+  if (ticks < -9223372036854775808.0) return TimeSpan::MinValue();
   return TimeSpan(static_cast<std::int64_t>(ticks));
 }
 
@@ -121,34 +121,34 @@ TimeSpan TimeSpan::FromMilliseconds(double value) {
   return FromUnits(value, static_cast<double>(TicksPerMillisecond));
 }
 
+// Sums and differences past either end stop there, so a stored duration or date far out of
+// range never turns into an exception every frame.
 TimeSpan TimeSpan::Add(TimeSpan other) const {
   std::int64_t r;
-  if (__builtin_add_overflow(ticks_, other.ticks_, &r))
-    throw std::overflow_error("TimeSpan overflowed because the duration is too long.");
+  if (__builtin_add_overflow(ticks_, other.ticks_, &r)) return other.ticks_ > 0 ? MaxValue() : MinValue();
   return TimeSpan(r);
 }
 
 TimeSpan TimeSpan::Subtract(TimeSpan other) const {
   std::int64_t r;
-  if (__builtin_sub_overflow(ticks_, other.ticks_, &r))
-    throw std::overflow_error("TimeSpan overflowed because the duration is too long.");
+  if (__builtin_sub_overflow(ticks_, other.ticks_, &r)) return other.ticks_ < 0 ? MaxValue() : MinValue();
   return TimeSpan(r);
 }
 
 TimeSpan TimeSpan::Negate() const {
-  if (ticks_ == INT64_MIN) throw std::overflow_error("Negating the minimum value of a twos complement number is invalid.");
+  if (ticks_ == INT64_MIN) return MaxValue();
   return TimeSpan(-ticks_);
 }
 
 TimeSpan TimeSpan::Duration() const {
-  if (ticks_ == INT64_MIN) throw std::overflow_error("The duration cannot be returned for TimeSpan.MinValue because the absolute value of TimeSpan.MinValue exceeds the value of TimeSpan.MaxValue.");
+  if (ticks_ == INT64_MIN) return MaxValue();
   return TimeSpan(ticks_ < 0 ? -ticks_ : ticks_);
 }
 
 TimeSpan TimeSpan::operator*(double factor) const { return FromUnits(static_cast<double>(ticks_) * factor, 1.0); }
 
 TimeSpan TimeSpan::operator/(double divisor) const {
-  if (divisor == 0) throw std::overflow_error("TimeSpan overflowed because the duration is too long.");
+  if (divisor == 0) return ticks_ == 0 ? Zero() : (ticks_ > 0) == !std::signbit(divisor) ? MaxValue() : MinValue();
   return FromUnits(static_cast<double>(ticks_) / divisor, 1.0);
 }
 

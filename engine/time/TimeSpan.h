@@ -27,8 +27,8 @@ class TimeSpan {
   static constexpr TimeSpan MaxValue() { return TimeSpan(INT64_MAX); }
   static constexpr TimeSpan MinValue() { return TimeSpan(INT64_MIN); }
 
-  // Rounded to the nearest tick; throw std::overflow_error when too large and
-  // std::invalid_argument for NaN.
+  // Rounded to the nearest tick; a value too large stops at MaxValue or MinValue; NaN throws
+  // std::invalid_argument.
   static TimeSpan FromDays(double value);
   static TimeSpan FromHours(double value);
   static TimeSpan FromMinutes(double value);
@@ -49,7 +49,7 @@ class TimeSpan {
   double TotalSeconds() const { return static_cast<double>(ticks_) / TicksPerSecond; }
   double TotalMilliseconds() const { return static_cast<double>(ticks_) / TicksPerMillisecond; }
 
-  // Throw std::overflow_error when the result does not fit (MinValue has no positive twin).
+  // A result that does not fit stops at MaxValue or MinValue (so -MinValue is MaxValue).
   TimeSpan Add(TimeSpan other) const;
   TimeSpan Subtract(TimeSpan other) const;
   TimeSpan Negate() const;

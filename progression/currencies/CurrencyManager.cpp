@@ -1,6 +1,7 @@
 #include "progression/currencies/CurrencyManager.h"
 
 #include <cstdint>
+#include <limits>
 
 #include "core/GameAction.h"
 #include "core/database/GameData.h"
@@ -16,6 +17,13 @@ constexpr const char* kNotInSave = "Currency of this type is not in player save!
 constexpr const char* kCannotBuy = "Cannot buy. Not enough money or currency not in player save";
 
 std::string CurrencyNumber(CurrencyType type) { return std::to_string(static_cast<int>(type)); }
+
+// A balance plus `count` that an int can hold; none when the sum would not fit.
+std::optional<int> CheckedSum(int balance, int count) {
+  const std::int64_t sum = static_cast<std::int64_t>(balance) + count;
+  if (sum > std::numeric_limits<int>::max() || sum < std::numeric_limits<int>::min()) return std::nullopt;
+  return static_cast<int>(sum);
+}
 
 void SavePlayer() {
   if (auto* prefs = UserPreferences::Instance()) prefs->SavePlayerData();
@@ -44,7 +52,14 @@ void CurrencyManager::AddCurrency(CurrencyType currencyType, int count) {
                        " not added)");
     return;
   }
-  entry->_Count += count;
+  const std::optional<int> sum = CheckedSum(entry->_Count, count);
+  if (!sum) {
+    // A wrapped balance would turn a fortune into a debt; the grant is refused instead.
+    engine::Log::Error("Currency balance would overflow (type " + CurrencyNumber(currencyType) + ", balance " +
+                       std::to_string(entry->_Count) + ", " + std::to_string(count) + " not added)");
+    return;
+  }
+  entry->_Count = *sum;
   SavePlayer();
   GameAction::CurrencyUIShouldRefresh.Invoke(currencyType);
   if (count >= 0) GameAction::CurrencyAdded.Invoke(currencyType, count);
@@ -60,6 +75,12 @@ void CurrencyManager::ShowCurrencyParticle(CurrencyType currencyType, engine::Ve
 }
 
 bool CurrencyManager::CanBuyForCurrency(CurrencyType currencyType, int count) {
+  if (count < 0) {
+    // Spending a negative amount would pay the player instead.
+    engine::Log::Error("Cannot buy for a negative amount (type " + CurrencyNumber(currencyType) + ", " +
+                       std::to_string(count) + ")");
+    return false;
+  }
   auto entry = FindEntry(currencyType);
   if (!entry) {
     engine::Log::Error(kNotInSave);

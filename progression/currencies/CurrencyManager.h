@@ -3,6 +3,7 @@
 // balances are the player record's; every change writes the player file at once and is
 // announced on the hub, so counters, generators and quest lists follow.
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "core/Singleton.h"
@@ -22,13 +23,14 @@ class CurrencyManager : public Singleton<CurrencyManager> {
   void Start() override;
   void OnDestroy() override;
 
-  // Adds `count` (any sign, unbounded), writes the player file, raises CurrencyUIShouldRefresh
-  // and, for a count of 0 or more, CurrencyAdded. A type the record has no balance for is logged
-  // and changes nothing.
+  // Adds `count` (any sign), writes the player file, raises CurrencyUIShouldRefresh and, for a
+  // count of 0 or more, CurrencyAdded. A type the record has no balance for, or a sum an int
+  // cannot hold, is logged as an error and changes nothing.
   void AddCurrency(CurrencyType currencyType, int count);
   void AddCurrencyWithParticle(CurrencyType currencyType, int count, engine::Vec3 position);
   void ShowCurrencyParticle(CurrencyType currencyType, engine::Vec3 position);
-  // Whether the balance covers `count`. A short ENERGY balance raises OnNoEnergy first.
+  // Whether the balance covers `count`. A short ENERGY balance raises OnNoEnergy first; a
+  // negative count is an error and never covered.
   bool CanBuyForCurrency(CurrencyType currencyType, int count);
   // Spends `count` when the balance covers it and writes the player file; the counter is told
   // only when `withUIRefreshInstant` (the caller refreshes it later otherwise).

@@ -8,6 +8,7 @@
 #include "core/database/GameData.h"
 #include "core/save/UserPreferences.h"
 #include "core/time/DateTimeHelper.h"
+#include "core/time/StoredTime.h"
 #include "core/time/TimeManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -77,6 +78,10 @@ void EnergyManager::Awake() {
 
 void EnergyManager::Init() {
   _EnergyFromSaveGetter = FindEnergyEntry();
+  // Zero would add energy every frame; without a period there is no regeneration at all.
+  if (RefreshPeriodSeconds() <= 0)
+    engine::Log::Error("[EnergyManager]The content's _energy_RefreshTime is 0, so energy does not regenerate; "
+                       "give it a length in content/database/tuning.json");
   auto player = Player();
   if (player && player->_firstPlay) {
     Value(_Max());
@@ -107,8 +112,12 @@ void EnergyManager::Update() {
     currentDate = now;
   }
 
-  if (Value() < _Max()) {
-    if ((now - startTime).TotalSeconds() >= static_cast<double>(RefreshPeriodSeconds())) {
+  // A refresh that began ahead of the clock (network time moved back) restarts from now, so
+  // the next unit still comes within one period.
+  startTime = StoredTime::Bounded(startTime, now);
+  const long long period = RefreshPeriodSeconds();
+  if (Value() < _Max() && period > 0) {
+    if ((now - startTime).TotalSeconds() >= static_cast<double>(period)) {
       AddEnergy(dataContainer().EnergyCountOnRefresh());
       startTime = now;
     }
@@ -191,8 +200,9 @@ void EnergyManager::HandleStartEnergy(const std::string& energyTime) {
 
   // A stamp in the future (a clock set back) counts as now, and a gap of any length adds at most
   // what fills the energy, so neither can take energy away or overflow the count.
-  const double away = (GameTime() - DateTimeHelper::DateTimeParse(energyTime)).TotalSeconds();
-  const std::int64_t seconds = away > 0 ? static_cast<std::int64_t>(std::trunc(away)) : 0;
+  const engine::DateTime now = GameTime();
+  const double away = StoredTime::Elapsed(DateTimeHelper::DateTimeParse(energyTime), now).TotalSeconds();
+  const std::int64_t seconds = static_cast<std::int64_t>(std::trunc(away));
   const long long period = RefreshPeriodSeconds();
   std::int64_t units = period > 0 ? seconds / period : 0;
   units = std::min<std::int64_t>(units, std::max(0, _Max()));

@@ -17,8 +17,6 @@ namespace {
 
 PlayerData& Player() { return *UserPreferences::Instance()->playerData(); }
 
-void LogEmptyLink(const char* name) { engine::Log::Error(std::string("[LevelLinks] ") + name + " link is not filled"); }
-
 }  // namespace
 
 int UILevel::Level() const { return Player()._Level; }
@@ -106,10 +104,7 @@ std::tuple<bool, const PlayerLevelParameters*> UILevel::CheckLevelUp() {
   Level(Level() + 1);
   Experience(Experience() - threshold);
   if (AudioController* audio = AudioController::instance()) audio->UseSound(_LevelUpSound);
-  if (auto& analytics = LevelLinks::Current().onLevelUp)
-    analytics(Level());
-  else
-    LogEmptyLink("onLevelUp");
+  LevelLinks::Current().onLevelUp(Level());
   return {true, next};
 }
 
@@ -148,10 +143,8 @@ void UILevel::AddRewardByLevel(int level) {
 }
 
 void UILevel::ShowLevelUpPopup(const PlayerLevelParameters* nextLevelParamters) {
-  if (auto& popup = LevelLinks::Current().showLevelUpPopup)
-    popup(PlayerLevels ? PlayerLevels->GetLevelRewards(Level()) : std::vector<Rewards::Reward>{}, nextLevelParamters);
-  else
-    LogEmptyLink("showLevelUpPopup");
+  LevelLinks::Current().showLevelUpPopup(
+      PlayerLevels ? PlayerLevels->GetLevelRewards(Level()) : std::vector<Rewards::Reward>{}, nextLevelParamters);
 }
 
 }  // namespace Level

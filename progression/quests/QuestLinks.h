@@ -1,13 +1,11 @@
 #pragma once
 // QuestLinks: what the quests and the speech bubble ask of the subsystems assembled above them -
-// the reward popup and the item information of the screens, and analytics.
-// The game's assembly fills each; one left empty logs an error that names it and does the least
-// harm (no popup, no event), so a player's progress is never held up by a missing window.
+// the reward popup and the item information of the screens, and analytics. The game's assembly
+// fills each; an empty one does the least harm (no popup, no event) and says so in the log.
 #include <functional>
 #include <string>
-#include <vector>
 
-#include "core/save/records/Reward.h"
+#include "core/links/Link.h"
 #include "engine/core/Engine.h"
 
 class Item;
@@ -21,26 +19,19 @@ class QuestLinks {
 
   // The quest reward popup: shows the bag flying into `slot` and calls `arrived` with the slot
   // once its icon lands.
-  std::function<void(const Item* bag, UIBag* slot, bool isNewSlot, std::function<void(UIBag*)> arrived)>
-      showQuestRewardPopup;
+  Link<void(const Item* bag, UIBag* slot, bool isNewSlot, std::function<void(UIBag*)> arrived)> showQuestRewardPopup{
+      "QuestLinks.showQuestRewardPopup"};
   // The item information strip for an item the player tapped in a speech bubble.
-  std::function<void(const Item* item)> showItemInfo;
+  Link<void(const Item* item)> showItemInfo{"QuestLinks.showItemInfo"};
   // Analytics: a quest handed in from the speech bubble, by its Name.
-  std::function<void(const std::string& questName)> onQuestCompleted;
+  Link<void(const std::string& questName)> onQuestCompleted{"QuestLinks.onQuestCompleted"};
 
-  // Calls `link` with `args`; an empty link logs "<name> link is not filled" and returns false.
-  template <class F, class... A>
-  static bool Call(const char* name, const F& link, A&&... args) {
-    if (!link) {
-      LogEmpty(name);
-      return false;
-    }
-    link(std::forward<A>(args)...);
-    return true;
+  template <class V>
+  void ForEachLink(V&& visit) const {
+    visit(showQuestRewardPopup);
+    visit(showItemInfo);
+    visit(onQuestCompleted);
   }
-
- private:
-  static void LogEmpty(const char* name);
 };
 
 }  // namespace Quests

@@ -273,11 +273,15 @@ void QuestManager::PayBag(const ::Item* bag) {
     return;
   }
   engine::Ref<QuestManager> self(this);
-  const bool shown = QuestLinks::Call("showQuestRewardPopup", QuestLinks::Current().showQuestRewardPopup, bag, slot,
-                                      isNew, std::function<void(UIBag*)>([self](UIBag* arrived) {
-                                        if (self) self->ActionOnQuestRewardItemAnimationMoveEnded(arrived);
-                                      }));
-  if (!shown) ActionOnQuestRewardItemAnimationMoveEnded(slot);
+  const auto& popup = QuestLinks::Current().showQuestRewardPopup;
+  if (popup) {
+    popup(bag, slot, isNew, [self](UIBag* arrived) {
+      if (self) self->ActionOnQuestRewardItemAnimationMoveEnded(arrived);
+    });
+  } else {
+    popup(bag, slot, isNew, nullptr);  // reports the missing popup; the slot shows its bag at once
+    ActionOnQuestRewardItemAnimationMoveEnded(slot);
+  }
   const ::Item* recorded = result == UIBagUpgradeResult::MERGED && bag->MergeItem() ? bag->MergeItem() : bag;
   BoardLinks::Current().TryAddCollectedItem(recorded);
 }

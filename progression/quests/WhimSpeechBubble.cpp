@@ -128,7 +128,7 @@ void WhimSpeechBubble::OnGiveButtonClicked() {
     ++player->_giveClickCount;
   }
   if (auto* grid = BoardLinks::Current().worldGrid()) grid->OnGridChanged();
-  QuestLinks::Call("onQuestCompleted", QuestLinks::Current().onQuestCompleted, quest ? quest->Name : record->_QuestID);
+  QuestLinks::Current().onQuestCompleted(quest ? quest->Name : record->_QuestID);
 }
 
 void WhimSpeechBubble::OnItemMoveCompleted(ItemManager* item) {

@@ -70,7 +70,7 @@ void WhimSpeechBubbleItem::ShowHide(bool value, bool immediately, bool delayed) 
 
 void WhimSpeechBubbleItem::OnClicked() {
   const ::Item* item = _WhimProgression ? _WhimProgression->Item() : nullptr;
-  if (item) QuestLinks::Call("showItemInfo", QuestLinks::Current().showItemInfo, item);
+  if (item) QuestLinks::Current().showItemInfo(item);
 }
 
 }  // namespace Quests

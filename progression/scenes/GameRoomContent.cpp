@@ -1,10 +1,14 @@
 #include "progression/scenes/GameRoomContent.h"
 
+#include "board/BoardLinks.h"
 #include "board/bagbar/BagBarLinks.h"
 #include "board/builders/ItemGeneratorBuilder.h"
+#include "board/generator/ItemGenerator.h"
 #include "board/mergescreen/MergeScreenLinks.h"
 #include "core/database/content/WorldGrid.h"
+#include "core/save/UserPreferences.h"
 #include "progression/currencies/CurrencyManager.h"
+#include "progression/currencies/CurrencySeams.h"
 #include "progression/energy/EnergyManager.h"
 #include "core/database/content/World.h"
 #include "engine/core/Templates.h"
@@ -16,6 +20,7 @@
 #include "progression/quests/QuestManager.h"
 #include "progression/quests/builders/QuestGiverBuilder.h"
 #include "progression/town/TownManager.h"
+#include "progression/town/TownTasksChecks.h"
 
 namespace Game::SceneBuilders {
 
@@ -54,6 +59,21 @@ void BuildGameRoomContent(engine::Scene&, Game::Scenes::GameRoomScene& room) {
   bags.bagPadIcon = [currentWorld]() -> engine::SpritePtr {
     const Worlds::World* world = currentWorld();
     return world && world->WorldGrid ? world->WorldGrid->BagPadIcon() : nullptr;
+  };
+  // A tapped coin or energy item pays into its balance, with the currency's particles where it was.
+  BoardLinks& board = BoardLinks::Current();
+  board.addCurrencyWithParticle = [](CurrencyType type, int amount, engine::Vec3 from) {
+    if (auto* currencies = Currencies::CurrencyManager::Instance()) currencies->AddCurrencyWithParticle(type, amount, from);
+  };
+  // A defused bomb turns into the energy or coin item the generator draws for it.
+  board.getBombMergeItem = [](const Item*) -> const Item* {
+    auto* generator = ItemGenerator::Instance();
+    return generator ? generator->GetBombMergeItem() : nullptr;
+  };
+  // New stars may buy furniture: the same check the set-up ends with.
+  Currencies::CurrencySeams::Get().checkCanBuyFurniture = [] {
+    auto* prefs = UserPreferences::Instance();
+    if (prefs && prefs->townTasksDatas()) Town::TownTasksChecks::CheckCanBuyFurniture(*prefs->townTasksDatas());
   };
   MergeScreenLinks::Current().buildWorldBackground = [](engine::Transform* parent) {
     auto* gm = GamePlay::GameManager::Instance.get();

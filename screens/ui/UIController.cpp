@@ -154,7 +154,7 @@ void UIController::OnNextWorldItemsSold() {
   if (!show) return;
   engine::GameObject* popup = Create(_uiWorldUnlockedItemsSoldTemplate, "the sold-items popup");
   if (!popup) return;
-  if (auto& showPopup = ScreenSeams::Get().showWorldUnlockedItemsSold) showPopup(popup, amounts.first, amounts.second);
+  ScreenSeams::Get().showWorldUnlockedItemsSold(popup, amounts.first, amounts.second);
   PlaySound(_enterNewWorldSoldItemsSound);
 }
 
@@ -169,7 +169,9 @@ void UIController::OnStarterPackBought() { SetButtonActive(_starterPackButton, f
 
 void UIController::OnNoEnergy() {
   const int threshold = LoadedTuning().energyPanelShownCountToShowStarterPack();
-  if (threshold == UserPreferences::Instance()->playerData()->_energyPanelShownCount) {
+  const PlayerData& player = *UserPreferences::Instance()->playerData();
+  // A bought pack ends the offer for good; the player gets the refills instead.
+  if (!player._starterPackBought && threshold == player._energyPanelShownCount) {
     OnStarterPackPanelShown();
     return;
   }
@@ -209,20 +211,20 @@ void UIController::OnShopClicked() {
   engine::GameObject* window = Window(_uiShopPanel, "the shop");
   if (!window) return;
   window->SetActive(true);
-  if (auto& show = ScreenSeams::Get().showShop) show(window);
+  ScreenSeams::Get().showShop(window);
 }
 
 void UIController::OnWheelOfFortuneClicked() {
   engine::GameObject* window = Window(_uiWheelOfFortunePanel, "the wheel of fortune");
   if (!window) return;
-  if (auto& open = ScreenSeams::Get().openWheelOfFortune) open(window);
+  ScreenSeams::Get().openWheelOfFortune(window);
 }
 
 void UIController::OnSkinClicked() {
   engine::GameObject* window = Window(_uiSkinsPanel, "the skins window");
   if (!window) return;
   window->SetActive(true);
-  if (auto& init = ScreenSeams::Get().initSkins) init(window);
+  ScreenSeams::Get().initSkins(window);
 }
 
 void UIController::OnCollectionClicked() {
@@ -242,7 +244,7 @@ engine::Routine UIController::OnNewWorldUnlocked() {
   co_await engine::WaitUntil([this] { return !isPopupShown; });
   co_await engine::WaitForSeconds(kWorldUnlockedDelay);
   if (engine::GameObject* popup = Create(_uiWorldUnlockedTemplate, "the world-completed popup")) {
-    if (auto& show = ScreenSeams::Get().showWorldUnlocked) show(popup);
+    ScreenSeams::Get().showWorldUnlocked(popup);
     PlaySound(_enterNewWorldSound);
     if (auto* analytics = AnalyticsController::Instance()) analytics->OnWorldCompleted();
   }

@@ -14,6 +14,7 @@
 #include "app/GameScenes.h"
 #include "board/BoardLinks.h"
 #include "board/bagbar/UIBags.h"
+#include "board/builders/MergeScreenBuilder.h"
 #include "board/grids/WorldMergingGridController.h"
 #include "board/mergescreen/MergingController.h"
 #include "board/items/ItemManager.h"
@@ -167,6 +168,10 @@ TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehind
   mouse(SDL_MOUSEBUTTONUP, b);
   for (int i = 0; i < 24; ++i) frame();
   Keep(game, game.Screenshot(), "merge-burst.png");  // the burst of sparks over the merged item
+  // The merged item is the selected one: its tile's ring has grown in.
+  engine::Transform* ring = to->transform()->Find("Selected");
+  ASSERT_NE(ring, nullptr);
+  EXPECT_GT(ring->localScale().x, 0.8f);
   for (int i = 0; i < 96; ++i) frame();
   ASSERT_NE(to->AttachedItem(), nullptr);
   EXPECT_EQ(to->AttachedItem()->Item(), merged);
@@ -193,7 +198,16 @@ TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehind
     for (int i = 0; i < 6; ++i) frame();
     mouse(SDL_MOUSEBUTTONUP, bag);
     for (int i = 0; i < 30; ++i) frame();
-    if (click == 0) Keep(game, game.Screenshot(), "after-bag-tap.png");
+    if (click == 0) {
+      Keep(game, game.Screenshot(), "after-bag-tap.png");
+      // The chosen bag wears the ring; the others do not.
+      for (int i = 0; i < Grids::MergeScreenBuilder::kBagSlots; ++i) {
+        UIBag* slot = bar->GetBag(i);
+        engine::Transform* ring = slot ? slot->transform()->Find("SelectionRing") : nullptr;
+        ASSERT_NE(ring, nullptr) << i;
+        EXPECT_EQ(ring->gameObject()->activeSelf(), i == 1) << i;
+      }
+    }
   }
   for (int i = 0; i < 120 && !freeTile->AttachedItem(); ++i) frame();
   EXPECT_NE(freeTile->AttachedItem(), nullptr);
@@ -267,6 +281,42 @@ TEST_F(DesktopGameTest, WhileTheClockWaitsForNetworkTimeTheLoadingScreenShowsTit
   EXPECT_TRUE(titled);
   EXPECT_TRUE(loadingWord);
   EXPECT_TRUE(loading->_progressBar && loading->_progressBar->activeInHierarchy());
+}
+
+TEST_F(DesktopGameTest, ABannerAcrossTheTopSaysProgressIsNotSavedWhileTheFolderCannotBeWritten) {
+  testsupport::TestEngine t;
+  t->settings.Set("time.ntpHost", ntp.hostPort());
+  t->settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");
+  // Folders where the files' temporary copies go: no save file can be written.
+  for (const char* name : {"userPreferences", "tutorial", "gridsData", "quest", "npc", "townTasks", "spawner",
+                           "collectedItemData", "skinsData", "shopData", "wheelOfFortuneData", "dailyQuests",
+                           "miniGames", "halloween"})
+    std::filesystem::create_directory(t.dataDir() / (std::string(name) + ".dat.tmp"));
+  app::DesktopGame game(*t);
+  app::RegisterGameScenes(*t);
+  t->scenes.LoadScene(0);
+  auto frame = [&] {
+    game.PumpEvents();
+    t.Step();
+  };
+  for (int i = 0; i < 4000; ++i) {
+    frame();
+    auto* manager = GamePlay::GameManager::Instance.get();
+    auto* loading = engine::FindObjectOfType<Game::LoadingController>();
+    if (manager && manager->Initialized() && loading && !loading->IsShowing()) break;
+  }
+  for (int i = 0; i < 120; ++i) frame();
+  engine::Picture shot = game.Screenshot();
+  Keep(game, shot, "save-failure-banner.png");
+  // The banner's red, well apart from the room under it, at the top edge and not below it.
+  auto red = [](std::uint32_t c) {
+    const int r = static_cast<int>((c >> 24) & 0xFF), g = static_cast<int>((c >> 16) & 0xFF);
+    return r > 120 && r - g > 60;
+  };
+  EXPECT_TRUE(red(shot.At(20, 4))) << std::hex << shot.At(20, 4);
+  // Under it, between the counters and the quest giver, the meadow shows (the energy counter's
+  // orange bolt sits further left).
+  EXPECT_FALSE(red(shot.At(270, 150))) << std::hex << shot.At(270, 150);
 }
 
 TEST(DesktopGameStartTest, WithoutADisplayTheGameSaysSoAndPointsToHeadless) {

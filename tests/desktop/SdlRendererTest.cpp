@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
@@ -151,6 +152,64 @@ TEST_F(SdlRendererTest, TextsSitWhereTheirAlignmentPutsThem) {
     EXPECT_EQ(column, c.column) << static_cast<int>(c.anchor);
     EXPECT_EQ(row, c.row) << static_cast<int>(c.anchor);
   }
+}
+
+TEST_F(SdlRendererTest, OutlinesAndShadowsFrameTheLettersInTheirOwnColours) {
+  auto* label = Label("WW")->GetComponent<Text>();
+  label->SetColor({1, 1, 1, 1});
+  auto blue = [](std::uint32_t c) { return Blue(c) > 200 && Red(c) < 40 && Green(c) < 40; };
+  auto red = [](std::uint32_t c) { return Red(c) > 200 && Green(c) < 40 && Blue(c) < 40; };
+  auto white = [](std::uint32_t c) { return Red(c) > 240 && Green(c) > 240 && Blue(c) > 240; };
+  Picture plain = Draw();
+  const int letters = Lit(plain, white).second;
+  EXPECT_EQ(Lit(plain, blue).second, 0);
+  label->SetOutline({0, 0, 1, 1}, 3);
+  label->SetShadow({1, 0, 0, 1}, {0, -8});
+  Picture framed = Draw();
+  // The letters keep their fill; the outline rings them and the shadow peeks out below.
+  EXPECT_NEAR(Lit(framed, white).second, letters, letters / 5);
+  EXPECT_GT(Lit(framed, blue).second, letters / 2);
+  EXPECT_GT(Lit(framed, red).second, 0);
+}
+
+TEST_F(SdlRendererTest, APlayingBurstDrawsSparksAroundItsMiddleThatFadeAway) {
+  auto* fx = Box("Fx", canvasObject->transform(), 75, 75, 50, 50);
+  fx->GetComponent<Image>()->SetEnabled(false);
+  auto* burst = fx->AddComponent<ParticleSystem>();
+  ParticleLook look;
+  look.color = {0, 1, 0, 1};
+  look.count = 8;
+  burst->SetLook(look);
+  auto green = [](std::uint32_t c) { return Green(c) > 100 && Red(c) == 0; };
+  EXPECT_EQ(Lit(Draw(), green).second, 0);
+  burst->Play();
+  e.RunFor(0.1);
+  auto [width, sparks] = Lit(Draw(), green);
+  EXPECT_GT(sparks, 40);
+  EXPECT_GT(width, 50);  // they fly beyond the effect's own square
+  e.RunFor(1.0);
+  EXPECT_EQ(Lit(Draw(), green).second, 0);
+}
+
+TEST_F(SdlRendererTest, ASlicedPictureKeepsItsRoundEndsWhenStretched) {
+  // A rounded bar stretched far wider than its picture: drawn whole its ends flatten into long
+  // ellipses; drawn sliced they stay half circles, so its top edge runs straight from close to
+  // its left end.
+  auto* bar = Box("Bar", canvasObject->transform(), 0, 0, 190, 30)->GetComponent<Image>();
+  Sprite pill{"ui/bar", "sprites/ui/bar.png", 128, 48, {1, 1, 1, 1}};
+  pill.border = 22;
+  bar->SetSprite(std::make_shared<Sprite>(pill));
+  auto leftEnd = [&](const Picture& p) {
+    int lit = 0;
+    for (int x = 0; x < 40; ++x) lit += At(p, x, 27) != kBlack ? 1 : 0;
+    return lit;
+  };
+  const int whole = leftEnd(Draw());
+  bar->SetType(Image::Type::Sliced);
+  const int sliced = leftEnd(Draw());
+  EXPECT_GT(sliced, whole + whole / 4) << whole << " " << sliced;
+  EXPECT_LT(sliced, 38);  // still round: the corner stays clear
+  EXPECT_EQ(At(Draw(), 100, 15), 0xFFFFFFFFu);  // the middle stretches
 }
 
 }  // namespace

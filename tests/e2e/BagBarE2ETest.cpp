@@ -32,16 +32,7 @@ int ItemTiles(Grids::WorldMergingGridController& grid) {
   return n;
 }
 
-// A finger's tap: held for a few frames, as a real one is, then lifted; then the frames the bar
-// needs to space its queued taps.
-void FingerTap(testsupport::TestEngine& t, const engine::GameObject& target) {
-  auto& input = engine::Input::Scripted();
-  input.Press(target);
-  input.Wait(6);
-  input.Release();
-  ASSERT_TRUE(t.StepUntil([&] { return input.Idle(); }, 100));
-  t.RunFor(0.2);
-}
+using e2e::FingerTap;
 
 int SavedEnergy(const PlayerData& player) {
   for (const auto& currency : player._Currency)

@@ -25,8 +25,11 @@
 #include "core/save/DES.h"
 #include "core/save/SaveFiles.h"
 #include "core/save/records/GridsSave.h"
+#include "core/scenes/LoadingController.h"
+#include "engine/input/Input.h"
 #include "engine/io/JsonRecord.h"
 #include "progression/GameManager.h"
+#include "screens/ui/UIController.h"
 #include "tests/support/ContentOverride.h"
 #include "tests/support/SavedFiles.h"
 #include "tests/support/TestEngine.h"
@@ -40,13 +43,16 @@ struct Session {
   testsupport::TestEngine t;
   testsupport::ContentOverride content{t};
 
-  // `tune` may change the content further before the game reads it.
+  // `tune` may change the content further before the game reads it, and `configure` the
+  // settings (after the ones set here).
   Session(const std::string& ntpHost, const fs::path& saves,
-          const std::function<void(testsupport::ContentOverride&)>& tune = {}) {
+          const std::function<void(testsupport::ContentOverride&)>& tune = {},
+          const std::function<void(engine::Settings&)>& configure = {}) {
     content.Edit("tuning.json", [](nlohmann::json& j) { j["_showTutorial"] = false; });
     if (tune) tune(content);
     t->settings.Set("time.ntpHost", ntpHost);
     t->settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");
+    if (configure) configure(t->settings);
     t->app.persistentDataPath = saves.string();
     app::RegisterGameScenes(*t);
     t->scenes.LoadScene(0);
@@ -69,6 +75,26 @@ struct Session {
     auto* grid = Grid();
     return gm && gm->Initialized() && grid && !grid->GetAllTiles().empty();
   }
+  // Plays until the merge screen is up: a first game opens it by itself, a continued one starts
+  // at home, where the player taps the merge button once the loading screen is gone.
+  bool OpenMergeScreen() {
+    if (!t.StepUntil([] {
+          auto* gm = GamePlay::GameManager::Instance.get();
+          return gm && gm->Initialized();
+        }, 4000))
+      return false;
+    if (!Grid()) {
+      auto* ui = UI::UIController::Instance.get();
+      if (!ui || !ui->mergeButton()) return false;
+      if (!t.StepUntil([&] {
+            auto* loading = engine::FindObjectOfType<Game::LoadingController>();
+            return loading && !loading->IsShowing() && ui->mergeButton()->gameObject()->activeInHierarchy();
+          }, 600))
+        return false;
+      engine::Input::Scripted().Tap(*ui->mergeButton()->gameObject());
+    }
+    return t.StepUntil([&] { return Ready(); }, 600);
+  }
 };
 
 // Two open tiles holding the same item that can still merge.
@@ -85,6 +111,17 @@ inline std::pair<Grids::WorldTileManager*, Grids::WorldTileManager*> EqualPair(
   return {nullptr, nullptr};
 }
 
+// A finger's tap: held for a few frames, as a real one is, then lifted; then the frames the bar
+// needs to space its queued taps.
+inline void FingerTap(testsupport::TestEngine& t, const engine::GameObject& target) {
+  auto& input = engine::Input::Scripted();
+  input.Press(target);
+  input.Wait(6);
+  input.Release();
+  ASSERT_TRUE(t.StepUntil([&] { return input.Idle(); }, 100));
+  t.RunFor(0.2);
+}
+
 // Frames paced by the wall clock for `seconds`: network time keeps coming from a real server,
 // so a wait the game measures on its clock must pass for real.
 inline void RunInRealTime(testsupport::TestEngine& t, double seconds) {
@@ -93,6 +130,17 @@ inline void RunInRealTime(testsupport::TestEngine& t, double seconds) {
     t.Step();
     std::this_thread::sleep_for(std::chrono::duration<double>(testsupport::TestEngine::kStep));
   }
+}
+
+// As RunInRealTime, until `done` holds (true) or `seconds` have passed (false).
+inline bool StepInRealTimeUntil(testsupport::TestEngine& t, const std::function<bool()>& done, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    t.Step();
+    std::this_thread::sleep_for(std::chrono::duration<double>(testsupport::TestEngine::kStep));
+  }
+  return true;
 }
 
 #ifdef LF_GAME_BINARY
@@ -125,6 +173,20 @@ class GameTest : public ::testing::Test {
 template <class Record>
 Record ReadSave(const fs::path& saves, const std::string& fileName) {
   return testsupport::ReadSavedFile<Record>(saves.string() + fileName).value_or(Record{});
+}
+
+// Rewrites a save file in `saves` as the game would have written it after `change` edited its
+// JSON: the state a player could have left behind.
+inline void EditSave(const fs::path& saves, const std::string& fileName,
+                     const std::function<void(nlohmann::ordered_json&)>& change) {
+  std::ifstream in(saves.string() + fileName, std::ios::binary);
+  ASSERT_TRUE(in) << fileName << " was not written";
+  const std::string stored((std::istreambuf_iterator<char>(in)), {});
+  in.close();
+  auto json = nlohmann::ordered_json::parse(DES::DecryptFromBase64(stored, SaveFiles::kDefaultKey));
+  change(json);
+  std::ofstream(saves.string() + fileName, std::ios::binary | std::ios::trunc)
+      << DES::EncryptToBase64(json.dump(), SaveFiles::kDefaultKey);
 }
 
 // The item ID of the saved row for `index`; "(no row)" when the grid has none.

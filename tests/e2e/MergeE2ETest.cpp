@@ -53,23 +53,7 @@ TEST_F(MergeE2E, AScriptedDragMergesTwoItemsAndTheResultSurvivesARestart) {
   {
     Session again(ntp.hostPort(), saves.path());
     // A continued game starts at home; the player opens the merge screen with its button.
-    ASSERT_TRUE(again.t.StepUntil([&] {
-      auto* gm = GamePlay::GameManager::Instance.get();
-      return gm && gm->Initialized();
-    }, 4000));
-    if (!again.Grid()) {
-      auto* ui = UI::UIController::Instance.get();
-      ASSERT_NE(ui, nullptr);
-      ASSERT_NE(ui->mergeButton(), nullptr);
-      // Once the loading screen is gone, nothing covers the home buttons.
-      ASSERT_TRUE(again.t.StepUntil([&] {
-        auto* loading = engine::FindObjectOfType<Game::LoadingController>();
-        return loading && !loading->IsShowing() && ui->mergeButton()->gameObject()->activeInHierarchy();
-      }, 600));
-      engine::Input::Scripted().Tap(*ui->mergeButton()->gameObject());
-
-    }
-    ASSERT_TRUE(again.t.StepUntil([&] { return again.Ready(); }, 600));
+    ASSERT_TRUE(again.OpenMergeScreen());
     auto* tile = again.Grid()->GetTileByIndex(target);
     ASSERT_NE(tile, nullptr);
     ASSERT_NE(tile->AttachedItem(), nullptr);

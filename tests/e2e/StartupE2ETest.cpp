@@ -29,6 +29,8 @@ struct StartupE2E : ::testing::Test {
     std::string why;
     ASSERT_TRUE(ntp.Start(why)) << why;
   }
+  // The hubs outlive the engine; a handler of this test must not reach the next one.
+  void TearDown() override { GameAction::ClearAll(); }
 };
 
 TEST_F(StartupE2E, TheGameGetsNetworkTimeAndRunsTheGameRoomSetUpBehindTheLoadingScreen) {

@@ -2,6 +2,7 @@
 // the time stamp every 5 s of network time, and the refresh on resume, focus and a take.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "core/time/DateTimeHelper.h"
@@ -123,6 +124,31 @@ TEST(GameManagerTick, ResumeFocusAndATakeRefreshTheNPCRecordsOnlyOnceTheRoomIsSe
     notice.send();
     room.Steps(1);
     EXPECT_EQ(CountedSeconds(room), notice.refreshes ? expectCounted() : before);
+  }
+}
+
+TEST(GameManagerTick, AGenerationStartAheadOfTheClockOrUnreadableCountsFromNow) {
+  GameRoom room;
+  room.Clock();
+  SavedInCottage(room);
+  room.Create();
+  room.SetUp();
+  const std::string cases[] = {DateTimeHelper::DateTimeToText(room.Now().AddYears(64)), "not a date", ""};
+  for (const std::string& start : cases) {
+    SCOPED_TRACE(start);
+    NPCSave& save = *room.Prefs().npcData()->_NPCSave[0];
+    save._StartGenerateTime = start;
+    GameAction::OnNPCTaken.Invoke(nullptr);
+    room.Steps(1);
+    EXPECT_EQ(CountedSeconds(room), 0) << "never negative, never counted from the year 1";
+    EXPECT_LE(std::abs((DateTimeHelper::DateTimeParse(save._StartGenerateTime) - room.Now()).TotalSeconds()), 1.0)
+        << "the start is saved as now";
+    const std::string settled = save._StartGenerateTime;
+    room.t.RunFor(3, gameroom_test::kFrame);
+    GameAction::OnNPCTaken.Invoke(nullptr);
+    room.Steps(1);
+    EXPECT_EQ(save._StartGenerateTime, settled);
+    EXPECT_GE(CountedSeconds(room), 2) << "generation moves on from the settled start";
   }
 }
 

@@ -162,7 +162,7 @@ TEST(WorldSwitch, OnlyACompleteTownThatIsNotTheLastWorldOpensTheNextWorld) {
       {"Cottage", true, true, "Seaside"},
       {"Cottage", false, false, nullptr},
       {"Seaside", true, false, nullptr},  // the last world
-      {"Atlantis", true, true, "Cottage"},  // a world the content does not know: not the last one
+      {"Atlantis", true, true, "Seaside"},  // a world the content does not know is played as the first one
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.world + std::string(c.built ? " built" : " unbuilt"));
@@ -220,6 +220,22 @@ TEST(WorldSwitch, EnteringTheFirstWorldOfAnUpdateClosesTheExtraQuestsAndClearsTh
     EXPECT_EQ(Count(room.CallsSince(seen), "AllLevelsCompletedManager.ShowSkinProgress"), fromUpdate ? 1 : 0);
     EXPECT_EQ(room.Player()._Currency[3]->_Count, 0);
   }
+}
+
+// The stars start again at 0 in a new world; a counter told only at the next gain would show the
+// last world's stars until then.
+TEST(WorldSwitch, TheClearedStarsReachTheCountersAtOnce) {
+  GameRoom room;
+  room.Clock();
+  SavedIn(room, "Cottage", false);
+  room.SetUp();
+  std::vector<int> starsShown;
+  GameAction::CurrencyUIShouldRefresh.Add([&](CurrencyType type) {
+    if (type == CurrencyType::STARS) starsShown.push_back(room.Player()._Currency[3]->_Count);
+  });
+  room.manager->OnNextWorldShouldBeConfigured();
+  ASSERT_TRUE(room.StepUntil([&] { return !room.manager->IsSwitchingWorld(); }));
+  EXPECT_EQ(starsShown, std::vector<int>{0});
 }
 
 TEST(WorldSwitch, TheWorldSaveRepairOnlyActsOnAPlayerSentBackToTheFirstWorldWithAnOpenEntry) {

@@ -32,6 +32,8 @@ namespace testpeers {
 
 namespace fs = std::filesystem;
 
+// The source tree, as the build names it: a compiler cache may rewrite source paths relative to
+// the build folder, which the tests do not run in.
 inline fs::path ProjectRoot() { return fs::path(LF_SOURCE_DIR); }
 inline fs::path PeerScripts() { return ProjectRoot() / "tools" / "testpeers"; }
 

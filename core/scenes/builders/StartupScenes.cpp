@@ -13,6 +13,7 @@
 #include "core/time/sources/WorldTimeAPITimeSource.h"
 #include "core/localization/LocalizedText.h"
 #include "core/ui/Theme.h"
+#include "core/ui/builders/SaveFailureNoticeBuilder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -134,6 +135,15 @@ void BuildLoadingScreen() {
   error->SetAlignment(engine::TextAnchor::MiddleCenter);
   errorObject->SetActive(false);
 
+  auto* waitingObject = Child(screen, "WaitingText");
+  auto* waitingRect = AddRect(waitingObject);
+  waitingRect->SetAnchorMin({0.08f, 0.28f});
+  waitingRect->SetAnchorMax({0.92f, 0.36f});
+  auto* waiting = waitingObject->AddComponent<engine::Text>();
+  Theme::StyleText(waiting, Theme::TextRole::Body, Theme::Surface::Picture);
+  waiting->SetAlignment(engine::TextAnchor::MiddleCenter);
+  waitingObject->SetActive(false);
+
   bar->SetActive(false);
   screen->SetActive(false);
   controller->_loadingScreen = screen;
@@ -141,6 +151,7 @@ void BuildLoadingScreen() {
   controller->_canvasGroup = group;
   controller->_progressBarFill = fill;
   controller->_errorText = error;
+  controller->_waitingText = waiting;
 }
 
 // The game clock lives in the first scene and survives every scene change; it must be awake
@@ -185,6 +196,7 @@ void RegisterStartupScenes(engine::SceneManager& scenes, StartupWiring wiring) {
     auto* root = BuildRoot<Scenes::LoadingScene>("LoadingScene");
     root->discardSceneCamera = true;
     BuildLoadingScreen();
+    BuildSaveFailureNotice();  // this scene stays open all game
   });
   scenes.Register(Scenes::GameRoomScene::sceneName, [content = std::move(wiring.gameRoomContent)](engine::Scene& scene) {
     auto* root = BuildRoot<Scenes::GameRoomScene>("GameRoom");

@@ -47,7 +47,12 @@ engine::Routine HttpTimeSource::RequestRoutine() {
   std::optional<DateTime> time;
   if (request->succeeded()) {
     time = ReadTime(request->body());
-    if (!time) Logger::LogWarning(this, "The time server's answer holds no readable time");
+    if (!time) {
+      Logger::LogWarning(this, "The time server's answer holds no readable time");
+    } else if (!IsAcceptedNetworkTime(*time)) {
+      Logger::LogWarning(this, "The time server's time " + time->ToString("o") + " is not between 2020 and 2100");
+      time.reset();
+    }
   } else {
     Logger::LogWarning(this, request->error());
   }

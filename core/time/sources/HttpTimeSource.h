@@ -1,7 +1,8 @@
 #pragma once
 // HttpTimeSource: what the two HTTPS time sources share. A request GETs `_url`, waits across
 // frames for the answer (the transfer itself gives up after 10 s) and hands the time read from
-// the body to the success action; anything else runs the failure action.
+// the body to the success action when it lies between 2020 and 2100; anything else runs the
+// failure action.
 #include <functional>
 #include <memory>
 #include <optional>

@@ -69,12 +69,12 @@ DateTime NTPTimeSource::ReadReply(std::span<const std::uint8_t> reply, std::uint
   // A reply must echo our transmit time; anything else is stale or forged.
   if (ReadBigEndian64(reply, kOriginateOffset) != sentTransmit)
     throw NetError("the NTP reply does not answer this request");
+  // A zero transmit time is a server that has no time to give; read as a date it would land in
+  // the era that began in 2036, well inside the accepted years.
+  if (ReadBigEndian64(reply, kTransmitOffset) == 0) throw NetError("the NTP reply holds no transmit time");
   const DateTime t = TimestampToDateTime(ReadBigEndian32(reply, kTransmitOffset),
                                          ReadBigEndian32(reply, kTransmitOffset + 4));
-  static const std::int64_t kEarliest = CalendarTicks(2020, 1, 1);
-  static const std::int64_t kLatest = CalendarTicks(2100, 1, 1);
-  if (TicksOf(t) < kEarliest || TicksOf(t) >= kLatest)
-    throw NetError("the NTP server's time is not between 2020 and 2100");
+  if (!IsAcceptedNetworkTime(t)) throw NetError("the NTP server's time is not between 2020 and 2100");
   return t;
 }
 
@@ -127,19 +127,32 @@ void NTPTimeSource::CancelRequest() {
 engine::Routine NTPTimeSource::RequestRoutine() {
   engine::Engine& eng = engine::Engine::Current();
   std::optional<DateTime> received;
+  std::future<DateTime> task;
   try {
     const std::string host = eng.settings.GetString("time.ntpHost", kDefaultHost);
     engine::CancelToken token;  // cancelled only when the game quits mid-query
-    std::future<DateTime> task = eng.Service<engine::BackgroundWork>().Start<DateTime>(
-        [host, token] { return GetNetworkTime(host, token); }, token);
-    // Blocks the frame on purpose: the answer, when there is one, is used in this frame.
-    if (task.wait_for(std::chrono::duration<double>(kWaitSeconds)) == std::future_status::ready) {
-      received = task.get();
+    task = eng.Service<engine::BackgroundWork>().Start<DateTime>([host, token] { return GetNetworkTime(host, token); },
+                                                                 token);
+  } catch (const std::exception& ex) {
+    Logger::LogWarning(this, std::string("NTP request failed: ") + ex.what());
+  }
+  if (task.valid()) {
+    // Looked at once a frame, so a silent server never holds the frame; the wait is real time,
+    // as the exchange on the wire is.
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                             std::chrono::duration<double>(kWaitSeconds));
+    while (task.wait_for(std::chrono::seconds(0)) != std::future_status::ready && Clock::now() < deadline)
+      co_await engine::NextFrame();
+    if (task.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+      try {
+        received = task.get();
+      } catch (const std::exception& ex) {
+        Logger::LogWarning(this, std::string("NTP request failed: ") + ex.what());
+      }
     } else {
       Logger::LogWarning(this, "No NTP answer within 1 s");
     }
-  } catch (const std::exception& ex) {
-    Logger::LogWarning(this, std::string("NTP request failed: ") + ex.what());
   }
   if (received) {
     if (auto success = _onSuccess) success(*received);

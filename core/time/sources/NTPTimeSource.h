@@ -1,7 +1,7 @@
 #pragma once
 // NTPTimeSource: asks an NTP server (the setting "time.ntpHost", "host:port") for the time over
-// UDP. The query runs on a background worker while the main thread waits for it, without
-// yielding the frame, for at most 1 s; a later answer is dropped.
+// UDP. The query runs on a background worker; the request looks at it once a frame, on the main
+// thread, and gives up after 1 s of real time; a later answer is dropped.
 #include <array>
 #include <cstdint>
 #include <functional>

@@ -23,4 +23,11 @@ std::int64_t CalendarTicks(int year, int month, int day, int hour, int minute, i
          millisecond * kTicksPerMillisecond;
 }
 
+bool IsAcceptedNetworkTime(const DateTime& t) {
+  static const std::int64_t kEarliest = CalendarTicks(2020, 1, 1);
+  static const std::int64_t kLatest = CalendarTicks(2100, 1, 1);
+  // The kind does not move an answer by years; ticks are compared as given.
+  return TicksOf(t) >= kEarliest && TicksOf(t) < kLatest;
+}
+
 }  // namespace Studio::Time

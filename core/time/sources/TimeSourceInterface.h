@@ -21,6 +21,10 @@ std::int64_t CalendarTicks(int year, int month, int day, int hour = 0, int minut
 
 using engine::DateTime;
 
+// A time answer is believed only from 2020 up to (not including) 2100: anything else is a broken
+// or hostile source, whatever its kind.
+bool IsAcceptedNetworkTime(const DateTime& t);
+
 inline DateTime DateTimeFromTicks(std::int64_t ticks) { return DateTime(ticks, engine::DateTimeKind::Utc); }
 inline std::int64_t TicksOf(const DateTime& d) { return d.Ticks(); }
 inline std::optional<DateTime> ParseWithDeviceCulture(const std::string& text) { return DateTime::TryParse(text); }

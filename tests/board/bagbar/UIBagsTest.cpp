@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "board/bagbar/BagBarLinks.h"
 #include "board/generator/ItemGenerator.h"
 #include "core/database/EnumNames.h"
@@ -259,6 +261,26 @@ TEST_F(UIBagsTest, EveryReReadRefillsChargesAndRecomputesTheCooldown) {
   EXPECT_FALSE(Bag(0)->IsOnCooldown());
 }
 
+TEST_F(UIBagsTest, AStartAheadOfTheClockWaitsAtMostTheWholeCooldownFromNow) {
+  Tiles(3, 1);
+  Fill({I("gen"), I("other")});
+  const engine::DateTime now = engine::DateTime::UtcNow();
+  // Saved while a time source ran ahead: by half a minute, by 64 years, at the end of time.
+  const std::string starts[] = {DateTimeHelper::DateTimeToText(now.AddSeconds(30)),
+                                DateTimeHelper::DateTimeToText(now.AddYears(64)),
+                                DateTimeHelper::DateTimeToText(engine::DateTime::MaxValue())};
+  for (const std::string& start : starts) {
+    SCOPED_TRACE(start);
+    Slot(0)->_IsOnCooldown = true;
+    Slot(0)->_CooldownStartTime = start;
+    bar->ConfigureBags();
+    EXPECT_TRUE(Bag(0)->IsOnCooldown());
+    EXPECT_NEAR(Bag(0)->CooldownCounter(), 60.0f, 1.0f);
+    EXPECT_LE(std::abs((DateTimeHelper::DateTimeParse(Slot(0)->_CooldownStartTime) - now).TotalSeconds()), 1.0)
+        << "the saved start follows, so the next read counts on from it";
+  }
+}
+
 TEST_F(UIBagsTest, QuestBagsUpgradeTheirSlotFillAnEmptyOneOrFail) {
   Fill({I("gen")});
   Slot(1)->_IsOnCooldown = true;
@@ -283,6 +305,27 @@ TEST_F(UIBagsTest, QuestBagsUpgradeTheirSlotFillAnEmptyOneOrFail) {
   Bag(1)->Refresh(true);
   EXPECT_EQ(Bag(1)->BagItem(), I("gen2"));
   EXPECT_EQ(Bag(1)->_BagCapacity, 4);
+}
+
+// A bag at the end of its chain cannot upgrade its slot: it must not empty it of its bag, but
+// take a free slot like any other bag, or fail when there is none.
+TEST_F(UIBagsTest, AQuestBagWithNoNextBagTakesAFreeSlotInsteadOfEmptyingItsOwn) {
+  Fill({I("gen2")});
+  auto [kind, view, wentEmpty] = bar->OnShouldUpgradeItemBag(I("gen2"));
+  EXPECT_EQ(kind, UIBagUpgradeResult::FILLED_EMPTY);
+  EXPECT_EQ(view, Bag(0));
+  EXPECT_TRUE(wentEmpty);
+  for (int i : {0, 1}) {
+    EXPECT_FALSE(Slot(i)->_IsEmpty);
+    EXPECT_EQ(Slot(i)->BagItem(), I("gen2")) << "slot " << i;
+    EXPECT_EQ(Slot(i)->Capacity, 4);
+  }
+  bar->OnShouldUpgradeItemBag(I("gen2"));
+  auto [failed, failedView, failedFilled] = bar->OnShouldUpgradeItemBag(I("gen2"));
+  EXPECT_EQ(failed, UIBagUpgradeResult::FAIL);
+  EXPECT_EQ(failedView, nullptr);
+  EXPECT_TRUE(t.log().Contains(engine::LogLevel::Error, "Bag empty slot not found!"));
+  for (int i : {0, 1, 2}) EXPECT_EQ(Slot(i)->BagItem(), I("gen2")) << "slot " << i;
 }
 
 TEST_F(UIBagsTest, SelectionMovesBetweenBagsAndAResetRaisesUnclickedOnce) {

@@ -159,6 +159,18 @@ TEST_F(LiveItems, AWandWithUsesLeftGoesOnCooldownAndItsLastUseConsumesIt) {
   EXPECT_FALSE(wandRef);
 }
 
+TEST_F(LiveItems, AWandCooldownStartedAheadOfTheClockEndsWithinItsLength) {
+  auto rig = ValidTime();
+  Tiles(2, 1);
+  ItemManager* wand = Place("wand", At(0, 0));
+  Row(0, 0)->_Wand_LeftCountUse = 2;
+  Row(0, 0)->_IsOnWandCooldown = true;
+  Row(0, 0)->_WandCooldownStartedTime = DateTimeHelper::DateTimeToText(rig.clock->GetActualTime().AddYears(64));
+  EXPECT_NEAR(wand->GetWandTimeLeft().TotalSeconds(), 60, 1) << "never more than the whole cooldown";
+  t.RunFor(61, 0.5f);
+  EXPECT_FALSE(wand->IsOnWandCooldown());
+}
+
 TEST_F(LiveItems, UsingItemsByKind) {
   Tiles(4, 1);
   int hammers = 0;

@@ -82,6 +82,8 @@ TEST(GameData, WithoutARootTheErrorSaysWhyTheGameCannotStart) {
   GameData* data = GameData::Instance();
   EXPECT_EQ(data->DatabaseReferences, nullptr);
   EXPECT_TRUE(t.log().Contains(engine::LogLevel::Error, "no DatabaseReferences with ID 'DatabaseReferences'"));
+  EXPECT_TRUE(t->app.quitRequested);  // the run ends instead of waiting behind the loading screen
+  EXPECT_EQ(t->app.exitCode, engine::kExitBadConfiguration);
   EXPECT_FALSE(Game::Debugging::CheatsManager::fastQuests());
   data->RecreateExtraItemDrops();
   EXPECT_TRUE(data->extraItemDrops.empty());

@@ -70,7 +70,8 @@ TEST_F(ShippedLocales, BothTablesHoldTheSameKeysWithTextsForEveryShownContentNam
     EXPECT_FALSE(it.value().get<std::string>().empty()) << it.key();
   }
   EXPECT_EQ(enKeys, plKeys);
-  for (const char* key : {"FULL", "CURRENCY", "SOFT", "HARD", "ENERGY", "STARS", "LOADING", "LOADING_FAILED"})
+  for (const char* key : {"FULL", "CURRENCY", "SOFT", "HARD", "ENERGY", "STARS", "LOADING", "LOADING_FAILED", "WAITING_FOR_TIME",
+                          "PROGRESS_NOT_SAVED"})
     EXPECT_TRUE(enKeys.count(key)) << key;
 
   const fs::path database = ConfigurationDatabase::DatabaseDir();

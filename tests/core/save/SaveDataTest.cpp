@@ -222,6 +222,7 @@ TEST_F(SaveDataTest, SaveKeyOfTheWrongLengthStopsTheGameAndLeavesTheFolderAlone)
   eng->settings.Set("save.key", "too-long-key");
   UserPreferences& prefs = Prefs();
   EXPECT_TRUE(eng->app.quitRequested);
+  EXPECT_EQ(eng->app.exitCode, engine::kExitBadConfiguration);
   EXPECT_TRUE(eng.log().Contains(engine::LogLevel::Error, "\"save.key\" must be exactly 8 bytes"));
   EXPECT_FALSE(eng.log().Contains("too-long-key"));
   EXPECT_EQ(prefs.playerData()->_questDoneCount, 0);
@@ -258,6 +259,24 @@ TEST_F(SaveDataTest, FailedWriteKeepsTheOldFile) {
   // A later save of another file is not held up by it.
   prefs.SaveQuests();
   EXPECT_TRUE(fs::exists(dir / "quest.dat"));
+}
+
+TEST_F(SaveDataTest, WhatAKilledWriteLeftIsRemovedAtStartAndTheLastCompleteFileRead) {
+  {
+    SaveData earlier(std::string(SaveData::DESKey), [] { return true; });
+    earlier.playerData()->_questDoneCount = 4;
+    earlier.SavePlayerData();
+  }
+  // The process died after writing the temporary files, before their renames.
+  std::ofstream(dir / "userPreferences.dat.tmp") << DES::EncryptToBase64("{\"_questDoneCount\":5}", SaveData::DESKey);
+  std::ofstream(dir / "quest.dat.tmp") << "half";
+  std::ofstream(dir / "notes.tmp") << "not ours";
+  SaveData started(std::string(SaveData::DESKey), [] { return false; });
+  EXPECT_EQ(started.playerData()->_questDoneCount, 4);
+  EXPECT_FALSE(fs::exists(dir / "userPreferences.dat.tmp"));
+  EXPECT_FALSE(fs::exists(dir / "quest.dat.tmp"));
+  EXPECT_TRUE(fs::exists(dir / "notes.tmp"));
+  EXPECT_TRUE(eng.log().Contains("Removed \"/userPreferences.dat.tmp\", left by a write that was cut short"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "core/save/DES.h"
+#include "core/save/SaveWriteHealth.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -119,7 +120,6 @@ TEST_F(SaveFilesTest, UnreadableFileIsMovedAsideAndItsRecordStartsFromDefaults) 
       {"cut short", DES::EncryptToBase64(engine::io::ToText(Filled()), kKey).substr(0, 20)},
       {"not JSON", DES::EncryptToBase64("secret text", kKey)},
       {"JSON but no object", DES::EncryptToBase64("[1,2]", kKey)},
-      {"wrong-typed value after a good one", DES::EncryptToBase64(R"({"_name":"secret","_ticks":"soon"})", kKey)},
       {"invalid UTF-8", DES::EncryptToBase64("{\"_name\":\"\xff\xfe\"}", kKey)},
       {"empty file", ""},
   };
@@ -152,6 +152,58 @@ TEST_F(SaveFilesTest, UnreadableFileIsMovedAsideAndItsRecordStartsFromDefaults) 
   }
 }
 
+TEST_F(SaveFilesTest, AWrongTypedFieldReadsAsItsDefaultAndTheUntouchedFileIsKeptBeside) {
+  const std::string original = DES::EncryptToBase64(R"({"_name":"secret","_ticks":"soon","_flag":false,"_list":[4]})", kKey);
+  Put(dir / "sample.dat", original);
+  gate = false;
+  std::shared_ptr<Sample> record;
+  files.Load(record, "/sample.dat");
+
+  EXPECT_EQ(record->_name, "secret");
+  EXPECT_EQ(record->_ticks, 0);
+  EXPECT_FALSE(record->_flag);
+  EXPECT_EQ(record->_list, std::vector<int>{4});
+  EXPECT_EQ(Names(dir), (std::vector<std::string>{"sample.dat", "sample.dat.corrupt-20260601-120000"}));
+  EXPECT_EQ(Slurp(dir / "sample.dat"), original);
+  EXPECT_EQ(Slurp(dir / "sample.dat.corrupt-20260601-120000"), original);
+  EXPECT_TRUE(eng.log().Contains(engine::LogLevel::Warning, "\"/sample.dat\" has a field it cannot use ('_ticks'"));
+  EXPECT_FALSE(eng.log().Contains(engine::LogLevel::Error, ""));
+  EXPECT_FALSE(eng.log().Contains("secret"));
+
+  // The repaired record replaces the file at its next save; the original stays aside.
+  gate = true;
+  ASSERT_TRUE(files.Save(*record, "/sample.dat"));
+  EXPECT_EQ(DES::DecryptFromBase64(Slurp(dir / "sample.dat"), kKey),
+            R"({"_name":"secret","_ticks":0,"_flag":false,"_list":[4]})");
+  EXPECT_EQ(Slurp(dir / "sample.dat.corrupt-20260601-120000"), original);
+}
+
+TEST_F(SaveFilesTest, NullFieldsReadAsMissingKeysAndTheFileStays) {
+  Put(dir / "sample.dat", DES::EncryptToBase64(R"({"_name":"Ola","_ticks":null,"_flag":null,"_list":null})", kKey));
+  std::shared_ptr<Sample> record;
+  files.Load(record, "/sample.dat");
+  EXPECT_EQ(record->_name, "Ola");
+  EXPECT_EQ(record->_ticks, 0);
+  EXPECT_TRUE(record->_flag);
+  EXPECT_EQ(Names(dir), std::vector<std::string>{"sample.dat"});
+  EXPECT_FALSE(eng.log().Contains(engine::LogLevel::Warning, ""));
+}
+
+TEST_F(SaveFilesTest, AFileLargerThanAnySaveIsMovedAsideUnread) {
+  {
+    std::ofstream(dir / "sample.dat") << "x";
+  }
+  // Sparse, so the test costs no disk.
+  fs::resize_file(dir / "sample.dat", SaveFiles::kMaxFileBytes + 1);
+  gate = false;
+  std::shared_ptr<Sample> record;
+  files.Load(record, "/sample.dat");
+  EXPECT_EQ(record->_name, "");
+  EXPECT_EQ(Names(dir), std::vector<std::string>{"sample.dat.corrupt-20260601-120000"});
+  EXPECT_EQ(fs::file_size(dir / "sample.dat.corrupt-20260601-120000"), SaveFiles::kMaxFileBytes + 1);
+  EXPECT_TRUE(eng.log().Contains(engine::LogLevel::Error, "it is 16777217 bytes, more than any save can be"));
+}
+
 TEST_F(SaveFilesTest, FailedWriteKeepsTheOldFileAndSaysSo) {
   ASSERT_TRUE(files.Save(Filled(), "/sample.dat"));
   const std::string old = Slurp(dir / "sample.dat");
@@ -164,8 +216,10 @@ TEST_F(SaveFilesTest, FailedWriteKeepsTheOldFileAndSaysSo) {
   EXPECT_TRUE(eng.log().Contains(engine::LogLevel::Error, "\"/sample.dat\" was not written"));
   EXPECT_FALSE(eng.log().Contains(kKey));
 
-  // Once the way is clear again the change is written; the failure was not taken for a write.
+  // Once the way is clear again (and the retry pause is over) the change is written; the failure
+  // was not taken for a write.
   fs::remove(dir / "sample.dat.tmp");
+  eng.monotonicClock().Advance(1);
   EXPECT_TRUE(files.Save(changed, "/sample.dat"));
   EXPECT_EQ(DES::DecryptFromBase64(Slurp(dir / "sample.dat"), kKey), engine::io::ToText(changed));
 
@@ -173,6 +227,85 @@ TEST_F(SaveFilesTest, FailedWriteKeepsTheOldFileAndSaysSo) {
   fs::create_directory(dir / "folder.dat");
   EXPECT_FALSE(files.Save(changed, "/folder.dat"));
   EXPECT_TRUE(fs::is_directory(dir / "folder.dat"));
+}
+
+TEST_F(SaveFilesTest, AFolderThatCannotBeWrittenIsReportedOncePerFileAndGetsEveryRecordOnceItCan) {
+  // Folders where the temporary files go make every write fail, for the super-user too.
+  for (const char* name : {"sample.dat.tmp", "other.dat.tmp"}) fs::create_directory(dir / name);
+  Sample sample = Filled(), other = Filled();
+  other._name = "other";
+  EXPECT_FALSE(files.Save(other, "/other.dat"));  // asked once, never again
+  for (int frame = 0; frame < 200; ++frame) {     // asked every frame, as the player file is
+    sample._ticks = frame;
+    EXPECT_FALSE(files.Save(sample, "/sample.dat"));
+    eng.monotonicClock().Advance(0.01);
+  }
+  EXPECT_EQ(eng.log().Count("was not written"), 2);
+  EXPECT_EQ(eng.log().Count("\"/sample.dat\" was not written in the data folder '" + dir.string() + "'"), 1);
+  EXPECT_EQ(eng.log().Count("\"/other.dat\" was not written in the data folder '" + dir.string() + "'"), 1);
+  EXPECT_TRUE(eng.log().Contains("progress is not being saved"));
+  EXPECT_TRUE(files.writesFailing());
+  EXPECT_TRUE(SaveWriteHealth::Get().failing);
+
+  // The folder mends: the next request writes its file, and the file nobody asked for again
+  // follows with a request once its pause (never above 30 s) is over.
+  for (const char* name : {"sample.dat.tmp", "other.dat.tmp"}) fs::remove(dir / name);
+  eng.monotonicClock().Advance(30);
+  EXPECT_TRUE(files.Save(sample, "/sample.dat"));
+  EXPECT_EQ(DES::DecryptFromBase64(Slurp(dir / "sample.dat"), kKey), engine::io::ToText(sample));
+  EXPECT_EQ(DES::DecryptFromBase64(Slurp(dir / "other.dat"), kKey), engine::io::ToText(other));
+  EXPECT_FALSE(files.writesFailing());
+  EXPECT_FALSE(SaveWriteHealth::Get().failing);
+  EXPECT_EQ(eng.log().Count("was written again"), 2);
+
+  // A new failure is a new episode, reported again.
+  fs::create_directory(dir / "sample.dat.tmp");
+  sample._name = "later";
+  EXPECT_FALSE(files.Save(sample, "/sample.dat"));
+  EXPECT_EQ(eng.log().Count("\"/sample.dat\" was not written"), 2);
+}
+
+TEST_F(SaveFilesTest, AFailedFileIsRetriedOnlyAfterItsPause) {
+  fs::create_directory(dir / "other.dat.tmp");
+  EXPECT_FALSE(files.Save(Filled(), "/other.dat"));
+  fs::remove(dir / "other.dat.tmp");
+  eng.monotonicClock().Advance(0.5);
+  ASSERT_TRUE(files.Save(Filled(), "/sample.dat"));
+  EXPECT_FALSE(fs::exists(dir / "other.dat"));  // its pause (1 s) is not over
+  eng.monotonicClock().Advance(0.6);
+  ASSERT_TRUE(files.Save(Filled(), "/sample.dat"));  // unchanged, yet the retry runs
+  EXPECT_TRUE(fs::exists(dir / "other.dat"));
+  EXPECT_FALSE(files.writesFailing());
+
+  // Asked for again within its pause (the player file is asked for every frame), the failed
+  // file waits too, keeping only its newest text, which it writes once the pause is over.
+  fs::create_directory(dir / "sample.dat.tmp");
+  Sample changed = Filled();
+  changed._name = "first";
+  EXPECT_FALSE(files.Save(changed, "/sample.dat"));
+  fs::remove(dir / "sample.dat.tmp");
+  changed._name = "newest";
+  EXPECT_FALSE(files.Save(changed, "/sample.dat"));
+  EXPECT_TRUE(files.writesFailing());
+  eng.monotonicClock().Advance(1.1);
+  EXPECT_TRUE(files.Save(Filled(), "/other.dat"));  // any request runs the due retry
+  EXPECT_EQ(DES::DecryptFromBase64(Slurp(dir / "sample.dat"), kKey), engine::io::ToText(changed));
+  EXPECT_FALSE(files.writesFailing());
+}
+
+TEST_F(SaveFilesTest, ASaveTextNestedTooDeeplyIsSetAsideNotRead) {
+  for (int depth : {64, 65, 200000}) {
+    SCOPED_TRACE(depth);
+    eng.log().Clear();
+    const std::string text = "{\"_list\":" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+    Put(dir / "sample.dat", DES::EncryptToBase64(text, kKey));
+    auto record = std::make_shared<Sample>();
+    files.Load(record, "/sample.dat");
+    const bool refused = eng.log().Contains(engine::LogLevel::Error, "nests deeper than 64 levels");
+    EXPECT_EQ(refused, depth > 64);
+    for (const auto& e : fs::directory_iterator(dir))
+      if (e.path().filename().string().rfind("sample.dat.corrupt", 0) == 0) fs::remove(e.path());
+  }
 }
 
 TEST_F(SaveFilesTest, UnchangedTextIsNotRewritten) {

@@ -8,6 +8,8 @@
 #include "core/scenes/SmallComponents.h"
 #include "core/time/TimeManager.h"
 #include "core/save/UserPreferences.h"
+#include "core/localization/Localization.h"
+#include "engine/text/LocalizationSettings.h"
 #include "engine/core/Engine.h"
 #include "tests/core/scenes/StartupFixture.h"
 
@@ -129,6 +131,49 @@ TEST(StartupScenes, AWorldAssetThatNeverLoadsEndsOnAnErrorInsteadOfAnEndlessLoad
   ASSERT_NE(error, nullptr);
   EXPECT_TRUE(error->gameObject()->activeInHierarchy());
   EXPECT_FALSE(error->text().empty());
+}
+
+TEST(StartupScenes, TheLoadingFailureIsShownInThePlayersLanguage) {
+  for (const char* language : {"English", "Polish"}) {
+    SCOPED_TRACE(language);
+    StartupFixture f;
+    f.t->app.systemLanguage = language;
+    f.t.Step();
+    const auto* root = GameData::Instance()->DatabaseReferences;
+    engine::Assets().SetFailing(root->WorldsContainer()->Items.front()->BackgroundWorldMergingGridReference().key, true);
+    f.t.RunFor(2);
+    auto* error = f.Loading()->_errorText.get();
+    ASSERT_NE(error, nullptr);
+    EXPECT_TRUE(error->gameObject()->activeInHierarchy());
+    EXPECT_EQ(error->text(), Localization::GetTranslation(Game::LoadingController::kLoadingFailedKey));
+    EXPECT_EQ(error->text().find(Localization::MissingTranslationPrefix), std::string::npos);
+    EXPECT_EQ(engine::LocalizationSettings::Current().SelectedLocale()->code,
+              std::string(language) == "Polish" ? "pl" : "en");
+  }
+}
+
+TEST(StartupScenes, ALongWaitForNetworkTimeIsExplainedOnTheLoadingScreenAndOnceInTheLog) {
+  StartupFixture f;  // the time source never answers until told
+  ASSERT_TRUE(f.t.StepUntil([&] { return f.GameRoomActive(); }, 600));
+  auto* waiting = f.Loading()->_waitingText.get();
+  ASSERT_NE(waiting, nullptr);
+  f.t.RunFor(Game::Scenes::GameRoomScene::kWaitingNoticeSeconds - 1);
+  EXPECT_FALSE(waiting->gameObject()->activeInHierarchy());  // a short wait needs no words
+  f.t.RunFor(2);
+  EXPECT_TRUE(waiting->gameObject()->activeInHierarchy());
+  EXPECT_EQ(waiting->text(), Localization::GetTranslation(Game::LoadingController::kWaitingForTimeKey));
+  EXPECT_EQ(waiting->text().find(Localization::MissingTranslationPrefix), std::string::npos);
+  f.t.RunFor(30);
+  EXPECT_EQ(f.t.log().Count("--ntp-host"), 1);
+  EXPECT_EQ(f.t.log().Count("tools/local-time-server"), 1);
+  EXPECT_EQ(f.manager->setups, 0);
+
+  // Time arrives: the notice goes and the set-up runs.
+  ASSERT_TRUE(f.t.StepUntil([&] {
+    if (f.source->pending()) f.source->Succeed();
+    return f.manager->setups == 1;
+  }, 3000));
+  EXPECT_FALSE(waiting->gameObject()->activeInHierarchy());
 }
 
 TEST(StartupScenes, RestartRunsTheStartUpAgainFromTheFirstScene) {

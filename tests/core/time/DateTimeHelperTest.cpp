@@ -63,6 +63,20 @@ TEST(DateTimeHelperTest, TextsWrittenUnderEachDeviceCultureReadBackUnderAnother)
   EXPECT_EQ(DateTimeHelper::DateTimeToText(when), "04.03.2026 17:05:09");
 }
 
+TEST(DateTimeHelperTest, ADeviceWithAnEmptyCultureReadsBackWhatItWrote) {
+  TestEngine e;
+  e->settings.Set("device.culture", "");
+  // Month and day both valid either way round, and an afternoon: the cases a wrong reading
+  // would turn into another moment.
+  for (const DateTime when : {DateTime(2026, 3, 4, 17, 5, 9), DateTime(2026, 12, 1, 0, 0, 1)}) {
+    const std::string text = DateTimeHelper::DateTimeToText(when);
+    EXPECT_EQ(DateTimeHelper::DateTimeParse(text), when) << text;
+    e->settings.Set("device.culture", "pl-PL");
+    EXPECT_EQ(DateTimeHelper::DateTimeParse(text), when) << text << " read after the culture changed";
+    e->settings.Set("device.culture", "");
+  }
+}
+
 TEST(DurationRecordsTest, SecondsAndSpans) {
   TimeData t(1, 2, 3);
   EXPECT_EQ(t.TimeInSeconds(), 3723);

@@ -117,6 +117,37 @@ TEST_F(NetworkTimeManagerTest, AfterEverySourceFailedTheNextCycleWaitsTenSeconds
   EXPECT_EQ(Source(0).requests, 2);
 }
 
+TEST_F(NetworkTimeManagerTest, AnAnswerOutsideTheAcceptedYearsFailsOverToTheNextSource) {
+  Build({Mode::Succeed, Mode::Succeed, Mode::Succeed});
+  Source(0).answer = DateTime::MaxValue();
+  Source(1).answer = DateTime(2019, 12, 31, 23, 59, 59, DateTimeKind::Utc);
+  e.Step();
+  ASSERT_TRUE(manager->IsValid());
+  EXPECT_EQ(manager->CurrentTime(), networkTime);
+  EXPECT_EQ(e.log().Count("not between 2020 and 2100"), 2);
+  EXPECT_TRUE(e.log().Contains(LogLevel::Info, "Fail: 2"));
+}
+
+TEST_F(NetworkTimeManagerTest, AnAnswerFarFromTheRunningClockIsAWarningButStillUsed) {
+  Build({Mode::Succeed});
+  e.Step();
+  ASSERT_TRUE(manager->IsValid());
+  e.RunFor(130);  // past the delay: a new answer, two minutes on, is in step
+  EXPECT_EQ(Source(0).requests, 2);
+  EXPECT_FALSE(e.log().Contains(LogLevel::Warning, "Network time moved by"));
+
+  const DateTime ahead(2090, 1, 1, 0, 0, 0, DateTimeKind::Utc);
+  Source(0).answer = ahead;
+  e.RunFor(130);
+  EXPECT_TRUE(e.log().Contains(LogLevel::Warning, "Network time moved by"));
+  EXPECT_NEAR((manager->CurrentTime() - ahead).TotalSeconds(), 20, 5);
+
+  // Back by more than a day is the same warning.
+  Source(0).answer = networkTime;
+  e.RunFor(130);
+  EXPECT_EQ(e.log().Count("Network time moved by"), 2);
+}
+
 TEST_F(NetworkTimeManagerTest, TimeIsRefreshedAfterTheDelayAndGoesStaleAfterTwice) {
   Build({Mode::Succeed}, 120);
   e.Step();

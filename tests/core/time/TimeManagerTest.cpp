@@ -53,6 +53,7 @@ TEST_F(TimeManagerTest, ClockIsNetworkTimeWhileValidElseDeviceUtc) {
   e.RunFor(30);
   EXPECT_NEAR((rig.clock->GetActualTime() - networkTime).TotalSeconds(), 30, 1e-3);
   EXPECT_NEAR(TimeManager::ElapsedTime(networkTime).TotalSeconds(), 30, 1e-3);
+  EXPECT_EQ(TimeManager::ElapsedTime(networkTime.AddYears(64)), TimeSpan::Zero()) << "a stamp ahead counts as now";
 
   // Network time received, but the internet is gone: device UTC time, and not valid.
   e->app.internetReachability = NetworkReachability::NotReachable;

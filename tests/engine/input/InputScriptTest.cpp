@@ -78,4 +78,21 @@ TEST(InputScript, GesturesStartWhenTheirTimeHasComeAndTheLastOneHasEnded) {
   EXPECT_TRUE(player.finished());
 }
 
+TEST(InputScript, ATapHoldsTheFingerDownForAFewFramesThenLiftsIt) {
+  testsupport::TestEngine t;
+  engine::InputScriptPlayer player(*t, engine::ParseInputScript("0 tap 200 300\n", "s"));
+  std::vector<engine::TouchPhase> phases;
+  for (int i = 0; i < 20; ++i) {
+    t.Step();
+    if (engine::Input::touchCount() > 0) phases.push_back(engine::Input::GetTouch(0).phase);
+  }
+  // Down for kTapHoldFrames frames, then the frame that lifts it; each frame a touch, not one.
+  ASSERT_EQ(phases.size(), static_cast<std::size_t>(engine::kTapHoldFrames + 1));
+  EXPECT_EQ(phases.front(), engine::TouchPhase::Began);
+  for (std::size_t i = 1; i + 1 < phases.size(); ++i) EXPECT_EQ(phases[i], engine::TouchPhase::Stationary) << i;
+  EXPECT_EQ(phases.back(), engine::TouchPhase::Ended);
+  EXPECT_GE(engine::kTapHoldFrames, 3);
+  EXPECT_TRUE(player.finished());
+}
+
 }  // namespace

@@ -61,6 +61,36 @@ TEST_F(FilesTest, FailedWriteKeepsTheOldFileAndCleansUp) {
   }
 }
 
+TEST_F(FilesTest, OnlyTheTemporaryFileOfAnInterruptedWriteIsRemoved) {
+  const fs::path file = dir / "a.dat";
+  EXPECT_EQ(engine::io::TemporaryPathOf(file), dir / "a.dat.tmp");
+  std::ofstream(dir / "a.dat") << "kept";
+  std::ofstream(dir / "a.dat.tmp") << "half a write";
+  EXPECT_TRUE(engine::io::RemoveInterruptedWrite(file));
+  EXPECT_FALSE(engine::io::RemoveInterruptedWrite(file));  // nothing left to remove
+  EXPECT_EQ(Slurp(file), "kept");
+
+  // What is not a plain file left by a write is not ours to remove.
+  fs::create_directory(dir / "b.dat.tmp");
+  fs::create_symlink(dir / "a.dat", dir / "c.dat.tmp");
+  EXPECT_FALSE(engine::io::RemoveInterruptedWrite(dir / "b.dat"));
+  EXPECT_FALSE(engine::io::RemoveInterruptedWrite(dir / "c.dat"));
+  EXPECT_EQ(Names(dir), (std::vector<std::string>{"a.dat", "b.dat.tmp", "c.dat.tmp"}));
+}
+
+TEST_F(FilesTest, FlushingAFolderNamesTheFolderItCannotOpen) {
+  EXPECT_NO_THROW(engine::io::FlushFolder(dir));
+  std::ofstream(dir / "plain") << "x";
+  for (const fs::path& bad : {dir / "missing", dir / "plain"}) {
+    try {
+      engine::io::FlushFolder(bad);
+      ADD_FAILURE() << "flushed " << bad;
+    } catch (const FileError& e) {
+      EXPECT_NE(std::string(e.what()).find(bad.string()), std::string::npos) << e.what();
+    }
+  }
+}
+
 TEST_F(FilesTest, ReadErrorsNameTheFile) {
   try {
     engine::io::ReadWholeFile(dir / "none.dat");

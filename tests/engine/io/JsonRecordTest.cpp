@@ -160,4 +160,49 @@ TEST(JsonRecord, BadTextOrWrongTypesFailNamingTheKeyButNotTheText) {
   }
 }
 
+TEST(JsonRecord, NullReadsAsAMissingKey) {
+  Record r;
+  r._text = "kept";
+  r._flag = false;
+  r.badge = &kGold;
+  r.tile = {2, 3};
+  FromText(R"({"_text":null,"_flag":null,"_ticks":null,"badge":null,"tile":null,"entries":null,"mood":3})", r);
+  EXPECT_EQ(r._text, "kept");
+  EXPECT_FALSE(r._flag);
+  EXPECT_EQ(r.badge, &kGold);
+  EXPECT_EQ(r.tile.y, 3);
+  EXPECT_EQ(r.mood, Mood::Happy) << "the fields after the nulls are read";
+}
+
+TEST(JsonRecord, LenientReadKeepsTheDefaultOfEachBadFieldAndReadsTheRest) {
+  Record r;
+  engine::io::FieldProblems problems;
+  FromText(R"({"_version":3000000000,"_text":"hi","_flag":"yes",
+               "entries":[{"name":"a","weight":2},{"name":5,"weight":3},{"name":"c"}],
+               "tile":{"x":1,"y":"two"},"numbers":[1,"x"],"badge":"silver"})",
+           r, problems);
+  EXPECT_EQ(r._version, 1);
+  EXPECT_EQ(r._text, "hi");
+  EXPECT_TRUE(r._flag);
+  ASSERT_EQ(r.entries.size(), 3u) << "one bad field of one entry costs that field alone";
+  EXPECT_EQ(r.entries[0]->name, "a");
+  EXPECT_EQ(r.entries[1]->name, "none");
+  EXPECT_FLOAT_EQ(r.entries[1]->weight, 3);
+  EXPECT_EQ(r.entries[2]->name, "c");
+  EXPECT_EQ(r.tile.x, 1);
+  EXPECT_EQ(r.tile.y, 0);
+  EXPECT_TRUE(r.numbers.empty()) << "a list of plain values with a bad element keeps its default whole";
+  EXPECT_EQ(r.badge, &kSilver);
+  const std::vector<std::string> expected = {"'_version'", "'_flag'", "'tile.y'", "'entries[1].name'", "'numbers[1]'"};
+  ASSERT_EQ(problems.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    EXPECT_NE(problems[i].find(expected[i]), std::string::npos) << problems[i];
+
+  // A text that is no record at all still fails as a whole.
+  for (const char* text : {"not json", "[1]"}) {
+    Record other;
+    EXPECT_THROW(FromText(text, other, problems), RecordFormatError) << text;
+  }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/time/DateTime.h"
@@ -70,10 +71,20 @@ TEST(DateTimeTest, ArithmeticKeepsKindAndStopsAtTheEnds) {
   // Equality looks at the moment's ticks only, not at the kind.
   EXPECT_EQ(DateTime(2024, 1, 1, 0, 0, 0, DateTimeKind::Utc), DateTime(2024, 1, 1, 0, 0, 0, DateTimeKind::Local));
 
-  EXPECT_THROW(DateTime::MaxValue().AddTicks(1), std::out_of_range);
-  EXPECT_THROW(DateTime::MinValue().AddSeconds(-1), std::out_of_range);
-  EXPECT_THROW(DateTime::MinValue() - TimeSpan::MinValue(), std::out_of_range);
-  EXPECT_THROW(DateTime::MaxValue().AddYears(1), std::out_of_range);
+  // Past either end the result stops there, keeping its kind.
+  const DateTime lateUtc = DateTime::SpecifyKind(DateTime::MaxValue(), DateTimeKind::Utc);
+  EXPECT_EQ(lateUtc.AddTicks(1), DateTime::MaxValue());
+  EXPECT_EQ(lateUtc.AddTicks(1).Kind(), DateTimeKind::Utc);
+  EXPECT_EQ(DateTime::MinValue().AddSeconds(-1), DateTime::MinValue());
+  EXPECT_EQ(DateTime::MinValue() - TimeSpan::MinValue(), DateTime::MaxValue());
+  EXPECT_EQ(DateTime(9999, 12, 31).AddSeconds(1e300), DateTime::MaxValue());
+  EXPECT_EQ(DateTime(2026, 1, 1).AddTicks(INT64_MIN), DateTime::MinValue());
+  EXPECT_EQ(DateTime(9999, 6, 1, 12, 0, 0).AddYears(1), DateTime::MaxValue());
+  EXPECT_EQ(DateTime(1, 6, 1).AddMonths(-12), DateTime::MinValue());
+  EXPECT_EQ(DateTime(2026, 1, 1) + TimeSpan::MaxValue(), DateTime::MaxValue());
+  EXPECT_EQ(DateTime::FromTicksClamped(-5), DateTime::MinValue());
+  EXPECT_EQ(DateTime::FromTicksClamped(INT64_MAX), DateTime::MaxValue());
+  EXPECT_THROW(DateTime(2026, 1, 1).AddSeconds(std::nan("")), std::out_of_range);
   EXPECT_EQ(DateTime::MinValue() - DateTime::MaxValue(), TimeSpan(-DateTime::MaxTicks));
 }
 

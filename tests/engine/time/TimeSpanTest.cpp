@@ -31,12 +31,18 @@ TEST(TimeSpanTest, ComponentsAndTotals) {
   EXPECT_EQ(TimeSpan::FromSeconds(10) / 4, TimeSpan::FromSeconds(2.5));
 }
 
-TEST(TimeSpanTest, OverflowIsReportedNotWrapped) {
-  EXPECT_THROW(TimeSpan::MaxValue() + TimeSpan(1), std::overflow_error);
-  EXPECT_THROW(TimeSpan::MinValue() - TimeSpan(1), std::overflow_error);
-  EXPECT_THROW(-TimeSpan::MinValue(), std::overflow_error);
-  EXPECT_THROW(TimeSpan::MinValue().Duration(), std::overflow_error);
-  EXPECT_THROW(TimeSpan::FromDays(1e20), std::overflow_error);
+TEST(TimeSpanTest, OverflowStopsAtTheEndsNotWrapped) {
+  EXPECT_EQ(TimeSpan::MaxValue() + TimeSpan(1), TimeSpan::MaxValue());
+  EXPECT_EQ(TimeSpan::MinValue() - TimeSpan(1), TimeSpan::MinValue());
+  EXPECT_EQ(TimeSpan::MinValue() + TimeSpan(-1), TimeSpan::MinValue());
+  EXPECT_EQ(TimeSpan::MaxValue() - TimeSpan(-1), TimeSpan::MaxValue());
+  EXPECT_EQ(-TimeSpan::MinValue(), TimeSpan::MaxValue());
+  EXPECT_EQ(TimeSpan::MinValue().Duration(), TimeSpan::MaxValue());
+  EXPECT_EQ(TimeSpan::FromDays(1e20), TimeSpan::MaxValue());
+  EXPECT_EQ(TimeSpan::FromSeconds(-1e300), TimeSpan::MinValue());
+  EXPECT_EQ(TimeSpan::FromSeconds(1) * 1e30, TimeSpan::MaxValue());
+  EXPECT_EQ(TimeSpan::FromSeconds(-1) / 0.0, TimeSpan::MinValue());
+  EXPECT_EQ(TimeSpan::FromSeconds(1) / 0.0, TimeSpan::MaxValue());
   EXPECT_THROW(TimeSpan::FromSeconds(std::nan("")), std::invalid_argument);
   EXPECT_THROW(TimeSpan(1000000000, 0, 0, 0), std::out_of_range);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,39 @@ TEST_F(Currencies_, SpendingMoreThanTheBalanceIsRefusedAndShortEnergyOpensTheOff
   EXPECT_TRUE(events.empty()) << "only energy raises the out-of-energy offer";
   EXPECT_EQ(manager->GetCurrencyCount(CurrencyType::HARD), 5);
   EXPECT_EQ(SavedCount(t, CurrencyType::HARD), 5);
+}
+
+// A negative spend would pay the player, and a wrapped sum would turn a fortune into a debt:
+// both are refused as errors and leave the balance, the file and the counters as they were.
+TEST_F(Currencies_, NegativeSpendsAndSumsAnIntCannotHoldAreRefused) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  EXPECT_FALSE(manager->CanBuyForCurrency(CurrencyType::SOFT, -5));
+  EXPECT_FALSE(manager->BuyForCurrency(CurrencyType::SOFT, -5, true));
+  EXPECT_FALSE(manager->BuyForCurrency(CurrencyType::ENERGY, kMin, true));
+  EXPECT_TRUE(t.log().Contains(engine::LogLevel::Error, "Cannot buy for a negative amount"));
+  EXPECT_EQ(manager->GetCurrencyCount(CurrencyType::SOFT), 10);
+  EXPECT_EQ(manager->GetCurrencyCount(CurrencyType::ENERGY), 2);
+  EXPECT_TRUE(events.empty()) << "a negative price is no shortage of energy";
+
+  struct Case {
+    int balance;
+    int count;
+  };
+  for (const Case& c : {Case{10, kMax}, Case{kMax, 1}, Case{-10, kMin}, Case{kMin, -1}}) {
+    prefs->playerData()->_Currency[0]->_Count = c.balance;
+    prefs->SavePlayerData();
+    events.clear();
+    manager->AddCurrency(CurrencyType::SOFT, c.count);
+    EXPECT_EQ(manager->GetCurrencyCount(CurrencyType::SOFT), c.balance) << c.balance << " + " << c.count;
+    EXPECT_EQ(SavedCount(t, CurrencyType::SOFT), c.balance);
+    EXPECT_TRUE(events.empty());
+  }
+  EXPECT_TRUE(t.log().Contains(engine::LogLevel::Error, "Currency balance would overflow"));
+  // The largest sum that fits is still paid.
+  prefs->playerData()->_Currency[0]->_Count = kMax - 1;
+  manager->AddCurrency(CurrencyType::SOFT, 1);
+  EXPECT_EQ(manager->GetCurrencyCount(CurrencyType::SOFT), kMax);
 }
 
 TEST_F(Currencies_, ATypeMissingFromTheSaveIsReportedAndChangesNothing) {

@@ -312,3 +312,43 @@ TEST_F(Energy, TheFullEnergyReminderFollowsEveryChangeMadeHere) {
   energy->AddEnergy(10);
   EXPECT_FALSE(Reminder().has_value()) << "cancelled at the maximum";
 }
+
+TEST_F(Energy, AfterNetworkTimeMovesBackRegenerationResumesWithinOnePeriod) {
+  rig.network->UpdateTimeDelay = 1000;  // no refresh moves the clock again during the test
+  SetBalance(10);
+  energy->Init();
+  Run(60);  // half a period under way
+  // The next answer puts the clock a day back: the half period must not become a day and a half.
+  rig.source->mode = testsupport::FakeTimeSource::Mode::Hold;
+  rig.clock->ForceSendTimeRequest();
+  ASSERT_TRUE(rig.source->pending());
+  rig.source->Succeed(Now() - engine::TimeSpan::FromDays(1));
+  Run(120.5);
+  EXPECT_EQ(Balance(), 11);
+  Run(120);
+  EXPECT_EQ(Balance(), 12);
+}
+
+TEST(EnergyContent, AZeroRefreshPeriodNeverRegeneratesAndSaysWhy) {
+  TestEngine t;
+  testsupport::TimeRig rig = testsupport::MakeTimeValid(t);
+  auto tuning = progressiontest::Tuning({{"_Energy_Max", 20}, {"_energy_RefreshTime", {{"_minutes", 0}}},
+                                         {"_EnergyCountOnRefresh", 1}});
+  RegisterShopServices();
+  UserPreferences* prefs = UserPreferences::Instance();
+  auto player = prefs->playerData();
+  player->FirstSetupCurrency(10, 5, 3);
+  player->_firstPlay = false;
+  player->_EnergyTime = DateTimeHelper::DateTimeToText(TimeManager::Instance->GetActualTime() -
+                                                       engine::TimeSpan::FromHours(5));
+  EnergyManager* energy = nullptr;
+  t->BuildScope([&] {
+    energy = engine::GameObject::Create("EnergyManager")->AddComponent<EnergyManager>();
+    energy->_DataContainer = tuning.get();
+  });
+  energy->Init();
+  t.RunFor(10, kFrame);
+  EXPECT_EQ(energy->Value(), 3) << "neither the catch-up nor the frames add anything";
+  EXPECT_TRUE(t.log().Contains(engine::LogLevel::Error, "_energy_RefreshTime is 0"));
+  GameAction::ClearAll();
+}

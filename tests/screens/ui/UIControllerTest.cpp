@@ -264,6 +264,17 @@ TEST_F(Screens, OutOfEnergyOffersTheStarterPackAtTheThresholdCountAndTheRefillOt
   EXPECT_TRUE(Active(ui->_starterPackButton.get()));
 }
 
+// A pack once bought is never offered again: at the threshold count the player gets the refills.
+TEST_F(Screens, OutOfEnergyAfterTheStarterPackWasBoughtShowsTheRefills) {
+  Build();
+  player()._starterPackBought = true;
+  player()._energyPanelShownCount = LoadedTuning().energyPanelShownCountToShowStarterPack();
+  GameAction::OnNoEnergy.Invoke();
+  EXPECT_EQ(Count(keys::UIStarterPack), 0);
+  EXPECT_EQ(Count(keys::NoEnergy), 1);
+  EXPECT_FALSE(Active(ui->_starterPackButton.get()));
+}
+
 TEST_F(Screens, TheWorldCompletedPopupWaitsForAnOpenLevelUpPopupAndTheMergeButtonStaysBlocked) {
   Build();
   player()._worldName = "Cottage";

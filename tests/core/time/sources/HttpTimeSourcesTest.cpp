@@ -103,6 +103,34 @@ TEST_F(HttpTimeSources, UnreadableAnswersFail) {
   }
 }
 
+TEST_F(HttpTimeSources, TimesOutsideTheAcceptedYearsAreRefusedByBothSources) {
+  struct Case {
+    const char* served;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"9999-12-31T23:59:59Z", false},
+      {"2019-12-31T23:59:59Z", false},
+      {"2100-01-01T00:00:00Z", false},
+      {"2099-12-31T23:59:59Z", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.served);
+    LocalTimeEndpoint::Options o;
+    o.certs = certs_;
+    o.time = c.served;
+    LocalTimeEndpoint peer(o);
+    TimeAnswers studio, world;
+    Studio(peer.Url(""))->RequestTime(studio.OnSuccess(), studio.OnFailed());
+    WorldTime(peer.Url("/api/timezone/UTC"))->RequestTime(world.OnSuccess(), world.OnFailed());
+    ASSERT_TRUE(StepUntilAnswered(eng, studio));
+    ASSERT_TRUE(StepUntilAnswered(eng, world));
+    EXPECT_EQ(studio.successes, c.accepted ? 1 : 0);
+    EXPECT_EQ(world.successes, c.accepted ? 1 : 0);
+  }
+  EXPECT_TRUE(eng.log().Contains(engine::LogLevel::Warning, "is not between 2020 and 2100"));
+}
+
 TEST_F(HttpTimeSources, UntrustedCertificateIsRefused) {
   LocalTimeEndpoint::Options o;
   o.certs = certs_;

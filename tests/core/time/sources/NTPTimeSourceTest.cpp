@@ -13,6 +13,7 @@
 #include "engine/net/NetError.h"
 #include "engine/net/UdpSocket.h"
 #include "tests/core/time/sources/TimeAnswers.h"
+#include "tests/support/ScriptedNtpServer.h"
 #include "tests/support/TestPeers.h"
 #include "tests/support/TestEngine.h"
 
@@ -25,36 +26,17 @@ using testsupport::TestEngine;
 
 namespace {
 
-using Packet = std::vector<std::uint8_t>;
-
-void Put32(Packet& p, std::size_t at, std::uint32_t v) {
-  for (int i = 3; i >= 0; --i) {
-    p[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v & 0xFF);
-    v >>= 8;
-  }
-}
-void Put64(Packet& p, std::size_t at, std::uint64_t v) {
-  Put32(p, at, static_cast<std::uint32_t>(v >> 32));
-  Put32(p, at + 4, static_cast<std::uint32_t>(v));
-}
-std::uint64_t Get64(const Packet& p, std::size_t at) {
-  std::uint64_t v = 0;
-  for (std::size_t i = 0; i < 8; ++i) v = (v << 8) | p[at + i];
-  return v;
-}
+using Packet = testsupport::NtpPacket;
+using testsupport::NtpGet64;
+using testsupport::NtpPut32;
+using testsupport::NtpPut64;
 
 constexpr std::uint32_t kSeconds20230910 = 3903300546u;  // 2023-09-10 02:09:06 UTC
 const DateTime k20230910{CalendarTicks(2023, 9, 10, 2, 9, 6)};
 
 // A sound server reply to a request whose transmit time was `echo`.
 Packet Reply(std::uint64_t echo, std::uint32_t seconds = kSeconds20230910, std::uint32_t fraction = 0) {
-  Packet p(48, 0);
-  p[0] = 0x24;  // leap 0, version 4, mode 4
-  p[1] = 2;
-  Put64(p, 24, echo);
-  Put32(p, 40, seconds);
-  Put32(p, 44, fraction);
-  return p;
+  return testsupport::NtpReply(echo, seconds, fraction);
 }
 
 TEST(NtpTimestampTest, ConvertsSecondsAndFractionAcrossEras) {
@@ -93,9 +75,11 @@ TEST(NtpReplyTest, AcceptsOnlyASoundAnswerToThisRequest) {
       {"unsynchronised", [](Packet& p) { p[0] = 0xE4; }},
       {"stratum 0 (kiss of death)", [](Packet& p) { p[1] = 0; }},
       {"stratum 16", [](Packet& p) { p[1] = 16; }},
-      {"another request's echo", [](Packet& p) { Put64(p, 24, 0x0123456789ABCDEEull); }},
-      {"before 2020", [](Packet& p) { Put32(p, 40, 3786825599u); }},
-      {"from 2100", [](Packet& p) { Put32(p, 40, 2016466304u); }},
+      {"another request's echo", [](Packet& p) { NtpPut64(p, 24, 0x0123456789ABCDEEull); }},
+      {"before 2020", [](Packet& p) { NtpPut32(p, 40, 3786825599u); }},
+      {"from 2100", [](Packet& p) { NtpPut32(p, 40, 2016466304u); }},
+      // Read as a date, zero lands in 2036, inside the accepted years.
+      {"no transmit time", [](Packet& p) { NtpPut64(p, 40, 0); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -105,50 +89,9 @@ TEST(NtpReplyTest, AcceptsOnlyASoundAnswerToThisRequest) {
   }
 }
 
-// A scripted NTP server on loopback: answers one request with what `answer` builds from it,
-// after `delay`; `strangerFirst` makes another socket answer first, as a spoofer would.
-class FakeNtpServer {
- public:
-  FakeNtpServer(std::function<Packet(const Packet&)> answer, std::chrono::milliseconds delay = 0ms,
-                bool strangerFirst = false)
-      : socket_(AddressFamily::IPv4) {
-    socket_.Bind(NetAddress::Loopback(AddressFamily::IPv4, 0));
-    port_ = socket_.LocalAddress().port();
-    thread_ = std::thread([this, answer = std::move(answer), delay, strangerFirst] {
-      std::array<std::uint8_t, 64> buf{};
-      while (!stop_) {
-        auto r = socket_.ReceiveFrom(buf, 50ms);
-        if (!r.received) continue;
-        Packet request(buf.begin(), buf.begin() + static_cast<long>(r.size));
-        Packet reply = answer(request);
-        if (strangerFirst) {
-          UdpSocket stranger(AddressFamily::IPv4);
-          Packet forged = reply;
-          Put32(forged, 40, kSeconds20230910 + 3600);
-          stranger.SendTo(r.from, forged);
-        }
-        std::this_thread::sleep_for(delay);
-        socket_.SendTo(r.from, reply);
-        ++answered_;
-      }
-    });
-  }
-  ~FakeNtpServer() {
-    stop_ = true;
-    thread_.join();
-  }
-  std::string hostPort() const { return "127.0.0.1:" + std::to_string(port_); }
-  int answered() const { return answered_; }
+using FakeNtpServer = testsupport::ScriptedNtpServer;
 
- private:
-  UdpSocket socket_;
-  std::uint16_t port_ = 0;
-  std::atomic<bool> stop_{false};
-  std::atomic<int> answered_{0};
-  std::thread thread_;
-};
-
-Packet EchoingReply(const Packet& request) { return Reply(Get64(request, 40)); }
+Packet EchoingReply(const Packet& request) { return Reply(NtpGet64(request, 40)); }
 
 TEST(NtpQueryTest, ReadsTheServersAnswerAndIgnoresStrangers) {
   FakeNtpServer server(EchoingReply, 20ms, /*strangerFirst=*/true);
@@ -169,18 +112,32 @@ TEST(NtpQueryTest, RequestIsAClientPacketWithAFreshTransmitTime) {
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].size(), 48u);
   EXPECT_EQ(seen[0][0], 0x1B);
-  EXPECT_NE(Get64(seen[0], 40), Get64(seen[1], 40));
+  EXPECT_NE(NtpGet64(seen[0], 40), NtpGet64(seen[1], 40));
 }
 
 struct NtpSourceFixture : ::testing::Test {
   TestEngine eng;
   NTPTimeSource* source = nullptr;
   testsupport::TimeAnswers answers;
+  // Frames stepped and real seconds passed by the last Request, from the call to the answer.
+  int frames = 0;
+  double seconds = 0;
+  double callSeconds = 0;
   void SetUp() override { source = engine::GameObject::Create("NTP")->AddComponent<NTPTimeSource>(); }
-  double TimedRequest() {
-    const auto start = std::chrono::steady_clock::now();
+  // Asks once, then steps frames paced by the wall clock until an answer comes (at most 3 s).
+  void Request() {
+    using Clock = std::chrono::steady_clock;
+    const int before = answers.successes + answers.failures;
+    const auto start = Clock::now();
     source->RequestTime(answers.OnSuccess(), answers.OnFailed());
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    callSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    frames = 0;
+    while (answers.successes + answers.failures == before && Clock::now() - start < 3s) {
+      eng.Step();
+      ++frames;
+      std::this_thread::sleep_for(std::chrono::duration<double>(TestEngine::kStep));
+    }
+    seconds = std::chrono::duration<double>(Clock::now() - start).count();
   }
 };
 
@@ -191,25 +148,28 @@ TEST_F(NtpSourceFixture, RealServerAnswersWithinTheRequestAndAStoppedOneFails) {
   ASSERT_TRUE(chrony.Start(why)) << why;
   eng->settings.Set("time.ntpHost", chrony.hostPort());
 
-  TimedRequest();
-  ASSERT_EQ(answers.successes, 1) << "the answer comes before RequestTime returns";
+  Request();
+  ASSERT_EQ(answers.successes, 1);
   EXPECT_EQ(answers.failures, 0);
+  EXPECT_LT(callSeconds, 0.2) << "the exchange runs on a worker, not in the caller's frame";
   const std::int64_t now = engine::SystemDeviceClock().UtcTicks();
   EXPECT_LT(std::llabs(TicksOf(*answers.last) - now), 5 * kTicksPerSecond);
 
   chrony.Stop();
-  const double waited = TimedRequest();
+  Request();
   EXPECT_EQ(answers.successes, 1);
   EXPECT_EQ(answers.failures, 1);
-  EXPECT_GE(waited, 0.95);
-  EXPECT_LT(waited, 2.0);
+  EXPECT_LT(callSeconds, 0.2);
+  EXPECT_GE(seconds, 0.95) << "the 1 s wait is unchanged";
+  EXPECT_LT(seconds, 2.0);
+  EXPECT_GT(frames, 30) << "frames go on while the silent server is waited for";
   EXPECT_TRUE(eng.log().Contains(engine::LogLevel::Warning, "[NTP]No NTP answer within 1 s"));
 }
 
 TEST_F(NtpSourceFixture, LateAnswerIsDropped) {
   FakeNtpServer server(EchoingReply, 1500ms);
   eng->settings.Set("time.ntpHost", server.hostPort());
-  TimedRequest();
+  Request();
   EXPECT_EQ(answers.failures, 1);
   std::this_thread::sleep_for(1000ms);  // the answer arrives meanwhile
   eng.Steps(10);
@@ -231,7 +191,8 @@ TEST_F(NtpSourceFixture, UnusableHostFailsAtOnceWithTheReasonLogged) {
     SCOPED_TRACE(c.host);
     eng->settings.Set("time.ntpHost", c.host);
     answers = {};
-    EXPECT_LT(TimedRequest(), 0.9);
+    Request();
+    EXPECT_LT(seconds, 0.9);
     EXPECT_EQ(answers.failures, 1);
     EXPECT_EQ(answers.successes, 0);
     EXPECT_TRUE(eng.log().Contains(engine::LogLevel::Warning, c.logged));
@@ -242,7 +203,7 @@ TEST_F(NtpSourceFixture, InactiveSourceFailsInsteadOfStayingSilent) {
   FakeNtpServer server(EchoingReply);
   eng->settings.Set("time.ntpHost", server.hostPort());
   source->gameObject()->SetActive(false);
-  TimedRequest();
+  Request();
   EXPECT_EQ(answers.failures, 1);
   EXPECT_EQ(answers.successes, 0);
   EXPECT_EQ(server.answered(), 0);
