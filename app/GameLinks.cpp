@@ -9,6 +9,8 @@
 #include "progression/GameManagerSeams.h"
 #include "progression/currencies/CurrencySeams.h"
 #include "progression/energy/FullEnergyNotifications.h"
+#include "progression/levels/LevelLinks.h"
+#include "progression/quests/QuestLinks.h"
 #include "screens/ui/ScreenSeams.h"
 #include "shop/ShopLinks.h"
 
@@ -18,12 +20,13 @@ const std::vector<PendingLink>& PendingLinks() {
   static const std::vector<PendingLink> pending = {
       {"BoardLinks.treasureValueOf", "treasure bag"},
       {"MergeScreenLinks.tryStartTutorial", "merging tutorial"},
-      {"MergeScreenLinks.questGiverBeforeQuestLoad", "quest giver"},
       {"MergeScreenLinks.backpackSetup", "backpack"},
       {"MergeScreenLinks.backpackShow", "backpack"},
       {"MergeScreenLinks.treasureBagSetup", "treasure bag"},
       {"MergeScreenLinks.treasureBagClicked", "treasure bag"},
-      {"MergeScreenLinks.showQuestList", "quest list"},
+      {"QuestLinks.showQuestRewardPopup", "quest reward popup"},
+      {"QuestLinks.showItemInfo", "item information strip"},
+      {"LevelLinks.showLevelUpPopup", "level-up popup"},
       {"ScreenSeams.storeInBackpack", "backpack"},
       {"ScreenSeams.handToTreasureBag", "treasure bag"},
       {"ScreenSeams.showWorldUnlocked", "world-completed popup"},
@@ -48,6 +51,8 @@ void ForEachGameLink(const std::function<void(const LinkBase&)>& visit) {
   StartupHooks::Get().ForEachLink(each);
   MiniGameExtraDrops::Get().ForEachLink(each);
   ShopLinks::Get().ForEachLink(each);
+  Quests::QuestLinks::Current().ForEachLink(each);
+  Level::LevelLinks::Current().ForEachLink(each);
 }
 
 void MarkGameAssembled(engine::Engine& eng) {

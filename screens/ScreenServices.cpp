@@ -10,6 +10,7 @@
 #include "progression/currencies/CurrencyManager.h"
 #include "screens/collection/CollectionRecord.h"
 #include "screens/iteminfo/SelectedItemInfoButton.h"
+#include "screens/quests/QuestServices.h"
 #include "screens/ui/ScreenSeams.h"
 #include "screens/ui/UIButton.h"
 #include "screens/ui/UIButtonDropTarget.h"
@@ -31,6 +32,7 @@ void MakeDropButton(engine::Button* button, UI::UIButtonType type) {
 }  // namespace
 
 void RegisterScreenServices() {
+  RegisterQuestServices();
   auto& seams = UI::ScreenSeams::Get();
   seams.canShowNewWorld = [] {
     auto* gm = GamePlay::GameManager::Instance.get();

@@ -26,6 +26,13 @@ namespace {
 
 constexpr float kWidth = 700.0f;
 constexpr float kGridHeight = 900.0f;
+// Heights on the screen, as fractions from the bottom: the bag bar over the bottom buttons, the
+// grid over the bar, and the quest giver between the grid and the balances at the top.
+constexpr float kBagBarY = 0.18f;
+constexpr float kGridY = 0.487f;
+constexpr float kQuestGiverY = 0.79f;
+constexpr float kQuestGiverWidth = 700.0f;
+constexpr float kQuestGiverHeight = 250.0f;
 
 engine::RectTransform* Child(const char* name, engine::Transform* parent) {
   return engine::GameObject::Create(name, parent)->AddComponent<engine::RectTransform>();
@@ -170,8 +177,8 @@ engine::GameObject* MergeScreenBuilder::Build(engine::Transform* parent, const D
   auto* bags = barRect->gameObject()->AddComponent<UIBags>();
   for (int i = 0; i < kBagSlots; ++i) bags->UIItemBags.emplace_back(BuildSlot(barRect, bags, tuning));
   // The grid in the middle, the bag bar under it, the screen's buttons along the edges.
-  Place(grid, {0.5f, 0.56f}, {kWidth, kGridHeight});
-  Place(barRect, {0.5f, 0.2f}, {kWidth, 190});
+  Place(grid, {0.5f, kGridY}, {kWidth, kGridHeight});
+  Place(barRect, {0.5f, kBagBarY}, {kWidth, 190});
   for (int i = 0; i < kBagSlots; ++i) Place(bags->UIItemBags[i].get(), {0.2f + 0.3f * static_cast<float>(i), 0.5f}, {170, 170});
 
   auto* receivedButton = NamedButton("ReceivedItemsButton", rect, "icon/button-received");
@@ -238,7 +245,9 @@ engine::GameObject* MergeScreenBuilder::Build(engine::Transform* parent, const D
     if (panelRef) panelRef->Close();
   });
   // The quest giver with the characters' speech bubbles sits between the top buttons.
-  Place(Child("QuestGiver", rect), {0.5f, 0.86f}, {kWidth - 340, 260});
+  auto* questGiver = Child("QuestGiver", rect);
+  Place(questGiver, {0.5f, kQuestGiverY}, {kQuestGiverWidth, kQuestGiverHeight});
+  MergeScreenLinks::Call(MergeScreenLinks::Current().buildQuestGiver, controller, questGiver);
   MergeScreenLinks::Call(MergeScreenLinks::Current().setUpButtons, controller);
   return root;
 }

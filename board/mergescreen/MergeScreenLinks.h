@@ -23,6 +23,9 @@ class MergeScreenLinks {
   // Builds the current world's background under the background canvas.
   Link<void(engine::Transform* parent)> buildWorldBackground{"MergeScreenLinks.buildWorldBackground"};
   Link<void()> tryStartTutorial{"MergeScreenLinks.tryStartTutorial"};
+  // Builds the quest giver with its characters and speech bubble under `parent` and hands both
+  // to the screen's root.
+  Link<void(MergingController* root, engine::Transform* parent)> buildQuestGiver{"MergeScreenLinks.buildQuestGiver"};
   Link<void()> questGiverBeforeQuestLoad{"MergeScreenLinks.questGiverBeforeQuestLoad"};
   Link<void()> backpackSetup{"MergeScreenLinks.backpackSetup"};
   Link<void(bool show)> backpackShow{"MergeScreenLinks.backpackShow"};
@@ -43,6 +46,7 @@ class MergeScreenLinks {
     visit(registerRoot);
     visit(buildWorldBackground);
     visit(tryStartTutorial);
+    visit(buildQuestGiver);
     visit(questGiverBeforeQuestLoad);
     visit(backpackSetup);
     visit(backpackShow);

@@ -31,6 +31,9 @@ class MergingController : public engine::Component {
   engine::Ref<engine::Button> _treasureBagButton;
   engine::Ref<engine::Button> _questListButton;
   engine::Ref<engine::Button> _uIReceivedItemsButton;
+  // The quest giver and its speech bubble, built by the quests above the board.
+  engine::Ref<engine::Component> _whimSpeechBubble;
+  engine::Ref<engine::Component> _questGivingInMergingMenu;
   AudioType _showQuestListSound{};
   AudioType _showBackpackSound{};
 
@@ -42,6 +45,8 @@ class MergingController : public engine::Component {
   engine::Button* treasureBagButton() const { return _treasureBagButton.get(); }
   engine::Button* questListButton() const { return _questListButton.get(); }
   engine::Button* uIReceivedItemsButton() const { return _uIReceivedItemsButton.get(); }
+  engine::Component* whimSpeechBubble() const { return _whimSpeechBubble.get(); }
+  engine::Component* questGivingInMergingMenu() const { return _questGivingInMergingMenu.get(); }
 
   void Awake() override;
   void Start() override;

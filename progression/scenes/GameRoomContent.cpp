@@ -17,6 +17,8 @@
 #include "engine/core/GameObject.h"
 #include "progression/GameManager.h"
 #include "progression/currencies/builders/CurrencyBuilders.h"
+#include "progression/quests/QuestManager.h"
+#include "progression/quests/builders/QuestGiverBuilder.h"
 #include "progression/town/TownManager.h"
 #include "progression/town/TownTasksChecks.h"
 
@@ -28,6 +30,8 @@ void BuildGameRoomContent(engine::Scene&, Game::Scenes::GameRoomScene& room) {
   auto* manager = go->AddComponent<GamePlay::GameManager>();
   manager->_townManager = town->AddComponent<Town::TownManager>();
   room._gameManager = manager;
+  engine::GameObject::Create("QuestManager")->AddComponent<Quests::QuestManager>();
+  Quests::Builders::RegisterQuestGiverLinks();
   // The merge screen finds the room's manager and the current world's background through these.
   MergeScreenLinks::Current().registerRoot = [](MergingController* screen) {
     if (auto* gm = GamePlay::GameManager::Instance.get()) gm->worldMergingController(screen);

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "progression/currencies/builders/CurrencyBuilders.h"
+#include "progression/levels/builders/LevelBuilder.h"
 #include "screens/ui/ScreenTemplates.h"
 #include "screens/ui/UIBottomPanel.h"
 #include "screens/ui/UIButton.h"
@@ -114,6 +115,7 @@ void BuildTopPanel(GameObject* canvas, UI::UIController* c) {
   engine::Button* level = MakeButton("PlayerLevelButton", top, {0, 0.5f}, {110, 0}, Theme::ButtonKind::Round, "icon/button-level");
   Theme::StylePanel(level->GetComponent<engine::Image>(), Theme::PanelKind::Badge);
   OnClick(level, c, &UI::UIController::OnPlayerLevelInfoClicked);
+  Level::Builders::BuildLevelDisplay(level->transform());
   OnClick(MakeButton("WorldMapButton", top, {1, 0.5f}, {-280, 0}, Theme::ButtonKind::Round, "icon/button-map"), c,
           &UI::UIController::OnWorldMapClicked);
   OnClick(MakeButton("SettingsButton", top, {1, 0.5f}, {-110, 0}, Theme::ButtonKind::Round, "icon/button-settings"), c,

@@ -31,6 +31,9 @@
 #include "engine/ui/Screen.h"
 #include "progression/GameManager.h"
 #include "tests/desktop/KeptFrames.h"
+#include "progression/quests/WhimSpeechBubble.h"
+#include "screens/quests/UIQuestList.h"
+#include "screens/quests/UIQuestListItem.h"
 #include "tests/desktop/VirtualDisplay.h"
 #include "tests/support/SavedFiles.h"
 #include "tests/support/TestEngine.h"
@@ -203,9 +206,31 @@ TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehind
   Keep(game, game.Screenshot(), "after-drop.png");
   for (const auto& line : t.log().Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 
-  // Back to the town: the merge screen closes and the home buttons show over the town.
+  // The quest giver beside the grid asks for its quest's items in its speech bubble.
   auto* merging = engine::FindObjectOfType<MergingController>();
   ASSERT_NE(merging, nullptr);
+  auto* speech = dynamic_cast<Quests::WhimSpeechBubble*>(merging->whimSpeechBubble());
+  ASSERT_NE(speech, nullptr);
+  ASSERT_NE(speech->currentBubble(), nullptr);
+  EXPECT_NE(speech->currentBubble()->_WhimSpeechBubbleItems[0]->ItemImage->sprite(), nullptr);
+  Keep(game, game.Screenshot(), "quest-bubble.png");
+
+  // The quest list opens from its button with a row per quest in progress, and closes again.
+  const engine::Vec2 questsButton = engine::ScriptedInput::ScreenPointOf(*merging->questListButton()->gameObject());
+  mouse(SDL_MOUSEBUTTONDOWN, questsButton);
+  mouse(SDL_MOUSEBUTTONUP, questsButton);
+  for (int i = 0; i < 90; ++i) frame();
+  auto* list = Quests::UIQuestList::Instance.get();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->Rows().size(), 3u);
+  Keep(game, game.Screenshot(), "quest-list.png");
+  const engine::Vec2 close = engine::ScriptedInput::ScreenPointOf(*list->closeButton()->gameObject());
+  mouse(SDL_MOUSEBUTTONDOWN, close);
+  mouse(SDL_MOUSEBUTTONUP, close);
+  for (int i = 0; i < 90; ++i) frame();
+  EXPECT_EQ(Quests::UIQuestList::Instance.get(), nullptr);
+
+  // Back to the town: the merge screen closes and the home buttons show over the town.
   const engine::Vec2 town = engine::ScriptedInput::ScreenPointOf(*merging->_backToTownButton->gameObject());
   mouse(SDL_MOUSEBUTTONDOWN, town);
   mouse(SDL_MOUSEBUTTONUP, town);

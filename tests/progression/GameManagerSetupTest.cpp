@@ -43,7 +43,7 @@ TEST(GameManagerSetUp, ANewGameRunsOneStepPerFrameWithTheBarValuesAndHandsOverTo
       {0.92f, {"TownManager.CreateTownSettings"}},
       {0.94f, {"CurrencyUIShouldRefresh SOFT", "CurrencyUIShouldRefresh HARD", "CurrencyUIShouldRefresh ENERGY",
                "CurrencyUIShouldRefresh STARS"}},
-      {0.94f, {"QuestManager.InitWorldQuests"}},
+      {0.94f, {}},
       {0.94f, {"CurrencyUIShouldRefresh ENERGY"}},
       {0.94f, {"AllLevelsCompletedManager.ShowSkinProgress"}},
       {1.0f, {"DailyQuestManager.Setup"}},
@@ -58,6 +58,8 @@ TEST(GameManagerSetUp, ANewGameRunsOneStepPerFrameWithTheBarValuesAndHandsOverTo
     EXPECT_EQ(room.CallsSince(seen), expected[frame].calls);
     EXPECT_EQ(room.Music(), frame >= 2 ? "Muzyka_house" : "");
     EXPECT_EQ(GamePlay::Energy::EnergyManager::initialized(), frame >= 5);
+    // The world's quests start one frame before the energy.
+    EXPECT_EQ(room.Prefs().questData()->_IsWhimQuestProgressSaveConfigured, frame >= 4);
     seen = room.calls.size();
     EXPECT_EQ(manager.Initialized(), frame == std::size(expected) - 1);
   }

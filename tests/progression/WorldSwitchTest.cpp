@@ -78,7 +78,7 @@ TEST(WorldSwitch, TheNextWorldButtonSwitchesBehindTheLoadingBarStepByStep) {
   const Frame expected[] = {
       {0.7f, {}},
       {0.8f, {"TownManager.CreateTownSettings"}},
-      {0.9f, {"OnNewWorldSetuped", "QuestManager.InitWorldQuests"}},
+      {0.9f, {"OnNewWorldSetuped"}},
       {1.0f, {}},
       {1.0f, {"CurrencyAdded SOFT"}},
   };
@@ -94,7 +94,8 @@ TEST(WorldSwitch, TheNextWorldButtonSwitchesBehindTheLoadingBarStepByStep) {
     if (frame == 3) {
       // Every file written: the new world is what a restart would find.
       EXPECT_EQ(room.File<PlayerData>("/userPreferences.dat")->_worldName, "Seaside");
-      EXPECT_FALSE(room.File<QuestData>("/quest.dat")->_IsWhimQuestProgressSaveConfigured);
+      // The new world's quests are started and saved with it.
+      EXPECT_TRUE(room.File<QuestData>("/quest.dat")->_IsWhimQuestProgressSaveConfigured);
     }
   }
   EXPECT_FALSE(room.manager->IsSwitchingWorld());

@@ -7,6 +7,7 @@
 #include "core/database/AutomizedDataAsset.h"
 #include "core/database/ContentRecords.h"
 #include "core/time/SerializableTimeSpan.h"
+#include "engine/assets/Sprite.h"
 
 // One row of an NPC's level table.
 struct NPCLevelParameter {
@@ -49,14 +50,18 @@ class NPC : public AutomizedDataAsset {
 
   bool generateCurrency() const { return generateCurrency_; }
   const ::NPCLevels& NPCLevels() const { return npcLevels_; }
+  // The character's picture (the quest giver, the level popup).
+  const engine::SpritePtr& Icon() const { return icon_; }
 
   void Read(const AssetReader& in) override {
     AutomizedDataAsset::Read(in);
     in.Read("_generateCurrency", generateCurrency_);
     in.Read("_NPCLevels", npcLevels_);
+    in.Read("_Icon", icon_);
   }
 
  private:
   bool generateCurrency_ = true;
   ::NPCLevels npcLevels_;
+  engine::SpritePtr icon_;
 };

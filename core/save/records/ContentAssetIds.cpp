@@ -7,6 +7,8 @@
 namespace {
 
 const GameWindow::DatabaseReferences* Root() {
+  // Outside a running game (a tool reading a save) there is no configuration to search.
+  if (!engine::Engine::CurrentOrNull()) return nullptr;
   GameData* data = GameData::Instance();
   return data ? data->DatabaseReferences : nullptr;
 }

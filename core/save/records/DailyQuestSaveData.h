@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/records/ContentAssetIds.h"
 #include "core/save/records/Reward.h"
 
 namespace Quests {

@@ -5,15 +5,25 @@
 #include <string>
 #include <vector>
 
-#include "core/save/records/ContentAssetIds.h"
 #include "core/save/records/CurrencyType.h"
 #include "core/save/records/RewardType.h"
+
+class Currency;
+class DailyQuestData;
+class Item;
+class NPCSkins;
+class Quest;
 
 namespace Rewards {
 
 class Reward {
  public:
   Reward() = default;
+  // A quest's reward keeps the quest that pays it, a shop element's the element (by its ID); a
+  // daily quest's keeps neither.
+  explicit Reward(const ::Quest* quest) : _Quest(quest) {}
+  explicit Reward(std::string shopElement) : _ShopElement(std::move(shopElement)) {}
+  explicit Reward(const DailyQuestData*) {}
 
   RewardType Type() const { return _Type; }
   const Item* ItemToGive() const { return _ItemToGive; }
