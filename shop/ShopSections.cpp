@@ -81,9 +81,9 @@ std::vector<const ShopItem*> DailyDealItems(const ShopSectionDailyDeal& section)
   const int period = section.timeData().TimeInSeconds();
   if (!shop->shopDailyDealData || Due(shop->shopDailyDealData->dealGenerationData, period)) {
     WithValidTime([&section] {
-      ShopSaveData* shop = Record();
-      if (!shop) return;
-      auto& deal = shop->shopDailyDealData;
+      ShopSaveData* record = Record();
+      if (!record) return;
+      auto& deal = record->shopDailyDealData;
       if (deal)
         deal->dealGenerationData = NowText();
       else
@@ -176,8 +176,11 @@ double RemainingSeconds(const std::string& dateText, int periodSeconds) {
                          "\" cannot be read; the rotation is drawn again");
     return 0;
   }
+  // A stamp more than a whole period ahead of the clock came from a clock that ran wild: the
+  // rotation is drawn again. A nearer one counts as now, so it lasts at most one period from now.
+  const engine::DateTime now = TimeManager::Instance ? TimeManager::Instance->GetActualTime() : engine::DateTime::UtcNow();
+  if ((date - now).TotalSeconds() > static_cast<double>(periodSeconds)) return 0;
   const double elapsed = TimeManager::ElapsedTime(date).TotalSeconds();
-  if (elapsed < -static_cast<double>(periodSeconds)) return 0;
   return periodSeconds - elapsed;
 }
 
