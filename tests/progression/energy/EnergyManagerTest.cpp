@@ -331,7 +331,7 @@ TEST_F(Energy, AfterNetworkTimeMovesBackRegenerationResumesWithinOnePeriod) {
 
 TEST(EnergyContent, AZeroRefreshPeriodNeverRegeneratesAndSaysWhy) {
   TestEngine t;
-  testsupport::TimeRig rig = testsupport::MakeTimeValid(t);
+  [[maybe_unused]] testsupport::TimeRig rig = testsupport::MakeTimeValid(t);  // keeps the clock valid
   auto tuning = progressiontest::Tuning({{"_Energy_Max", 20}, {"_energy_RefreshTime", {{"_minutes", 0}}},
                                          {"_EnergyCountOnRefresh", 1}});
   RegisterShopServices();
