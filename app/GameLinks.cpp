@@ -25,7 +25,6 @@ const std::vector<PendingLink>& PendingLinks() {
       {"MergeScreenLinks.treasureBagSetup", "treasure bag"},
       {"MergeScreenLinks.treasureBagClicked", "treasure bag"},
       {"QuestLinks.showQuestRewardPopup", "quest reward popup"},
-      {"QuestLinks.showItemInfo", "item information strip"},
       {"LevelLinks.showLevelUpPopup", "level-up popup"},
       {"ScreenSeams.storeInBackpack", "backpack"},
       {"ScreenSeams.handToTreasureBag", "treasure bag"},
@@ -34,7 +33,6 @@ const std::vector<PendingLink>& PendingLinks() {
       {"ScreenSeams.openWheelOfFortune", "wheel of fortune window"},
       {"ScreenSeams.initSkins", "skins window"},
       {"MiniGameExtraDrops.addExtraDropsFromMiniGames", "mini-game events"},
-      {"ShopLinks.showItemInfo", "item information popup"},
   };
   return pending;
 }

@@ -9,11 +9,14 @@
 #include "progression/GameManager.h"
 #include "progression/currencies/CurrencyManager.h"
 #include "screens/collection/CollectionRecord.h"
+#include "screens/iteminfo/ItemInfoManager.h"
 #include "screens/iteminfo/SelectedItemInfoButton.h"
 #include "screens/quests/QuestServices.h"
 #include "screens/ui/ScreenSeams.h"
 #include "screens/ui/UIButton.h"
 #include "screens/ui/UIButtonDropTarget.h"
+#include "progression/quests/QuestLinks.h"
+#include "shop/ShopLinks.h"
 #include "shop/ui/UI_ShopPanel.h"
 #include "engine/core/Log.h"
 
@@ -53,6 +56,12 @@ void RegisterScreenServices() {
     else
       engine::Log::Error("[ScreenServices]The shop window has no shop panel to show");
   };
+  // A tap on a whim's item or on a flash-sale card's info opens that item's information popup.
+  auto showItemInfo = [](const Item* item) {
+    if (auto* info = ItemInfo::ItemInfoManager::Instance()) info->ShowInfo(item);
+  };
+  Quests::QuestLinks::Current().showItemInfo = showItemInfo;
+  ShopLinks::Get().showItemInfo = showItemInfo;
   // Every item the board produces goes into the collection book's record.
   BoardLinks::Current().tryAddCollectedItem = [](const Item* item) { Collection::CollectionRecord::TryAddItem(item); };
   MergeScreenLinks::Current().setUpButtons = [](MergingController* root) {
