@@ -72,6 +72,21 @@ TEST_F(EventSystemTest, RaycastHonoursTargetsAndBlockingGroupsButNotAlpha) {
   EXPECT_TRUE(Names({50, 50}).empty()) << "a switched-off canvas is not drawn";
 }
 
+// A popup shrunk to nothing by its hide animation lies over the screen with a scale of zero:
+// it must catch no tap, or the buttons under it stop answering anywhere on the screen.
+TEST_F(EventSystemTest, ARectScaledToNothingIsHitNowhere) {
+  auto* root = canvasObject->transform();
+  Box("Button", root, 0, 0, 200, 200);
+  auto* popup = Box("Popup", root, 600, 1500, 400, 300);
+  for (Vec3 scale : {Vec3{0, 0, 1}, Vec3{1, 0, 1}, Vec3{0, 1, 1}}) {
+    popup->transform()->SetLocalScale(scale);
+    EXPECT_EQ(Names({100, 100}), (std::vector<std::string>{"Button"})) << scale.x << "," << scale.y;
+    EXPECT_TRUE(Names({800, 1650}).empty()) << scale.x << "," << scale.y;
+  }
+  popup->transform()->SetLocalScale({1, 1, 1});
+  EXPECT_EQ(Names({800, 1650}), (std::vector<std::string>{"Popup"}));
+}
+
 TEST_F(EventSystemTest, TapSendsEnterDownUpClickExitToTheHandlerAncestor) {
   auto* button = Box("Button", canvasObject->transform(), 100, 100, 200, 100);
   Box("Label", button->transform(), 10, 10, 50, 50);  // hit first, handles nothing
