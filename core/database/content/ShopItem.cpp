@@ -1,9 +1,20 @@
 #include "core/database/content/ShopItemPack.h"
 #include "core/database/content/ShopItemReward.h"
 
+#include "core/database/AssetReader.h"
 #include "core/database/content/Currency.h"
 #include "core/database/content/Item.h"
+#include "core/database/content/NPCSkins.h"
+#include "core/database/content/Quest.h"
+#include "core/database/content/RewardTypeNames.h"
 #include "core/localization/Localization.h"
+
+// Read here, beside the reward kinds' names, so a shop reward reads "_Type" as every other
+// reward of the content does.
+void ShopItemReward::Read(const AssetReader& in) {
+  ShopItem::Read(in);
+  in.Read("_reward", _reward);
+}
 
 int ShopItemReward::GetItemAmount() const {
   switch (_reward.Type()) {

@@ -16,10 +16,7 @@ class ShopItemReward : public ShopItem {
   }
   Rewards::RewardType GetRewardType() const override { return _reward.Type(); }
 
-  void Read(const AssetReader& in) override {
-    ShopItem::Read(in);
-    in.Read("_reward", _reward);
-  }
+  void Read(const AssetReader& in) override;
 
  protected:
   void GetItemIcon() const override;
