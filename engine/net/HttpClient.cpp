@@ -1,24 +1,17 @@
 #include "engine/net/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <iterator>
-#include <mutex>
 #include <sstream>
 
 #include "engine/core/Engine.h"
+#include "engine/net/CurlLibrary.h"
 
 namespace engine {
 
 namespace {
-
-void GlobalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 CURLM* Multi(void* p) { return static_cast<CURLM*>(p); }
 
@@ -63,8 +56,6 @@ struct HttpClient::Transfer {
 };
 
 HttpClient::HttpClient() : engine_(&Engine::Current()) {
-  GlobalInit();
-  multi_ = curl_multi_init();
   // Polled first in the frame, so awaiting routines resume in the same frame.
   hookToken_ = engine_->AddStageHook(FrameStage::Input, [this] { Poll(); });
 }
@@ -74,11 +65,20 @@ HttpClient::~HttpClient() {
   for (auto& t : transfers_) {
     if (!t->request->isDone())
       t->request->Complete(0, {}, "GET " + t->request->url() + " failed: the game is shutting down");
-    curl_multi_remove_handle(Multi(multi_), t->easy);
-    curl_easy_cleanup(t->easy);
+    curl_->multiRemoveHandle(Multi(multi_), t->easy);
+    curl_->easyCleanup(t->easy);
   }
   transfers_.clear();
-  if (multi_) curl_multi_cleanup(Multi(multi_));
+  if (multi_) curl_->multiCleanup(Multi(multi_));
+}
+
+bool HttpClient::Start(std::string& error) {
+  if (multi_) return true;
+  if (!curl_) curl_ = CurlLibrary::Shared(error);
+  if (!curl_) return false;
+  multi_ = curl_->multiInit();
+  if (!multi_) error = "the network library did not start";
+  return multi_ != nullptr;
 }
 
 HttpOptions HttpClient::DefaultOptions() const {
@@ -102,53 +102,53 @@ std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url, const HttpO
     request->Complete(0, {}, what + "only http:// and https:// addresses are fetched");
     return request;
   }
-  if (!multi_) {
-    request->Complete(0, {}, what + "the network library did not start");
+  if (std::string why; !Start(why)) {
+    request->Complete(0, {}, what + why);
     return request;
   }
   auto t = std::make_unique<Transfer>();
   t->request = request;
   t->maxBody = options.maxBodyBytes;
-  t->easy = curl_easy_init();
+  t->easy = curl_->easyInit();
   if (!t->easy) {
     request->Complete(0, {}, what + "the network library did not start");
     return request;
   }
   CURL* e = t->easy;
-  curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout.count()));
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::Write);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
-  curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
+  curl_->easySetopt(e, CURLOPT_URL, url.c_str());
+  curl_->easySetopt(e, CURLOPT_HTTPGET, 1L);
+  curl_->easySetopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_->easySetopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_->easySetopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_->easySetopt(e, CURLOPT_MAXREDIRS, 5L);
+  curl_->easySetopt(e, CURLOPT_NOSIGNAL, 1L);
+  curl_->easySetopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout.count()));
+  curl_->easySetopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_->easySetopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_->easySetopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
+  curl_->easySetopt(e, CURLOPT_WRITEFUNCTION, &Transfer::Write);
+  curl_->easySetopt(e, CURLOPT_WRITEDATA, t.get());
+  curl_->easySetopt(e, CURLOPT_ERRORBUFFER, t->errorText);
+  curl_->easySetopt(e, CURLOPT_PRIVATE, t.get());
   if (!options.caFile.empty()) {
     // The extra bundle widens trust; it never replaces the system's authorities.
     std::string extra;
     if (!ReadWholeFile(options.caFile, extra)) {
-      curl_easy_cleanup(e);
+      curl_->easyCleanup(e);
       request->Complete(0, {},
                         what + "cannot read the certificate bundle '" + options.caFile +
                             "' named by net.caFile");
       return request;
     }
     char* systemBundle = nullptr;
-    if (curl_easy_getinfo(e, CURLINFO_CAINFO, &systemBundle) == CURLE_OK && systemBundle)
+    if (curl_->easyGetinfo(e, CURLINFO_CAINFO, &systemBundle) == CURLE_OK && systemBundle)
       ReadWholeFile(systemBundle, t->trusted);
     t->trusted += "\n" + extra;
     curl_blob blob{t->trusted.data(), t->trusted.size(), CURL_BLOB_NOCOPY};
-    curl_easy_setopt(e, CURLOPT_CAINFO_BLOB, &blob);
+    curl_->easySetopt(e, CURLOPT_CAINFO_BLOB, &blob);
   }
-  if (curl_multi_add_handle(Multi(multi_), e) != CURLM_OK) {
-    curl_easy_cleanup(e);
+  if (curl_->multiAddHandle(Multi(multi_), e) != CURLM_OK) {
+    curl_->easyCleanup(e);
     request->Complete(0, {}, what + "the network library refused the request");
     return request;
   }
@@ -158,8 +158,8 @@ std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url, const HttpO
 
 void HttpClient::Finish(Transfer& t, long status, std::string error) {
   if (!t.request->isDone()) t.request->Complete(status, std::move(t.body), std::move(error));
-  curl_multi_remove_handle(Multi(multi_), t.easy);
-  curl_easy_cleanup(t.easy);
+  curl_->multiRemoveHandle(Multi(multi_), t.easy);
+  curl_->easyCleanup(t.easy);
   t.easy = nullptr;
 }
 
@@ -170,22 +170,22 @@ void HttpClient::Poll() {
   std::erase_if(transfers_, [](const auto& t) { return t->easy == nullptr; });
 
   int running = 0;
-  curl_multi_perform(Multi(multi_), &running);
+  curl_->multiPerform(Multi(multi_), &running);
   int left = 0;
-  while (CURLMsg* msg = curl_multi_info_read(Multi(multi_), &left)) {
+  while (CURLMsg* msg = curl_->multiInfoRead(Multi(multi_), &left)) {
     if (msg->msg != CURLMSG_DONE) continue;
     Transfer* t = nullptr;
-    curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
+    curl_->easyGetinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
     if (!t) continue;
     const std::string what = "GET " + t->request->url() + " failed: ";
     long status = 0;
-    curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_->easyGetinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
     const CURLcode code = msg->data.result;
     if (t->overflow || code == CURLE_FILESIZE_EXCEEDED) {
       Finish(*t, status,
              what + "the answer is longer than " + std::to_string(t->maxBody) + " bytes");
     } else if (code != CURLE_OK) {
-      std::string reason = t->errorText[0] ? t->errorText : curl_easy_strerror(code);
+      std::string reason = t->errorText[0] ? t->errorText : curl_->easyStrerror(code);
       Finish(*t, status, what + reason);
     } else if (status < 200 || status > 299) {
       Finish(*t, status, what + "the server answered with status " + std::to_string(status));

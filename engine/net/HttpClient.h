@@ -1,5 +1,6 @@
 #pragma once
-// HttpClient: the engine's HTTP(S) GET service on libcurl. Transfers run without blocking and
+// HttpClient: the engine's HTTP(S) GET service on libcurl, which is loaded by the first request
+// (a missing library fails that request with a reason, never the game). Transfers run without blocking and
 // are driven once a frame, at the start of the frame, on the main thread; a routine that awaits
 // a request resumes in the frame in which it finished. Certificate and host-name checks are
 // always on. Reach it with Engine::Current().Service<HttpClient>().
@@ -12,6 +13,7 @@
 namespace engine {
 
 class Engine;
+struct CurlLibrary;
 
 class HttpClient {
  public:
@@ -39,10 +41,13 @@ class HttpClient {
  private:
   struct Transfer;
   void Finish(Transfer& t, long status, std::string error);
+  // Loads and starts the network library on first use; false, with the reason, if it cannot.
+  bool Start(std::string& error);
 
   Engine* engine_;
   int hookToken_ = 0;
-  void* multi_ = nullptr;  // CURLM*, kept out of this header
+  const CurlLibrary* curl_ = nullptr;  // set by the first request
+  void* multi_ = nullptr;              // CURLM*, kept out of this header
   std::vector<std::unique_ptr<Transfer>> transfers_;
 };
 

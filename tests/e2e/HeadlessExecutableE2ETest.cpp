@@ -16,10 +16,25 @@ TEST(HeadlessExecutable, LoadsNoWindowLibrary) {
   ASSERT_EQ(testpeers::RunCommand("env LD_TRACE_LOADED_OBJECTS=1 " + std::string(LF_HEADLESS_BINARY), libraries), 0);
   EXPECT_NE(libraries.find("libc.so"), std::string::npos) << libraries;
   EXPECT_EQ(libraries.find("SDL"), std::string::npos) << libraries;
+  EXPECT_EQ(libraries.find("libcurl"), std::string::npos) << libraries;
 
   std::string help;
   ASSERT_EQ(testpeers::RunCommand(std::string(LF_HEADLESS_BINARY) + " --help", help), 0);
   EXPECT_NE(help.find("always runs headless"), std::string::npos) << help;
+}
+
+// Time comes over NTP here, so nothing asks an HTTPS source and libcurl must never be loaded:
+// the dynamic loader's own log names every file it opens, linked or opened later.
+TEST_F(HeadlessExecutableE2E, StartsTheGameRoomWithoutLoadingTheHttpsLibrary) {
+  const auto example = testpeers::ProjectRoot() / "tools" / "examples" / "merge-two-flowers.input";
+  std::string output;
+  ASSERT_EQ(e2e::RunHeadlessGame(ntp.hostPort(), saves.path(), example, 12, output,
+                                 "env LD_DEBUG=files " + std::string(LF_HEADLESS_BINARY)),
+            0)
+      << output;
+  EXPECT_NE(output.find("The game room is set up after "), std::string::npos) << output;
+  EXPECT_NE(output.find("file=libc.so"), std::string::npos) << output;
+  EXPECT_EQ(output.find("libcurl"), std::string::npos) << output;
 }
 
 TEST_F(HeadlessExecutableE2E, PlaysTheReadmeExampleAndSaysWhenTheGameRoomIsSetUp) {
