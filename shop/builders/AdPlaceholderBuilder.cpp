@@ -32,7 +32,7 @@ void PresentAdPlaceholder(Ads::AdKind kind, std::function<void(bool finished)> d
                                               Theme::Surface::Light, {0.5f, 0.35f}, {0, 0}, {800, 120});
   engine::Ref<Ads::AdPlaceholder> target = placeholder;
   auto* close = Widgets::ThemedButton("CloseButton", root->transform(), Look::kClose, Look::kCloseIcon, "", {1, 1},
-                                      {-110, -110}, {150, 150});
+                                      {-110, -110}, {150, 150}, Look::kButtonIconFill);
   close->onClick.Add([target] {
     if (target) target->Close();
   });

@@ -2,6 +2,7 @@
 // The shop's looks in one place, all taken from the game's theme: which theme roles its panels,
 // texts and buttons use, and the shop's own sizes.
 #include "core/ui/Theme.h"
+#include "core/ui/ThemeWidgets.h"
 
 namespace Shop::Look {
 
@@ -42,6 +43,8 @@ inline constexpr float kCardSpacing = 28;
 inline constexpr int kCardsPerRow = 3;
 inline constexpr float kIconSize = 190;
 inline constexpr float kButtonHeight = 104;
+// How much of a shop button its icon fills, alone and over a label.
+inline constexpr Theme::Widgets::IconFill kButtonIconFill{0.7f, 0.6f};
 inline constexpr float kPackRowHeight = 110;
 inline constexpr float kPackCardHeight = 560;
 

@@ -214,7 +214,7 @@ GameObject* BuildWindow(engine::Transform* parent) {
   W::Picture("ShopIcon", window->transform(), Theme::SpriteFor(Look::kShopIcon), {0.5f, 1}, {-170, -100}, {120, 120});
   W::Label("Title", window->transform(), "Shop", TextRole::Title, Surface::Light, {0.5f, 1}, {60, -100}, {420, 150});
   panel->closeButton = W::ThemedButton("CloseButton", window->transform(), Look::kClose, Look::kCloseIcon, "", {1, 1},
-                                       {-90, -90}, {130, 130});
+                                       {-90, -90}, {130, 130}, Look::kButtonIconFill);
   engine::Ref<UI_ShopPanel> target = panel;
   panel->closeButton->onClick.Add([target] {
     if (target) target->Close();

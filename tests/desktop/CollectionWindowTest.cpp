@@ -16,7 +16,7 @@
 #include "screens/iteminfo/ItemInfoManager.h"
 #include "screens/ui/UIController.h"
 #include "tests/desktop/KeptFrames.h"
-#include "tests/desktop/VirtualDisplay.h"
+#include "tests/desktop/GameWindowTest.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/TestPeers.h"
 
@@ -24,15 +24,7 @@ namespace {
 
 using testsupport::Keep;
 
-struct CollectionWindowTest : ::testing::Test {
-  testpeers::LocalNtpServer ntp;
-  void SetUp() override {
-    std::string why;
-    if (!testsupport::VirtualDisplay::Ensure(why)) GTEST_SKIP() << why;
-    if (!testpeers::LocalNtpServer::Available()) GTEST_SKIP() << "chronyd is not installed (tools/install-deps)";
-    ASSERT_TRUE(ntp.Start(why)) << why;
-  }
-};
+struct CollectionWindowTest : testsupport::GameWindowTest {};
 
 const Item* ItemById(const std::string& id) {
   return FindById(GameData::Instance()->DatabaseReferences->ItemContainer()->Items, id);
@@ -40,8 +32,7 @@ const Item* ItemById(const std::string& id) {
 
 TEST_F(CollectionWindowTest, TheBookAndTheInformationPopupAreDrawnInTheTheme) {
   testsupport::TestEngine t;
-  t->settings.Set("time.ntpHost", ntp.hostPort());
-  t->settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");
+  UseLocalClock(t);
   app::DesktopGame game(*t);
   app::RegisterGameScenes(*t);
   t->scenes.LoadScene(0);

@@ -34,22 +34,14 @@
 #include "progression/quests/WhimSpeechBubble.h"
 #include "screens/quests/UIQuestList.h"
 #include "screens/quests/UIQuestListItem.h"
-#include "tests/desktop/VirtualDisplay.h"
+#include "tests/desktop/GameWindowTest.h"
 #include "tests/support/SavedFiles.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/TestPeers.h"
 
 namespace {
 
-struct DesktopGameTest : ::testing::Test {
-  testpeers::LocalNtpServer ntp;
-  void SetUp() override {
-    std::string why;
-    if (!testsupport::VirtualDisplay::Ensure(why)) GTEST_SKIP() << why;
-    if (!testpeers::LocalNtpServer::Available()) GTEST_SKIP() << "chronyd is not installed (tools/install-deps)";
-    ASSERT_TRUE(ntp.Start(why)) << why;
-  }
-};
+struct DesktopGameTest : testsupport::GameWindowTest {};
 
 constexpr std::uint32_t kClear = 0x1A1633FF;  // the window's clear colour (the theme's)
 
@@ -64,8 +56,7 @@ using testsupport::Shot;
 
 TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehindIt) {
   testsupport::TestEngine t;
-  t->settings.Set("time.ntpHost", ntp.hostPort());
-  t->settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");
+  UseLocalClock(t);
   app::DesktopGame game(*t);
   EXPECT_EQ(engine::Screen::width(), 540);
   EXPECT_EQ(engine::Screen::height(), 960);
@@ -276,8 +267,7 @@ TEST_F(DesktopGameTest, WhileTheClockWaitsForNetworkTimeTheLoadingScreenShowsTit
 
 TEST_F(DesktopGameTest, ABannerAcrossTheTopSaysProgressIsNotSavedWhileTheFolderCannotBeWritten) {
   testsupport::TestEngine t;
-  t->settings.Set("time.ntpHost", ntp.hostPort());
-  t->settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");
+  UseLocalClock(t);
   // Folders where the files' temporary copies go: no save file can be written.
   for (const char* name : {"userPreferences", "tutorial", "gridsData", "quest", "npc", "townTasks", "spawner",
                            "collectedItemData", "skinsData", "shopData", "wheelOfFortuneData", "dailyQuests",

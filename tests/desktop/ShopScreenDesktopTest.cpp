@@ -23,26 +23,17 @@
 #include "shop/ads/AdPlaceholder.h"
 #include "shop/ui/UI_ShopItem.h"
 #include "shop/ui/UI_ShopSection.h"
-#include "tests/desktop/VirtualDisplay.h"
+#include "tests/desktop/GameWindowTest.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/TestPeers.h"
 
 namespace {
 
-struct ShopScreenDesktopTest : ::testing::Test {
-  testpeers::LocalNtpServer ntp;
-  void SetUp() override {
-    std::string why;
-    if (!testsupport::VirtualDisplay::Ensure(why)) GTEST_SKIP() << why;
-    if (!testpeers::LocalNtpServer::Available()) GTEST_SKIP() << "chronyd is not installed (tools/install-deps)";
-    ASSERT_TRUE(ntp.Start(why)) << why;
-  }
-};
+struct ShopScreenDesktopTest : testsupport::GameWindowTest {};
 
 TEST_F(ShopScreenDesktopTest, TheShopOpensWithTheMouseAndShowsItsSectionsPricesAndCountdowns) {
   testsupport::TestEngine t;
-  t->settings.Set("time.ntpHost", ntp.hostPort());
-  t->settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");
+  UseLocalClock(t);
   t->settings.Set("ads.standIn.showSeconds", 1.0);  // a short ad keeps the test quick
   app::DesktopGame game(*t);
   app::RegisterGameScenes(*t);

@@ -60,7 +60,7 @@ UINPC* BuildCharacter(const NPC* npc, engine::Transform* parent) {
   auto* rect = Rect(GameObject::Create("NPC " + npc->Name, parent), {0, 0}, {0, 1}, {130, 0}, {260, 0});
   auto* skeleton = rect->gameObject()->AddComponent<engine::SkeletonAnimation>();
   for (const auto& [name, seconds] : kAnimations) skeleton->SetAnimationDuration(name, seconds);
-  Picture("Body", rect, npc->Icon(), {0.5f, 0.5f}, {240, 240});
+  Picture("Body", rect, npc->Icon(), {0.5f, 0.5f}, {0, 0}, {240, 240});
   auto* character = rect->gameObject()->AddComponent<UINPC>();
   character->_NPC = npc;
   character->_DataContainer = Tuning();
@@ -78,10 +78,10 @@ WhimSpeechBubbleItem* BuildSlot(engine::Transform* parent, float x) {
   slot->_DataContainer = Tuning();
   slot->_CanvasGroup = rect->gameObject()->AddComponent<engine::CanvasGroup>();
   Widgets::Panel("Pad", rect, PanelKind::Card, {0.5f, 0.5f}, {150, 170});
-  slot->ItemImage = Picture("Icon", rect, nullptr, {0.5f, 0.6f}, {118, 118});
-  slot->ItemTextIfNoIcon = Label("Name", rect, "", TextRole::Small, Surface::Light, {0.5f, 0.6f}, {146, 110});
-  slot->ItemCountText = Label("Count", rect, "", TextRole::Counter, Surface::Light, {0.5f, 0.13f}, {150, 52});
-  slot->_TikIcon = Picture("Tick", rect, Theme::SpriteFor("icon/button-tick"), {0.5f, 0.13f}, {58, 58})->gameObject();
+  slot->ItemImage = Picture("Icon", rect, nullptr, {0.5f, 0.6f}, {0, 0}, {118, 118});
+  slot->ItemTextIfNoIcon = Label("Name", rect, "", TextRole::Small, Surface::Light, {0.5f, 0.6f}, {0, 0}, {146, 110});
+  slot->ItemCountText = Label("Count", rect, "", TextRole::Counter, Surface::Light, {0.5f, 0.13f}, {0, 0}, {150, 52});
+  slot->_TikIcon = Picture("Tick", rect, Theme::SpriteFor("icon/button-tick"), {0.5f, 0.13f}, {0, 0}, {58, 58})->gameObject();
   slot->_TikIcon->SetActive(false);  // shown, and announced, when the count is first reached
   engine::Ref<WhimSpeechBubbleItem> ref(slot);
   slot->_GiveButton = Widgets::TapArea(rect->gameObject(), [ref] {
@@ -92,8 +92,8 @@ WhimSpeechBubbleItem* BuildSlot(engine::Transform* parent, float x) {
 
 engine::Button* GiveButton(engine::Transform* parent, const std::string& label, const std::string& icon,
                            const std::function<void()>& onClick) {
-  auto* button = Widgets::ThemedButton("GiveButton", parent, Theme::ButtonKind::Primary, label, icon, {1, 0.5f},
-                                       {-100, 0}, {170, 120});
+  auto* button = Widgets::ThemedButton("GiveButton", parent, Theme::ButtonKind::Primary, icon, label, {1, 0.5f},
+                                       {-100, 0}, {170, 120}, Widgets::kIconFill);
   button->onClick.Add(onClick);
   return button;
 }
@@ -112,7 +112,7 @@ B* BuildBubble(const char* name, engine::Transform* parent, BubbleType type, Whi
   const int slots = type == BubbleType::DOUBLE ? 2 : type == BubbleType::SINGLE ? 1 : 0;
   for (int i = 0; i < slots; ++i) bubble->_WhimSpeechBubbleItems.emplace_back(BuildSlot(rect, 95.0f + 165.0f * static_cast<float>(i)));
   if (type == BubbleType::City) {
-    Label("Ask", rect, Localization::GetTranslation("BUILD_TOWN"), TextRole::Body, Surface::Light, {0.36f, 0.5f}, {250, 180});
+    Label("Ask", rect, Localization::GetTranslation("BUILD_TOWN"), TextRole::Body, Surface::Light, {0.36f, 0.5f}, {0, 0}, {250, 180});
     bubble->_GiveButton = GiveButton(rect, "", "icon/button-town", [ref] {
       if (ref) ref->ShowTownUI();
     });

@@ -1,18 +1,14 @@
 #include "screens/collection/builders/PopupParts.h"
 
 #include "core/scenes/builders/StartupScenes.h"
+#include "core/ui/ThemeWidgets.h"
 #include "engine/ui/Canvas.h"
 
 namespace Collection::Builders {
 
 engine::RectTransform* Rect(const char* name, engine::Transform* parent, engine::Vec2 anchor, engine::Vec2 position,
                             engine::Vec2 size) {
-  auto* rect = engine::GameObject::Create(name, parent)->AddComponent<engine::RectTransform>();
-  rect->SetAnchorMin(anchor);
-  rect->SetAnchorMax(anchor);
-  rect->SetAnchoredPosition(position);
-  rect->SetSizeDelta(size);
-  return rect;
+  return Theme::Widgets::Rect(engine::GameObject::Create(name, parent), anchor, anchor, position, size);
 }
 
 engine::RectTransform* Fill(const char* name, engine::Transform* parent, float inset) {
@@ -26,20 +22,13 @@ engine::RectTransform* Fill(const char* name, engine::Transform* parent, float i
 
 engine::Text* Label(engine::Transform* parent, const char* name, engine::Vec2 anchor, engine::Vec2 position,
                     engine::Vec2 size, Theme::TextRole role, Theme::Surface surface, engine::TextAnchor alignment) {
-  auto* text = Rect(name, parent, anchor, position, size)->gameObject()->AddComponent<engine::Text>();
-  Theme::StyleText(text, role, surface);
-  text->SetAlignment(alignment);
-  text->SetRaycastTarget(false);
-  return text;
+  return Theme::Widgets::Label(name, parent, "", role, surface, anchor, position, size, alignment);
 }
 
 engine::Image* Picture(engine::Transform* parent, const char* name, const std::string& spriteKey, engine::Vec2 anchor,
                        engine::Vec2 position, engine::Vec2 size) {
-  auto* image = Rect(name, parent, anchor, position, size)->gameObject()->AddComponent<engine::Image>();
-  if (!spriteKey.empty()) image->SetSprite(Theme::SpriteFor(spriteKey));
-  image->SetPreserveAspect(true);
-  image->SetRaycastTarget(false);
-  return image;
+  return Theme::Widgets::Picture(name, parent, spriteKey.empty() ? nullptr : Theme::SpriteFor(spriteKey), anchor,
+                                 position, size);
 }
 
 engine::GameObject* QuestionMark(engine::Transform* parent, engine::Vec2 size) {
@@ -60,10 +49,8 @@ engine::GameObject* LoadingImage(engine::Transform* parent, engine::Vec2 size) {
 
 engine::Button* IconButton(engine::Transform* parent, const char* name, engine::Vec2 anchor, engine::Vec2 position,
                            engine::Vec2 size, Theme::ButtonKind kind, const char* icon) {
-  auto* go = Rect(name, parent, anchor, position, size)->gameObject();
-  go->AddComponent<engine::Image>();
-  auto* button = go->AddComponent<engine::Button>();
-  Theme::StyleButton(button, kind);
+  auto* button = Theme::Widgets::ThemedButton(name, parent, kind, "", "", anchor, position, size, {});
+  // Always an icon, even without a key: slots set their picture on it later.
   Theme::ButtonIcon(button, icon, 0.66f);
   return button;
 }

@@ -45,8 +45,8 @@ GameObject* BuildWantedItem(engine::Transform* parent) {
   Rect(go, {0, 0.5f}, {0, 0.5f}, {0, 0}, {kCell, kCell + 20});
   auto* cell = go->AddComponent<UIQuestList_ItemToObtain>();
   Panel("Pad", go->transform(), PanelKind::Card, {0.5f, 0.5f}, {kCell, kCell + 20});
-  cell->_ItemImage = Picture("Icon", go->transform(), nullptr, {0.5f, 0.6f}, {110, 110});
-  cell->_CountStatusText = Label("Count", go->transform(), "", TextRole::Counter, Surface::Light, {0.5f, 0.12f}, {kCell, 50});
+  cell->_ItemImage = Picture("Icon", go->transform(), nullptr, {0.5f, 0.6f}, {0, 0}, {110, 110});
+  cell->_CountStatusText = Label("Count", go->transform(), "", TextRole::Counter, Surface::Light, {0.5f, 0.12f}, {0, 0}, {kCell, 50});
   go->SetActive(false);
   return go;
 }
@@ -55,8 +55,8 @@ GameObject* BuildRewardCell(engine::Transform* parent) {
   auto* go = GameObject::Create("Reward", parent);
   Rect(go, {0, 0.5f}, {0, 0.5f}, {0, 0}, {120, kCell});
   auto* cell = go->AddComponent<UIQuestOnListRewardItem>();
-  cell->_ItemIconImage = Picture("Icon", go->transform(), nullptr, {0.5f, 0.62f}, {96, 96});
-  cell->_CountStatusText = Label("Count", go->transform(), "", TextRole::Counter, Surface::Light, {0.5f, 0.12f}, {120, 50});
+  cell->_ItemIconImage = Picture("Icon", go->transform(), nullptr, {0.5f, 0.62f}, {0, 0}, {96, 96});
+  cell->_CountStatusText = Label("Count", go->transform(), "", TextRole::Counter, Surface::Light, {0.5f, 0.12f}, {0, 0}, {120, 50});
   const GameData* data = GameData::Instance();
   if (const auto* currencies = data && data->DatabaseReferences ? data->DatabaseReferences->CurrencyContainer() : nullptr)
     for (const Currency* currency : currencies->Items)
@@ -85,17 +85,17 @@ GameObject* BuildRow(engine::Transform* parent) {
 
   auto* main = Fill("Quest", go->transform());
   row->_mainContent = main->gameObject();
-  row->_NPCImage = Picture("Character", main, nullptr, {0, 0.5f}, {150, 150});
+  row->_NPCImage = Picture("Character", main, nullptr, {0, 0.5f}, {0, 0}, {150, 150});
   row->_NPCImage->rectTransform()->SetAnchoredPosition({90, 10});
   auto* wanted = Rect(GameObject::Create("Wanted", main), {0, 0.5f}, {0, 0.5f}, {330, 0}, {300, kCell + 20});
   Row(wanted, 16);
   row->_ParentUIQuestList_ItemToObtain = wanted;
-  Label("Arrow", main, ">", TextRole::Heading, Surface::Light, {0, 0.5f}, {40, 80})->rectTransform()->SetAnchoredPosition({500, 0});
+  Label("Arrow", main, ">", TextRole::Heading, Surface::Light, {0, 0.5f}, {0, 0}, {40, 80})->rectTransform()->SetAnchoredPosition({500, 0});
   auto* rewards = Rect(GameObject::Create("Rewards", main), {0, 0.5f}, {0, 0.5f}, {630, 0}, {250, kCell});
   Row(rewards, 8);
   row->_ParentForUIQuestRewards = rewards;
 
-  auto* pin = ThemedButton("PinButton", main, Theme::ButtonKind::Neutral, "", "icon/button-pin", {1, 1}, {-95, -62}, {100, 100});
+  auto* pin = ThemedButton("PinButton", main, Theme::ButtonKind::Neutral, "icon/button-pin", "", {1, 1}, {-95, -62}, {100, 100}, kIconFill);
   row->_pinButton = pin;
   engine::Transform* pinIcon = pin->transform()->Find("Icon");
   row->_PinnedButtonImage = pinIcon ? pinIcon->gameObject()->GetComponent<engine::Image>() : nullptr;
@@ -105,8 +105,8 @@ GameObject* BuildRow(engine::Transform* parent) {
     if (ref) ref->OnPinButtonClicked();
   });
   // A gift: the rewards are collected here; the button stays dim until the quest is ready.
-  auto* get = ThemedButton("GetRewardButton", main, Theme::ButtonKind::Primary, "", "icon/button-treasure", {1, 0},
-                           {-95, 70}, {150, 110});
+  auto* get = ThemedButton("GetRewardButton", main, Theme::ButtonKind::Primary, "icon/button-treasure", "", {1, 0},
+                           {-95, 70}, {150, 110}, kIconFill);
   row->_GetRewardButton = get;
   get->onClick.Add([ref] {
     if (ref) ref->OnGetRewardButtonClicked();
@@ -114,8 +114,8 @@ GameObject* BuildRow(engine::Transform* parent) {
 
   auto* city = Fill("BuildTown", go->transform());
   row->_cityBuildContent = city->gameObject();
-  Label("Ask", city, Localization::GetTranslation("BUILD_TOWN"), TextRole::Heading, Surface::Light, {0.4f, 0.5f}, {600, 120});
-  ThemedButton("TownButton", city, Theme::ButtonKind::Secondary, "", "icon/button-town", {1, 0.5f}, {-110, 0}, {150, 150})
+  Label("Ask", city, Localization::GetTranslation("BUILD_TOWN"), TextRole::Heading, Surface::Light, {0.4f, 0.5f}, {0, 0}, {600, 120});
+  ThemedButton("TownButton", city, Theme::ButtonKind::Secondary, "icon/button-town", "", {1, 0.5f}, {-110, 0}, {150, 150}, kIconFill)
       ->onClick.Add([ref] {
         if (ref) ref->ShowTownUI();
       });
@@ -146,18 +146,18 @@ GameObject* BuildWindow(engine::Transform* parent) {
 
   auto* window = Panel("Window", go->transform(), PanelKind::Window, {0.5f, 0.5f}, {kWindowWidth, kWindowHeight});
   auto* frame = window->rectTransform();
-  Label("Title", frame, Localization::GetTranslation("QUESTS"), TextRole::Heading, Surface::Light, {0.5f, 1}, {600, 100})
+  Label("Title", frame, Localization::GetTranslation("QUESTS"), TextRole::Heading, Surface::Light, {0.5f, 1}, {0, 0}, {600, 100})
       ->rectTransform()->SetAnchoredPosition({0, -80});
 
   auto* stars = Panel("Stars", frame, PanelKind::Pill, {0, 1}, {230, 96});
   stars->rectTransform()->SetAnchoredPosition({170, -80});
-  Picture("StarIcon", stars->transform(), Theme::SpriteFor("icon/extra-currency-stars"), {0, 0.5f}, {80, 80})
+  Picture("StarIcon", stars->transform(), Theme::SpriteFor("icon/extra-currency-stars"), {0, 0.5f}, {0, 0}, {80, 80})
       ->rectTransform()->SetAnchoredPosition({52, 0});
-  list->_StarsCountText = Label("Count", stars->transform(), "0", TextRole::Counter, Surface::Dark, {0.62f, 0.5f}, {130, 80});
+  list->_StarsCountText = Label("Count", stars->transform(), "0", TextRole::Counter, Surface::Dark, {0.62f, 0.5f}, {0, 0}, {130, 80});
   list->_StarsCountNumberRect = stars->rectTransform();
 
-  auto* close = ThemedButton("CloseButton", frame, Theme::ButtonKind::Danger, "", "icon/button-close", {1, 1}, {-80, -80},
-                             {110, 110});
+  auto* close = ThemedButton("CloseButton", frame, Theme::ButtonKind::Danger, "icon/button-close", "", {1, 1}, {-80, -80},
+                             {110, 110}, kIconFill);
   list->_closeButton = close;
   close->onClick.Add([ref] {
     if (ref) ref->Close();
@@ -173,8 +173,8 @@ GameObject* BuildWindow(engine::Transform* parent) {
   list->_ParentForMainUIQuestListItems = rows;
 
   auto* done = Fill("AllDone", frame);
-  Label("Done", done, Localization::GetTranslation("ALL_QUESTS_DONE"), TextRole::Heading, Surface::Light, {0.5f, 0.6f}, {800, 300});
-  ThemedButton("TownButton", done, Theme::ButtonKind::Secondary, "", "icon/button-town", {0.5f, 0.35f}, {0, 0}, {180, 180})
+  Label("Done", done, Localization::GetTranslation("ALL_QUESTS_DONE"), TextRole::Heading, Surface::Light, {0.5f, 0.6f}, {0, 0}, {800, 300});
+  ThemedButton("TownButton", done, Theme::ButtonKind::Secondary, "icon/button-town", "", {0.5f, 0.35f}, {0, 0}, {180, 180}, kIconFill)
       ->onClick.Add([ref] {
         if (ref) ref->ShowTownUI();
       });

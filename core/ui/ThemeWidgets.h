@@ -1,0 +1,42 @@
+#pragma once
+// The small scene pieces every screen's builders share - rectangles, pictures, labels and
+// buttons - each drawn in the game's theme, so the screens cannot drift apart in how they build them.
+#include <string>
+
+#include "core/ui/Theme.h"
+#include "engine/assets/Sprite.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace Theme::Widgets {
+
+// Gives `go` a rectangle between two anchors, at `position` with `size` (offsets to the anchors).
+engine::RectTransform* Rect(engine::GameObject* go, engine::Vec2 anchorMin, engine::Vec2 anchorMax,
+                            engine::Vec2 position = {}, engine::Vec2 size = {});
+// A picture that keeps its aspect and never catches a tap; none draws nothing until a sprite is set.
+engine::Image* Picture(const std::string& name, engine::Transform* parent, const engine::SpritePtr& sprite,
+                       engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size);
+// A themed label that never catches a tap.
+engine::Text* Label(const std::string& name, engine::Transform* parent, const std::string& text, Theme::TextRole role,
+                    Theme::Surface surface, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 box,
+                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+
+// How much of a button its icon fills: alone, and when a label hangs under it.
+struct IconFill {
+  float alone;
+  float withLabel;
+};
+// A themed button with an icon (when given) and a label (when given).
+engine::Button* ThemedButton(const std::string& name, engine::Transform* parent, Theme::ButtonKind kind,
+                             const std::string& icon, const std::string& label, engine::Vec2 anchor,
+                             engine::Vec2 position, engine::Vec2 size, IconFill iconFill);
+
+}  // namespace Theme::Widgets
