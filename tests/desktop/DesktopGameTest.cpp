@@ -185,9 +185,9 @@ TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehind
       // The chosen bag wears the ring; the others do not.
       for (int i = 0; i < Grids::MergeScreenBuilder::kBagSlots; ++i) {
         UIBag* slot = bar->GetBag(i);
-        engine::Transform* ring = slot ? slot->transform()->Find("SelectionRing") : nullptr;
-        ASSERT_NE(ring, nullptr) << i;
-        EXPECT_EQ(ring->gameObject()->activeSelf(), i == 1) << i;
+        engine::Transform* bagRing = slot ? slot->transform()->Find("SelectionRing") : nullptr;
+        ASSERT_NE(bagRing, nullptr) << i;
+        EXPECT_EQ(bagRing->gameObject()->activeSelf(), i == 1) << i;
       }
     }
   }
