@@ -34,6 +34,20 @@ struct SortKey {
   auto tie() const { return std::tie(overlay, cameraDepth, layer, order, hierarchy); }
 };
 
+// Where a thing drawn on `canvas` sorts: its root's overlay and camera, then its sorting canvas.
+SortKey KeyOf(Canvas& canvas, std::size_t hierarchy) {
+  const Canvas* sorting = canvas.sortingCanvas();
+  Canvas* root = canvas.rootCanvas();
+  SortKey key{};
+  key.overlay = root->isOverlay() ? 1 : 0;
+  Camera* cam = root->eventCamera();
+  key.cameraDepth = cam ? cam->depth() : 0;
+  key.layer = sorting->sortingLayerIndex();
+  key.order = sorting->sortingOrder();
+  key.hierarchy = hierarchy;
+  return key;
+}
+
 }  // namespace
 
 Rect BoundsOf(const Vec2 (&corners)[4]) {
@@ -101,16 +115,7 @@ void DrawList::Build(const Engine& eng) {
       if (seen.width <= 0 || seen.height <= 0) continue;
     }
 
-    const Canvas* sorting = canvas->sortingCanvas();
-    Canvas* root = canvas->rootCanvas();
-    SortKey key{};
-    key.overlay = root->isOverlay() ? 1 : 0;
-    Camera* cam = root->eventCamera();
-    key.cameraDepth = cam ? cam->depth() : 0;
-    key.layer = sorting->sortingLayerIndex();
-    key.order = sorting->sortingOrder();
-    key.hierarchy = index;
-    keyed.emplace_back(key, item);
+    keyed.emplace_back(KeyOf(*canvas, index), item);
   }
   const std::vector<ParticleSystem*> effects = eng.FindObjectsOfType<ParticleSystem>();
   for (ParticleSystem* fx : effects) {
@@ -127,16 +132,7 @@ void DrawList::Build(const Engine& eng) {
     Rect local = rt->rect();
     item.unitScale = local.height > 0 ? item.screenRect.height / local.height : canvas->rootCanvas()->scaleFactor();
     item.color = fx->look().color;
-    const Canvas* sorting = canvas->sortingCanvas();
-    Canvas* root = canvas->rootCanvas();
-    SortKey key{};
-    key.overlay = root->isOverlay() ? 1 : 0;
-    Camera* cam = root->eventCamera();
-    key.cameraDepth = cam ? cam->depth() : 0;
-    key.layer = sorting->sortingLayerIndex();
-    key.order = sorting->sortingOrder();
-    key.hierarchy = graphics.size();  // over the graphics of the same canvas
-    keyed.emplace_back(key, item);
+    keyed.emplace_back(KeyOf(*canvas, graphics.size()), item);  // over the graphics of its canvas
   }
   std::stable_sort(keyed.begin(), keyed.end(),
                    [](const auto& a, const auto& b) { return a.first.tie() < b.first.tie(); });
