@@ -100,7 +100,7 @@ engine::GameObject* BuildQuestRewardPopup(engine::Transform* parent) {
 
 engine::GameObject* BuildLevelUpPopup(engine::Transform* parent) {
   auto [popup, window] = PopupFrame("UIPopupPlayerLevelUp", parent, PopupType::PLAYER_GET_LEVEL, 150);
-  Label(window, "Header", {0.5f, 1}, {0, -110}, {760, 120}, Theme::TextRole::Title, OnWindow())
+  Label(window, "Header", {0.5f, 1}, {0, -125}, {760, 130}, Theme::TextRole::Title, OnWindow())
       ->SetText(Localization::GetTranslation("LEVEL_UP"));
   // The level on the level's own star badge.
   auto* badge = Rect("LevelBadge", window, {0.5f, 0.5f}, {0, 150}, {300, 300});
