@@ -25,6 +25,7 @@
 #include "progression/quests/QuestManager.h"
 #include "progression/quests/WhimSpeechBubble.h"
 #include "screens/collection/CollectionRecord.h"
+#include "screens/rewards/UIMovingText.h"
 #include "screens/rewards/UIPopup.h"
 #include "screens/rewards/UIPopupPlayerLevelUp_RewardItem.h"
 #include "screens/ui/UIController.h"
@@ -180,6 +181,24 @@ TEST_F(RewardPopupsE2E, ALevelUpShowsItsPopupAndItsChestWaitsWithTheReceivedItem
   EXPECT_TRUE(onGrid);
   for (const auto& line : game.t.log().Lines())
     EXPECT_EQ(line.text.find("No UIButton Back to merging grid found"), std::string::npos) << line.text;
+}
+
+TEST_F(RewardPopupsE2E, ATapOnACoolingBagRaisesAWordOverItsSlotThatGoesAway) {
+  Session game(ntp.hostPort(), saves.path());
+  ASSERT_TRUE(game.t.StepUntil([&] { return game.Ready(); }, 4000));
+  game.t.RunFor(1);
+  UIBag* slot = UIBags::Find()->GetBag(1);
+  // The first tap selects the bag, then one drop a charge until it cools down.
+  for (int tap = 0; tap <= slot->BagItem()->BagCapacity() && !slot->IsOnCooldown(); ++tap) e2e::FingerTap(game.t, *slot->gameObject());
+  ASSERT_TRUE(slot->IsOnCooldown());
+  game.t.RunFor(1);
+  e2e::FingerTap(game.t, *slot->gameObject());
+  auto* word = slot->GetComponentInChildren<UI::UIMovingText>();
+  ASSERT_NE(word, nullptr);
+  EXPECT_EQ(word->GetComponentInChildren<engine::Text>()->text(), Localization::GetTranslation("BAG_OUT_OF_CHARGES"));
+  engine::Ref<UI::UIMovingText> alive(word);
+  game.t.RunFor(2);
+  EXPECT_FALSE(alive);
 }
 
 }  // namespace

@@ -1,16 +1,20 @@
 #include "screens/rewards/builders/RewardPopupBuilders.h"
 
+#include "board/bagbar/UIBag.h"
 #include "core/database/GameData.h"
 #include "core/database/content/NPC.h"
 #include "core/localization/Localization.h"
 #include "core/ui/Theme.h"
+#include "core/ui/ThemeWidgets.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Templates.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/SortingLayers.h"
 #include "screens/collection/builders/PopupParts.h"
 #include "screens/rewards/RewardPopupTemplates.h"
+#include "screens/rewards/UIMovingText.h"
 #include "screens/rewards/UIPopup.h"
 #include "screens/rewards/UIPopupPlayerLevelUp_RewardItem.h"
 
@@ -148,7 +152,28 @@ engine::GameObject* BuildLevelUpRewardItem(engine::Transform* parent) {
   return root;
 }
 
+engine::GameObject* BuildMovingText(engine::Transform* parent, const char* textKey) {
+  auto* root = engine::GameObject::Create("UIMovingText", parent);
+  auto* rect = Theme::Widgets::Rect(root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {360, 80});
+  auto* canvas = root->AddComponent<engine::Canvas>();
+  canvas->SetOverrideSorting(true);
+  root->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+  // On the board's pictures: the theme's outlined text.
+  Label(root->transform(), "Text", {0.5f, 0.5f}, {0, 0}, {360, 80}, Theme::TextRole::Counter, Theme::Surface::Picture)
+      ->SetText(Localization::GetTranslation(textKey));
+  auto* text = root->AddComponent<UIMovingText>();
+  text->_DataContainer = Tuning();
+  text->_Rect = rect;
+  return root;
+}
+
 void RegisterRewardPopupTemplates(engine::Engine& eng) {
+  for (auto [key, text] : {std::pair{UIBag::kOutOfChargesTextTemplate, "BAG_OUT_OF_CHARGES"},
+                           std::pair{UIBag::kBoardIsFullTextTemplate, "BOARD_IS_FULL"},
+                           std::pair{UIBag::kLuckyTextTemplate, "LUCKY_DROP"}}) {
+    const char* textKey = text;
+    eng.templates.Register(key, [textKey](engine::Transform* parent) { return BuildMovingText(parent, textKey); });
+  }
   eng.templates.Register(RewardPopupTemplates::QuestReward,
                          [](engine::Transform* parent) { return BuildQuestRewardPopup(parent); });
   eng.templates.Register(RewardPopupTemplates::LevelUp, [](engine::Transform* parent) { return BuildLevelUpPopup(parent); });

@@ -13,7 +13,9 @@
 #include "core/localization/Localization.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Canvas.h"
 #include "screens/rewards/RewardPopupTemplates.h"
+#include "screens/rewards/UIMovingText.h"
 #include "screens/rewards/UIPopupPlayerLevelUp_RewardItem.h"
 #include "screens/rewards/builders/RewardPopupBuilders.h"
 #include "screens/ui/UIButton.h"
@@ -228,6 +230,22 @@ TEST_F(RewardPopups, ASetUpMeantForTheOtherPopupIsIgnored) {
   UIPopup* quest = Create(UI::RewardPopupTemplates::QuestReward);
   quest->SetupLevelRewardType({Paying(Rewards::RewardType::ITEM, "chest-coins")}, Row(6));
   EXPECT_TRUE(quest->_UIPopupPlayerLevelUp_RewardItems.empty());
+}
+
+TEST_F(RewardPopups, ASlotsFloatingWordRisesFadesAndGoesAway) {
+  auto* slot = engine::GameObject::Create("Slot", canvasObject->transform());
+  slot->AddComponent<engine::RectTransform>()->SetSizeDelta({200, 200});
+  engine::GameObject* go = engine::Instantiate(UIBag::kLuckyTextTemplate, slot->transform());
+  ASSERT_NE(go, nullptr);
+  engine::Ref<engine::GameObject> word(go);
+  EXPECT_EQ(go->GetComponent<engine::Canvas>()->sortingLayerName(), "Tile");
+  EXPECT_EQ(go->GetComponentInChildren<engine::Text>()->text(), Localization::GetTranslation("LUCKY_DROP"));
+  e.RunFor(1.05);
+  EXPECT_NEAR(go->transform()->localPosition().y, 50, 1) << "50 units at 50 a second";
+  e.RunFor(0.3);
+  EXPECT_TRUE(word);
+  e.RunFor(0.3);
+  EXPECT_FALSE(word) << "gone 1.5 s after it starts";
 }
 
 }  // namespace
