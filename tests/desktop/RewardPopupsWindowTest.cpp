@@ -1,14 +1,17 @@
-// The quest-reward and level-up popups in the game's window, kept as screenshots and held to
-// the theme's legibility check.
+// The quest-reward and level-up popups and a bag slot's floating word in the game's window,
+// kept as screenshots and held to the theme's legibility check.
 #include <gtest/gtest.h>
 
 #include "app/DesktopRunner.h"
 #include "app/GameScenes.h"
+#include "board/bagbar/UIBag.h"
+#include "board/bagbar/UIBags.h"
 #include "core/GameAction.h"
 #include "core/database/GameData.h"
 #include "core/database/content/Item.h"
 #include "core/save/records/FindById.h"
 #include "core/scenes/LoadingController.h"
+#include "engine/core/Templates.h"
 #include "progression/GameManager.h"
 #include "progression/quests/QuestManager.h"
 #include "screens/rewards/UIPopup.h"
@@ -67,6 +70,15 @@ TEST_F(RewardPopupsWindowTest, TheQuestRewardAndTheLevelUpAreDrawnInTheTheme) {
   popup = engine::FindObjectOfType<UI::UIPopup>();
   ASSERT_NE(popup, nullptr);
   Keep(game, game.Screenshot(), "level-up.png");
+  popup->OnPointerDown(tap);
+  frames(60);
+  ASSERT_EQ(engine::FindObjectOfType<UI::UIPopup>(), nullptr);
+
+  // The word a cooling bag raises over its slot, as the slot makes it.
+  UIBag* slot = UIBags::Find()->GetBag(1);
+  ASSERT_NE(engine::Instantiate(UIBag::kOutOfChargesTextTemplate, slot->transform()), nullptr);
+  frames(20);
+  Keep(game, game.Screenshot(), "bag-out-of-charges.png");
   for (const auto& line : t.log().Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 

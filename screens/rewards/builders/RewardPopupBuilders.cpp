@@ -154,12 +154,12 @@ engine::GameObject* BuildLevelUpRewardItem(engine::Transform* parent) {
 
 engine::GameObject* BuildMovingText(engine::Transform* parent, const char* textKey) {
   auto* root = engine::GameObject::Create("UIMovingText", parent);
-  auto* rect = Theme::Widgets::Rect(root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {360, 80});
+  auto* rect = Theme::Widgets::Rect(root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {560, 80});
   auto* canvas = root->AddComponent<engine::Canvas>();
   canvas->SetOverrideSorting(true);
   root->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
   // On the board's pictures: the theme's outlined text.
-  Label(root->transform(), "Text", {0.5f, 0.5f}, {0, 0}, {360, 80}, Theme::TextRole::Counter, Theme::Surface::Picture)
+  Label(root->transform(), "Text", {0.5f, 0.5f}, {0, 0}, {560, 80}, Theme::TextRole::Counter, Theme::Surface::Picture)
       ->SetText(Localization::GetTranslation(textKey));
   auto* text = root->AddComponent<UIMovingText>();
   text->_DataContainer = Tuning();
