@@ -202,6 +202,7 @@ void UIPopup::OnFlightEnded() {
     Play(firstLevel ? _SetupGeneratorOnEmptySlotSound : _MergeGeneratorsSound);
     if (_OnPopupQuestItemRewardMoveEnded) _OnPopupQuestItemRewardMoveEnded(bag);
     GameAction::NewBagAdded.Invoke(bag);
+    Logger::LogInfo(this, "The bag " + (saved ? saved->ID : std::string("(none)")) + " landed in its slot");
   }
   if (flown_) engine::Object::Destroy(flown_.get());
   Close();

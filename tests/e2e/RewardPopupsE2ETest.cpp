@@ -30,6 +30,7 @@
 #include "screens/rewards/UIPopupPlayerLevelUp_RewardItem.h"
 #include "screens/ui/UIController.h"
 #include "tests/e2e/GameSession.h"
+#include "tests/support/TestPeers.h"
 
 namespace {
 
@@ -143,6 +144,25 @@ TEST_F(RewardPopupsE2E, TheSecondQuestsBagFliesIntoTheBarAndLandsBeforeThePopupG
   ASSERT_FALSE(engine::EventSystem::current()->RaycastAll(engine::ScriptedInput::ScreenPointOf(*slot->gameObject())).empty());
   EXPECT_EQ(engine::EventSystem::current()->RaycastAll(engine::ScriptedInput::ScreenPointOf(*slot->gameObject())).front().gameObject->GetComponentInParent<UI::UIPopup>(),
             nullptr);
+}
+
+// The scripted example of the README plays the same two quests through the game binary.
+TEST_F(RewardPopupsE2E, TheQuestRewardExampleLandsTheBagInTheBarHeadless) {
+  const auto root = testpeers::ProjectRoot();
+  std::string output;
+  ASSERT_EQ(e2e::RunHeadlessGame(ntp.hostPort(), saves.path(), root / "tools" / "examples" / "quest-reward.input", 27,
+                                 output),
+            0)
+      << output;
+  const auto quests = e2e::ReadSave<QuestData>(saves.path(), "/quest.dat");
+  ASSERT_TRUE(quests._WhimQuestProgressSaved) << output;
+  EXPECT_EQ(quests._WhimQuestProgressSaved->CompletedQuestsID, (std::vector<std::string>{"quest-W1-1", "quest-W1-2"}))
+      << output;
+  const auto player = e2e::ReadSave<PlayerData>(saves.path(), "/userPreferences.dat");
+  ASSERT_TRUE(player._UIBagSaved);
+  EXPECT_EQ(player._UIBagSaved->_UIItemBagSlots[1]->_BagItemID, "bag-flowers-2");
+  EXPECT_NE(output.find("The bag bag-flowers-2 landed in its slot"), std::string::npos) << output;
+  EXPECT_EQ(output.find("ERROR"), std::string::npos) << output;
 }
 
 TEST_F(RewardPopupsE2E, ALevelUpShowsItsPopupAndItsChestWaitsWithTheReceivedItems) {
