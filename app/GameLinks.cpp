@@ -24,8 +24,6 @@ const std::vector<PendingLink>& PendingLinks() {
       {"MergeScreenLinks.backpackShow", "backpack"},
       {"MergeScreenLinks.treasureBagSetup", "treasure bag"},
       {"MergeScreenLinks.treasureBagClicked", "treasure bag"},
-      {"QuestLinks.showQuestRewardPopup", "quest reward popup"},
-      {"LevelLinks.showLevelUpPopup", "level-up popup"},
       {"ScreenSeams.storeInBackpack", "backpack"},
       {"ScreenSeams.handToTreasureBag", "treasure bag"},
       {"ScreenSeams.showWorldUnlocked", "world-completed popup"},
