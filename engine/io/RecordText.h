@@ -22,6 +22,7 @@ class TextSink {
   explicit TextSink(std::string& out) : out_(out) {}
   void Put(char c) { out_.push_back(c); }
   void Put(std::string_view s) { out_.append(s); }
+  static constexpr bool Settled() { return false; }
 
  private:
   std::string& out_;
@@ -47,6 +48,8 @@ class SameTextSink {
     }
   }
   bool Same() const { return same_ && pos_ == expected_.size(); }
+  // The answer is known at the first difference: the rest of the record need not be walked.
+  bool Settled() const { return !same_; }
 
  private:
   std::string_view expected_;
@@ -92,6 +95,7 @@ class FieldPutter {
   explicit FieldPutter(Sink& sink) : sink_(sink) {}
   template <class F>
   void operator()(const char* key, F& field) {
+    if (sink_.Settled()) return;
     if (!first_) sink_.Put(',');
     first_ = false;
     PutString(sink_, key);
@@ -120,6 +124,7 @@ void PutValue(Sink& sink, const T& value) {
     sink.Put('[');
     bool first = true;
     for (const auto& e : value) {
+      if (sink.Settled()) return;
       if (!first) sink.Put(',');
       first = false;
       PutValue(sink, static_cast<const typename T::value_type&>(e));
