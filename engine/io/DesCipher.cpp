@@ -1,6 +1,7 @@
 #include "engine/io/DesCipher.h"
 
 #include <bit>
+#include <cstring>
 
 // Bits are numbered as the standard numbers them: bit 1 is the most significant bit of the first
 // byte. The tables below are the standard's own; the fast forms the rounds use are derived from
@@ -81,48 +82,49 @@ constexpr u64 Permute(u64 value, const int (&table)[Out], int width) {
   return out;
 }
 
-// A box's output for one six-bit group, moved through the round's permutation and turned left
-// by one like the halves (see Round): the rounds look these up instead of doing either step.
-// Each group is looked up by the whole byte it sits in; the two bits above it do not matter.
-using Table = std::array<std::array<u32, 256>, 8>;
-constexpr Table MakeBoxTables() {
+// The rounds hold each half twice in one word: turned left by one in the low 32 bits and by
+// five in the high 32 bits. The expansion's eight six-bit groups then sit at the low six bits of
+// the word's eight bytes (groups 8, 6, 4 and 2 in bytes 0 to 3, groups 1, 7, 5 and 3 in bytes 4
+// to 7), so a round expands nothing: it picks bytes and looks up.
+constexpr int kBoxOfByte[8] = {7, 5, 3, 1, 0, 6, 4, 2};
+constexpr u64 Wide(u32 half) { return u64{std::rotl(half, 5)} << 32 | std::rotl(half, 1); }
+
+// For each byte of the word, the output of its box for the group in that byte, moved through the
+// round's permutation, in the same two-turn form: the rounds look these up instead of doing any
+// of those steps. The two bits above a group do not matter.
+using Table = std::array<std::array<u64, 256>, 8>;
+constexpr Table MakeByteTables() {
   Table t{};
-  for (int box = 0; box < 8; ++box)
+  for (int at = 0; at < 8; ++at) {
+    const int box = kBoxOfByte[at];
     for (int byte = 0; byte < 256; ++byte) {
       const int group = byte & 63;
       const int row = ((group >> 4) & 2) | (group & 1);
       const int column = (group >> 1) & 15;
       const u64 boxed = static_cast<u64>(kSBoxes[box][row * 16 + column]) << (28 - 4 * box);
-      t[box][byte] = std::rotl(static_cast<u32>(Permute(boxed, kPermutation, 32)), 1);
+      t[at][byte] = Wide(static_cast<u32>(Permute(boxed, kPermutation, 32)));
     }
+  }
   return t;
 }
-constexpr Table kBoxTables = MakeBoxTables();
-
-// The rounds keep each half turned left by one. The expansion's groups then sit at the low six
-// bits of a byte: groups 2, 4, 6 and 8 in the turned half (bytes 3, 2, 1, 0), groups 1, 3, 5
-// and 7 in the half turned by four more (bytes 0, 3, 2, 1). So a round expands nothing: it
-// turns once, picks bytes and looks up.
-constexpr int kOddShift[4] = {0, 24, 16, 8};
-constexpr int kEvenShift[4] = {24, 16, 8, 0};
+constexpr Table kByteTables = MakeByteTables();
 
 // Keeps the compiler from folding a tree of XORs back into one long chain.
-constexpr u32 Settled(u32 v) {
+constexpr u64 Settled(u64 v) {
   if (!std::is_constant_evaluated()) asm("" : "+r"(v));
   return v;
 }
 
-// One round's function of a turned half, turned.
-constexpr u32 Round(u32 turned, u32 oddKey, u32 evenKey) {
-  const u32 odd = std::rotl(turned, 4) ^ oddKey;
-  const u32 even = turned ^ evenKey;
-  // Combined as a tree, not a chain: a block's sixteen rounds run one after the other, so the
-  // depth of a round is what a block costs.
-  const u32 a = Settled(kBoxTables[0][odd & 0xff] ^ kBoxTables[2][odd >> 24]);
-  const u32 b = Settled(kBoxTables[4][(odd >> 16) & 0xff] ^ kBoxTables[6][(odd >> 8) & 0xff]);
-  const u32 c = Settled(kBoxTables[1][even >> 24] ^ kBoxTables[3][(even >> 16) & 0xff]);
-  const u32 d = Settled(kBoxTables[5][(even >> 8) & 0xff] ^ kBoxTables[7][even & 0xff]);
-  return Settled(a ^ b) ^ Settled(c ^ d);
+// The round function of the keyed half `x` (half ^ round key), XORed with `other`. A block's
+// sixteen rounds run one after the other, so the depth of this is what a block costs: the
+// look-ups are combined as a tree, `other` (known early) joining the first ones to arrive.
+constexpr u64 Round(u64 x, u64 other) {
+  const u64 a = Settled(kByteTables[0][x & 0xff] ^ kByteTables[1][(x >> 8) & 0xff]);
+  const u64 b = Settled(kByteTables[7][x >> 56] ^ other);
+  const u64 c = Settled(kByteTables[2][(x >> 16) & 0xff] ^ kByteTables[3][(x >> 24) & 0xff]);
+  const u64 d = Settled(kByteTables[4][(x >> 32) & 0xff] ^ kByteTables[5][(x >> 40) & 0xff]);
+  const u64 e = Settled(kByteTables[6][(x >> 48) & 0xff] ^ a);
+  return Settled(c ^ d) ^ Settled(e ^ b);
 }
 
 // The standard's round function, step by step, for the check below.
@@ -137,14 +139,10 @@ constexpr u32 StandardRound(u32 half, u64 roundKey) {
   return static_cast<u32>(Permute(boxed, kPermutation, 32));
 }
 
-constexpr u32 OddKeyWord(u64 roundKey) {
-  u32 w = 0;
-  for (int i = 0; i < 4; ++i) w |= static_cast<u32>((roundKey >> (42 - 12 * i)) & 63) << kOddShift[i];
-  return w;
-}
-constexpr u32 EvenKeyWord(u64 roundKey) {
-  u32 w = 0;
-  for (int i = 0; i < 4; ++i) w |= static_cast<u32>((roundKey >> (36 - 12 * i)) & 63) << kEvenShift[i];
+// A round key in the rounds' form: the key bits of each group at the group's byte.
+constexpr u64 WideKey(u64 roundKey) {
+  u64 w = 0;
+  for (int at = 0; at < 8; ++at) w |= ((roundKey >> (42 - 6 * kBoxOfByte[at])) & 63) << (8 * at);
   return w;
 }
 
@@ -154,8 +152,8 @@ constexpr bool RoundMatchesTheStandard() {
     seed = seed * 6364136223846793005u + 1442695040888963407u;
     const u32 half = static_cast<u32>(seed >> 32);
     const u64 key = (seed * 0xff51afd7ed558ccdu) >> 16;
-    if (Round(std::rotl(half, 1), OddKeyWord(key), EvenKeyWord(key)) != std::rotl(StandardRound(half, key), 1))
-      return false;
+    const u64 other = seed * 0xc4ceb9fe1a85ec53u;
+    if (Round(Wide(half) ^ WideKey(key), other) != (Wide(StandardRound(half, key)) ^ other)) return false;
   }
   return true;
 }
@@ -200,17 +198,11 @@ constexpr bool PermutationsMatchTheStandard() {
 }
 static_assert(PermutationsMatchTheStandard());
 
-// A block as the rounds hold it: permuted, each half turned left by one; and back.
-void Enter(u32& left, u32& right) {
-  InitialPermutation(left, right);
-  left = std::rotl(left, 1);
-  right = std::rotl(right, 1);
-}
-void Leave(u32& left, u32& right) {
-  left = std::rotr(left, 1);
-  right = std::rotr(right, 1);
-  FinalPermutation(left, right);
-}
+// A block's halves as the rounds hold them (permuted, then each in the two-turn form), and back.
+struct Halves {
+  u64 left;
+  u64 right;
+};
 
 u32 LoadBig(const std::uint8_t* p) {
   return u32{p[0]} << 24 | u32{p[1]} << 16 | u32{p[2]} << 8 | u32{p[3]};
@@ -220,6 +212,37 @@ void StoreBig(std::uint8_t* p, u32 v) {
   p[1] = static_cast<std::uint8_t>(v >> 16);
   p[2] = static_cast<std::uint8_t>(v >> 8);
   p[3] = static_cast<std::uint8_t>(v);
+}
+
+[[gnu::always_inline]] inline Halves Enter(const std::uint8_t* block) {
+  u32 left = LoadBig(block), right = LoadBig(block + 4);
+  InitialPermutation(left, right);
+  return {Wide(left), Wide(right)};
+}
+
+[[gnu::always_inline]] inline void Leave(const Halves& h, std::uint8_t* block) {
+  u32 left = std::rotr(static_cast<u32>(h.left), 1), right = std::rotr(static_cast<u32>(h.right), 1);
+  FinalPermutation(left, right);
+  StoreBig(block, left);
+  StoreBig(block + 4, right);
+}
+
+// The sixteen rounds; `key(i)` is the key of round i. The keyed half each round looks up with is
+// made by the round before, its key joining the early part of the tree, so no round waits for
+// a key to be applied.
+template <class KeyAt>
+Halves Rounds(Halves h, KeyAt key) {
+  u64 left = h.left, right = h.right;
+  u64 x = right ^ key(0);
+#pragma GCC unroll 16
+  for (int round = 0; round < 16; ++round) {
+    const u64 next = round < 15 ? key(round + 1) : 0;
+    const u64 keyed = Round(x, Settled(left ^ next));
+    left = right;
+    right = keyed ^ next;
+    x = keyed;
+  }
+  return {right, left};  // the halves leave the last round swapped
 }
 
 }  // namespace
@@ -235,60 +258,49 @@ DesCipher::DesCipher(const std::uint8_t* key) {
     c = ((c << s) | (c >> (28 - s))) & k28;
     d = ((d << s) | (d >> (28 - s))) & k28;
     const u64 roundKey = Permute(u64{c} << 28 | d, kKeyChoice2, 56);
-    keys_[round] = {OddKeyWord(roundKey), EvenKeyWord(roundKey)};
+    keys_[round] = WideKey(roundKey);
   }
 }
 
 void DesCipher::EncryptCbc(std::uint8_t* chain, std::size_t length, std::uint8_t* dst,
                            const std::uint8_t* src) const {
-  // The chained block is kept as the rounds hold it: permuting and turning only move bits, so
-  // they carry over the XOR with the next plain block, and the next block's rounds need not wait
-  // for this block to be put back in order.
-  u32 chainLeft = LoadBig(chain), chainRight = LoadBig(chain + 4);
-  Enter(chainLeft, chainRight);
-  for (std::size_t at = 0; at + 8 <= length; at += 8) {
-    u32 left = LoadBig(src + at), right = LoadBig(src + at + 4);
-    Enter(left, right);
-    left ^= chainLeft;
-    right ^= chainRight;
-#pragma GCC unroll 8
-    for (int round = 0; round < 16; round += 2) {
-      left ^= Round(right, keys_[round].odd, keys_[round].even);
-      right ^= Round(left, keys_[round + 1].odd, keys_[round + 1].even);
+  // The chained block is kept as the rounds hold it: the permutation and the turns only move
+  // bits, so they carry over the XOR with the next plain block. Only the rounds wait for the
+  // block before, so the blocks of a stretch are permuted before and after them, in passes
+  // that do not wait.
+  Halves chained = Enter(chain);
+  const auto key = [this](int round) { return keys_[round]; };
+  constexpr std::size_t kStretch = 64;
+  Halves blocks[kStretch];
+  const std::size_t count = length / 8;
+  for (std::size_t first = 0; first < count; first += kStretch) {
+    const std::size_t n = count - first < kStretch ? count - first : kStretch;
+    const std::uint8_t* in = src + 8 * first;
+    std::uint8_t* out = dst + 8 * first;
+    for (std::size_t i = 0; i < n; ++i) blocks[i] = Enter(in + 8 * i);
+    for (std::size_t i = 0; i < n; ++i) {
+      blocks[i].left ^= chained.left;
+      blocks[i].right ^= chained.right;
+      chained = blocks[i] = Rounds(blocks[i], key);
     }
-    chainLeft = right;  // the halves leave the last round swapped
-    chainRight = left;
-    u32 outLeft = right, outRight = left;
-    Leave(outLeft, outRight);
-    StoreBig(dst + at, outLeft);
-    StoreBig(dst + at + 4, outRight);
+    for (std::size_t i = 0; i < n; ++i) Leave(blocks[i], out + 8 * i);
   }
-  Leave(chainLeft, chainRight);
-  StoreBig(chain, chainLeft);
-  StoreBig(chain + 4, chainRight);
+  Leave(chained, chain);
 }
 
 void DesCipher::DecryptCbc(std::uint8_t* chain, std::size_t length, std::uint8_t* dst,
                            const std::uint8_t* src) const {
-  u32 prevLeft = LoadBig(chain), prevRight = LoadBig(chain + 4);
+  const auto key = [this](int round) { return keys_[15 - round]; };
+  std::uint8_t previous[8];
+  std::memcpy(previous, chain, 8);
   for (std::size_t at = 0; at + 8 <= length; at += 8) {
-    const u32 cipherLeft = LoadBig(src + at), cipherRight = LoadBig(src + at + 4);
-    u32 left = cipherLeft, right = cipherRight;
-    Enter(left, right);
-#pragma GCC unroll 8
-    for (int round = 15; round > 0; round -= 2) {
-      left ^= Round(right, keys_[round].odd, keys_[round].even);
-      right ^= Round(left, keys_[round - 1].odd, keys_[round - 1].even);
-    }
-    u32 outLeft = right, outRight = left;
-    Leave(outLeft, outRight);
-    StoreBig(dst + at, outLeft ^ prevLeft);
-    StoreBig(dst + at + 4, outRight ^ prevRight);
-    prevLeft = cipherLeft;
-    prevRight = cipherRight;
+    std::uint8_t block[8];
+    std::memcpy(block, src + at, 8);
+    Leave(Rounds(Enter(block), key), dst + at);
+    for (int i = 0; i < 8; ++i) dst[at + i] ^= previous[i];
+    std::memcpy(previous, block, 8);
   }
-  StoreBig(chain, prevLeft);
-  StoreBig(chain + 4, prevRight);
+  std::memcpy(chain, previous, 8);
 }
 
 }  // namespace engine::io

@@ -21,13 +21,8 @@ class DesCipher {
   void DecryptCbc(std::uint8_t* chain, std::size_t length, std::uint8_t* dst, const std::uint8_t* src) const;
 
  private:
-  // Each round key as two words that line up with the expanded half block's odd and even
-  // six-bit groups.
-  struct RoundKey {
-    std::uint32_t odd;
-    std::uint32_t even;
-  };
-  std::array<RoundKey, 16> keys_{};
+  // Each round key with its six-bit groups where the rounds' form of a half holds them.
+  std::array<std::uint64_t, 16> keys_{};
 };
 
 }  // namespace engine::io
