@@ -180,8 +180,8 @@ GameObject* BuildWorldMap(engine::Transform* parent) {
   auto* map = root->AddComponent<UI_WorldMapList>();
   map->_uiWorldCompletedTemplate = kWorldCompleted;
   const Surface onPanel = Theme::PanelStyleFor(PanelKind::Window).surface;
-  Text("Title", window, Localization::GetTranslation("WORLD_MAP"), TextRole::Title, onPanel, {0.5f, 1}, {-20, -120},
-       {640, 150});
+  Text("Title", window, Localization::GetTranslation("WORLD_MAP"), TextRole::Title, onPanel, {0.5f, 1}, {-40, -120},
+       {720, 150});
   engine::Button* close =
       Button("CloseButton", window, ButtonKind::Danger, "icon/button-close", "", {1, 1}, {-90, -90}, {120, 120});
   OnClick(close, map, &UI_WorldMapList::Hide);
