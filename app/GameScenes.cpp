@@ -5,6 +5,7 @@
 #include "core/scenes/builders/StartupScenes.h"
 #include "minigames/GameRoomServices.h"
 #include "progression/scenes/GameRoomContent.h"
+#include "progression/worlds/builders/WorldScreens.h"
 #include "screens/ScreenServices.h"
 #include "screens/collection/builders/CollectionTemplates.h"
 #include "screens/rewards/RewardPopupServices.h"
@@ -26,6 +27,7 @@ void RegisterGameScenes(engine::Engine& eng, Game::SceneBuilders::TimeSourceObje
   Game::SceneBuilders::RegisterBoardTemplates(eng);
   Collection::Builders::RegisterCollectionTemplates(eng);
   UI::RegisterRewardPopups(eng);
+  Worlds::Builders::RegisterWorldTemplates(eng);
   Game::SceneBuilders::StartupWiring wiring;
   wiring.timeSources = std::move(timeSources);
   wiring.gameRoomContent = [](engine::Scene& scene, Game::Scenes::GameRoomScene& room) {

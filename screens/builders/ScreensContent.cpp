@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "progression/currencies/builders/CurrencyBuilders.h"
 #include "progression/levels/builders/LevelBuilder.h"
+#include "progression/worlds/builders/WorldScreens.h"
 #include "screens/ui/ScreenTemplates.h"
 #include "screens/ui/UIBottomPanel.h"
 #include "screens/ui/UIButton.h"
@@ -197,6 +198,7 @@ void BuildBottomPanel(GameObject* canvas, UI::UIController* c) {
       MakeButton("NextWorldButton", town, {1, 0.5f}, {-110, 0}, Theme::ButtonKind::Secondary, "icon/button-next-world");
   panel->_NextWorldButtonCanvasGroup = Group(next->gameObject());
   next->gameObject()->AddComponent<UI::UIButton>()->SetType(UI::UIButtonType::NEXT_WORLD);
+  Worlds::Builders::BuildTownBottomPanel(town->transform());
 }
 
 }  // namespace
