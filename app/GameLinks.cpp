@@ -18,16 +18,9 @@ namespace app {
 
 const std::vector<PendingLink>& PendingLinks() {
   static const std::vector<PendingLink> pending = {
-      {"BoardLinks.treasureValueOf", "treasure bag"},
       {"MergeScreenLinks.tryStartTutorial", "merging tutorial"},
-      {"MergeScreenLinks.backpackSetup", "backpack"},
-      {"MergeScreenLinks.backpackShow", "backpack"},
-      {"MergeScreenLinks.treasureBagSetup", "treasure bag"},
-      {"MergeScreenLinks.treasureBagClicked", "treasure bag"},
       {"QuestLinks.showQuestRewardPopup", "quest reward popup"},
       {"LevelLinks.showLevelUpPopup", "level-up popup"},
-      {"ScreenSeams.storeInBackpack", "backpack"},
-      {"ScreenSeams.handToTreasureBag", "treasure bag"},
       {"ScreenSeams.showWorldUnlocked", "world-completed popup"},
       {"ScreenSeams.showWorldUnlockedItemsSold", "items-sold popup"},
       {"ScreenSeams.openWheelOfFortune", "wheel of fortune window"},

@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "app/BackpackLinks.h"
 #include "app/GameLinks.h"
 #include "board/builders/BoardTemplates.h"
 #include "core/scenes/builders/StartupScenes.h"
@@ -22,6 +23,7 @@ void RegisterGameScenes(engine::Engine& eng, Game::SceneBuilders::TimeSourceObje
   RegisterGameRoomShopServices();
   RegisterGameRoomMiniGameServices();
   RegisterScreenServices();
+  RegisterBackpackLinks();
   Game::SceneBuilders::RegisterBoardTemplates(eng);
   Collection::Builders::RegisterCollectionTemplates(eng);
   Game::SceneBuilders::StartupWiring wiring;
