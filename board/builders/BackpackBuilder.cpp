@@ -4,6 +4,7 @@
 #include "board/backpack/BackpackMergingGridController.h"
 #include "board/backpack/BackpackSlotsBuying.h"
 #include "board/builders/TileAndItemTemplates.h"
+#include "core/localization/Localization.h"
 #include "core/ui/Theme.h"
 #include "core/ui/ThemeWidgets.h"
 #include "engine/core/GameObject.h"
@@ -55,8 +56,9 @@ BackpackManager* BackpackBuilder::Build(engine::Transform* parent, const DataCon
   auto* window = Rect(windowGo, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {kWindowWidth, kWindowHeight});
   auto* face = Theme::Panel(windowGo, Theme::PanelKind::Window);
   face->SetRaycastTarget(true);
-  Label("Title", window, "Backpack", Theme::TextRole::Title, Theme::Surface::Light, {0.5f, 1}, {0, -100},
-        {kWindowWidth - 220, 140});
+  // Left of the close button, which sits in the window's corner.
+  Label("Title", window, Localization::GetTranslation("BACKPACK"), Theme::TextRole::Heading, Theme::Surface::Light, {0.5f, 1}, {-40, -90},
+        {kWindowWidth - 300, 110});
 
   auto* gridGo = engine::GameObject::Create("BackpackGrid", window);
   auto* gridRect = Rect(gridGo, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {kColumns * kSlotSize, kRows * kSlotSize});
