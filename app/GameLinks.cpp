@@ -19,8 +19,6 @@ namespace app {
 const std::vector<PendingLink>& PendingLinks() {
   static const std::vector<PendingLink> pending = {
       {"MergeScreenLinks.tryStartTutorial", "merging tutorial"},
-      {"QuestLinks.showQuestRewardPopup", "quest reward popup"},
-      {"LevelLinks.showLevelUpPopup", "level-up popup"},
       {"ScreenSeams.showWorldUnlocked", "world-completed popup"},
       {"ScreenSeams.showWorldUnlockedItemsSold", "items-sold popup"},
       {"ScreenSeams.openWheelOfFortune", "wheel of fortune window"},

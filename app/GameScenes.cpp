@@ -8,6 +8,7 @@
 #include "progression/scenes/GameRoomContent.h"
 #include "screens/ScreenServices.h"
 #include "screens/collection/builders/CollectionTemplates.h"
+#include "screens/rewards/RewardPopupServices.h"
 #include "screens/builders/ScreensContent.h"
 #include "screens/tutorial/TutorialContent.h"
 #include "shop/GameRoomServices.h"
@@ -26,6 +27,7 @@ void RegisterGameScenes(engine::Engine& eng, Game::SceneBuilders::TimeSourceObje
   RegisterBackpackLinks();
   Game::SceneBuilders::RegisterBoardTemplates(eng);
   Collection::Builders::RegisterCollectionTemplates(eng);
+  UI::RegisterRewardPopups(eng);
   Game::SceneBuilders::StartupWiring wiring;
   wiring.timeSources = std::move(timeSources);
   wiring.gameRoomContent = [](engine::Scene& scene, Game::Scenes::GameRoomScene& room) {

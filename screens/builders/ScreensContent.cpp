@@ -163,6 +163,9 @@ void BuildHomeButtons(GameObject* canvas, UI::UIController* c) {
   c->_mergeButton =
       MakeButton("MergeButton", home, {0.5f, 0}, {200, 300}, Theme::ButtonKind::Secondary, "icon/button-merge", {240, 200});
 
+  // The way back to the merge grid, where the chests a level-up pays wait for the player.
+  c->_mergeButton->gameObject()->AddComponent<UI::UIButton>()->SetType(UI::UIButtonType::BACK_TO_MERGING_GRID);
+
   OnClick(c->_shopButton.get(), c, &UI::UIController::OnShopClicked);
   OnClick(c->_wheelOfFortuneButton.get(), c, &UI::UIController::OnWheelOfFortuneClicked);
   OnClick(c->_collectionButton.get(), c, &UI::UIController::OnCollectionClicked);
