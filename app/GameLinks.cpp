@@ -20,14 +20,7 @@ namespace app {
 
 const std::vector<PendingLink>& PendingLinks() {
   static const std::vector<PendingLink> pending = {
-      {"BoardLinks.treasureValueOf", "treasure bag"},
       {"MergeScreenLinks.tryStartTutorial", "merging tutorial"},
-      {"MergeScreenLinks.backpackSetup", "backpack"},
-      {"MergeScreenLinks.backpackShow", "backpack"},
-      {"MergeScreenLinks.treasureBagSetup", "treasure bag"},
-      {"MergeScreenLinks.treasureBagClicked", "treasure bag"},
-      {"ScreenSeams.storeInBackpack", "backpack"},
-      {"ScreenSeams.handToTreasureBag", "treasure bag"},
       {"ScreenSeams.openWheelOfFortune", "wheel of fortune window"},
       {"ScreenSeams.initSkins", "skins window"},
       {"MiniGameExtraDrops.addExtraDropsFromMiniGames", "mini-game events"},

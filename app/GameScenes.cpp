@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "app/BackpackLinks.h"
 #include "app/GameLinks.h"
 #include "board/builders/BoardTemplates.h"
 #include "core/scenes/builders/StartupScenes.h"
@@ -24,6 +25,7 @@ void RegisterGameScenes(engine::Engine& eng, Game::SceneBuilders::TimeSourceObje
   RegisterGameRoomShopServices();
   RegisterGameRoomMiniGameServices();
   RegisterScreenServices();
+  RegisterBackpackLinks();
   Game::SceneBuilders::RegisterBoardTemplates(eng);
   Collection::Builders::RegisterCollectionTemplates(eng);
   UI::RegisterRewardPopups(eng);

@@ -33,6 +33,10 @@ class BoardLinks {
   Link<const Item*(const Item* bomb)> getBombMergeItem{"BoardLinks.getBombMergeItem"};
   // What the treasure bag would give for the item while it is dragged; none hides the value.
   Link<std::optional<int>(const Item* item)> treasureValueOf{"BoardLinks.treasureValueOf"};
+  // Whether the balance covers `count` of `type` (the backpack's slot prices).
+  Link<bool(CurrencyType type, int count)> canBuyForCurrency{"BoardLinks.canBuyForCurrency"};
+  // Spends `count` of `type` when the balance covers it; the counter is told at once when asked.
+  Link<bool(CurrencyType type, int count, bool refreshNow)> buyForCurrency{"BoardLinks.buyForCurrency"};
 
   // The world grid of the merge screen, or none while no merge screen is built.
   Grids::IWorldGrid* worldGrid() const;
@@ -53,6 +57,8 @@ class BoardLinks {
     visit(addHalloweenCurrency);
     visit(getBombMergeItem);
     visit(treasureValueOf);
+    visit(canBuyForCurrency);
+    visit(buyForCurrency);
   }
 
  private:

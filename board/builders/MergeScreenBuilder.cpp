@@ -4,6 +4,8 @@
 #include "board/bagbar/UIBagSelectionRing.h"
 #include "board/bagbar/UIBagTimer.h"
 #include "board/bagbar/UIBags.h"
+#include "board/builders/BackpackBuilder.h"
+#include "board/builders/TreasureBagBuilder.h"
 #include "board/builders/WorldGridBuilder.h"
 #include "board/grids/WorldMergingGridController.h"
 #include "board/mergescreen/MergeScreenLinks.h"
@@ -225,6 +227,7 @@ engine::GameObject* MergeScreenBuilder::Build(engine::Transform* parent, const D
   controller->_treasureBagButton = NamedButton("TreasureBagButton", rect, "icon/button-treasure");
   controller->_questListButton = NamedButton("QuestListButton", rect, "icon/button-quests");
   controller->_uIReceivedItemsButton = receivedButton;
+  controller->_showBackpackSound = AudioType::Przycisk_plecaka;
   const engine::Vec2 buttonSize{150, 150};
   Place(controller->_backToTownButton.get(), {0.1f, 0.06f}, buttonSize);
   Place(controller->_backPackButton.get(), {0.3f, 0.06f}, buttonSize);
@@ -251,6 +254,11 @@ engine::GameObject* MergeScreenBuilder::Build(engine::Transform* parent, const D
   auto* questGiver = Child("QuestGiver", rect);
   Place(questGiver, {0.5f, kQuestGiverY}, {kQuestGiverWidth, kQuestGiverHeight});
   MergeScreenLinks::Call(MergeScreenLinks::Current().buildQuestGiver, controller, questGiver);
+  controller->_treasureBagManager = TreasureBagBuilder::Build(rect, controller->_treasureBagButton.get());
+  // The backpack's window lies over everything else of the screen.
+  controller->_backpackManager = BackpackBuilder::Build(rect, tuning, [ref] {
+    if (ref) ref->ShowBackpack(false);
+  });
   MergeScreenLinks::Call(MergeScreenLinks::Current().setUpButtons, controller);
   return root;
 }

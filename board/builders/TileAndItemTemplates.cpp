@@ -224,6 +224,7 @@ engine::GameObject* BuildBackpackTile(engine::Transform* parent, const DataConta
   auto* visuals = root->AddComponent<BackpackTileVisualsManager>();
   auto* tile = root->AddComponent<BackpackTileManager>();
   auto* rect = BuildTileBase(root, tile, visuals, tuning);
+  visuals->_NextToUnlockSprite = Theme::SpriteFor("tile/backpack-for-sale");
   visuals->_BackgroundTileImage = ChildImage("Background", rect);
   visuals->_BackgroundTileImage->SetType(engine::Image::Type::Sliced);
   visuals->_SecondBackgroundTileImage = ChildImage("Highlight", rect);

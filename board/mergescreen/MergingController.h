@@ -3,6 +3,8 @@
 // the bag bar and the screen's buttons. It wires the screen's parts together when it starts.
 #include <string>
 
+#include "board/backpack/BackpackManager.h"
+#include "board/treasurebag/TreasureBagManager.h"
 #include "core/database/AudioType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -23,6 +25,8 @@ class MergingController : public engine::Component {
   engine::Ref<UI_MergingPanel> _mergingPanel;
   engine::Ref<Grids::WorldMergingGridController> _worldMergingGridController;
   engine::Ref<UIBags> _uIBags;
+  engine::Ref<BackpackManager> _backpackManager;
+  engine::Ref<TreasureBagManager> _treasureBagManager;
   engine::Ref<engine::Canvas> _mainCanvas;
   engine::Ref<engine::Canvas> _bgCanvas;
   engine::Ref<engine::Button> _backToTownButton;
@@ -39,6 +43,8 @@ class MergingController : public engine::Component {
 
   Grids::WorldMergingGridController* worldMergingGridController() const { return _worldMergingGridController.get(); }
   UIBags* uIBags() const { return _uIBags.get(); }
+  BackpackManager* backpackManager() const { return _backpackManager.get(); }
+  TreasureBagManager* treasureBagManager() const { return _treasureBagManager.get(); }
   engine::Button* backToTownButton() const { return _backToTownButton.get(); }
   engine::Button* infoButton() const { return _infoButton.get(); }
   engine::Button* backPackButton() const { return _backPackButton.get(); }

@@ -46,8 +46,12 @@ class CurrencyManager : public Singleton<CurrencyManager> {
   std::pair<bool, std::pair<int, int>> CanShowSoldItemsPanel();
   // (coins, energy) the backpack's items are worth.
   std::pair<int, int> CalculateCurrencyFromSoldItems() const;
-  // Every backpack row holding an item becomes empty (its item id stays); nothing is written.
+  // Every backpack row holding an item becomes empty (its item id stays) and a backpack on
+  // screen is rebuilt from the rows; nothing is written.
   void ClearBackpack();
+  // The end of a sale the items-sold popup showed: the emptied backpack goes to its file and the
+  // coins and energy are paid, so a restart can neither bring the items back nor lose the pay.
+  void PayForSoldItems(int coins, int energy);
 
  private:
   std::shared_ptr<PlayerData::CurrencySave> FindEntry(CurrencyType currencyType) const;

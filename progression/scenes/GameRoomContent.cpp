@@ -37,7 +37,13 @@ void BuildGameRoomContent(engine::Scene&, Game::Scenes::GameRoomScene& room) {
   engine::GameObject::Create("SecretSkinRepair")->AddComponent<SecretSkinRepair>()->_saveVersion = 0;
   // The merge screen finds the room's manager and the current world's background through these.
   MergeScreenLinks::Current().registerRoot = [](MergingController* screen) {
-    if (auto* gm = GamePlay::GameManager::Instance.get()) gm->worldMergingController(screen);
+    auto* gm = GamePlay::GameManager::Instance.get();
+    if (!gm || !screen) return;
+    gm->worldMergingController(screen);
+    // The screen's backpack and treasure bag are reached through the manager as well.
+    if (BackpackManager* backpack = screen->backpackManager())
+      gm->backpackMergingGridController(backpack->backpackMergingGridController());
+    if (TreasureBagManager* bag = screen->treasureBagManager()) gm->treasureBagController(bag->treasureBagController());
   };
   // The bag bar spends energy and starts a world with its initial bags.
   auto currentWorld = []() -> const Worlds::World* {
@@ -67,6 +73,15 @@ void BuildGameRoomContent(engine::Scene&, Game::Scenes::GameRoomScene& room) {
   BoardLinks& board = BoardLinks::Current();
   board.addCurrencyWithParticle = [](CurrencyType type, int amount, engine::Vec3 from) {
     if (auto* currencies = Currencies::CurrencyManager::Instance()) currencies->AddCurrencyWithParticle(type, amount, from);
+  };
+  // The backpack's slots are bought with coins or gems.
+  board.canBuyForCurrency = [](CurrencyType type, int count) {
+    auto* currencies = Currencies::CurrencyManager::Instance();
+    return currencies && currencies->CanBuyForCurrency(type, count);
+  };
+  board.buyForCurrency = [](CurrencyType type, int count, bool refreshNow) {
+    auto* currencies = Currencies::CurrencyManager::Instance();
+    return currencies && currencies->BuyForCurrency(type, count, refreshNow);
   };
   // A defused bomb turns into the energy or coin item the generator draws for it.
   board.getBombMergeItem = [](const Item*) -> const Item* {

@@ -16,10 +16,9 @@ void UI_WorldUnlockedItemsSold::Hide() {
   HideEvents.Invoke();
   if (paid_) return;
   paid_ = true;
-  if (auto* currencies = Currencies::CurrencyManager::Instance()) {
-    currencies->AddCurrency(CurrencyType::SOFT, coinsFromItemsAmount);
-    currencies->AddCurrency(CurrencyType::ENERGY, energyFromItemsAmount);
-  }
+  // The emptied backpack is written with the pay, so a kill between them cannot sell twice.
+  if (auto* currencies = Currencies::CurrencyManager::Instance())
+    currencies->PayForSoldItems(coinsFromItemsAmount, energyFromItemsAmount);
 }
 
 void UI_WorldUnlockedItemsSold::Close() { engine::Object::Destroy(gameObject()); }

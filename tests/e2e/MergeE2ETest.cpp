@@ -9,7 +9,7 @@
 #include "core/save/records/GridsSave.h"
 #include "core/scenes/LoadingController.h"
 #include "engine/input/Input.h"
-#include "screens/ui/ScreenSeams.h"
+#include "board/tiles/BackpackTileManager.h"
 #include "screens/ui/UIController.h"
 #include "tests/e2e/GameSession.h"
 #include "tests/support/TestPeers.h"
@@ -79,9 +79,9 @@ TEST_F(MergeE2E, TheReadmeInputExampleMergesTwoFlowers) {
 
 namespace {
 
-// The merge screen's backpack and treasure-bag buttons take items dragged off the grid and hand
-// them on; until something takes them, the item goes back to its tile.
-TEST_F(MergeE2E, ItemsDraggedOntoTheBackpackAndTreasureBagButtonsAreHandedOn) {
+// The merge screen's backpack button takes items dragged off the grid onto one of the backpack's
+// slots; the treasure bag's button waits for a later world.
+TEST_F(MergeE2E, AnItemDraggedOntoTheBackpackButtonGoesIntoTheBackpack) {
   Session game(ntp.hostPort(), saves.path());
   ASSERT_TRUE(game.t.StepUntil([&] { return game.Ready(); }, 4000));
   game.t.RunFor(0.5);
@@ -103,37 +103,25 @@ TEST_F(MergeE2E, ItemsDraggedOntoTheBackpackAndTreasureBagButtonsAreHandedOn) {
     game.t.RunFor(1);
   };
 
-  auto& seams = UI::ScreenSeams::Get();
-  seams.storeInBackpack = nullptr;
-  auto* tile = flower();
-  ASSERT_NE(tile, nullptr);
-  dragOnto(tile, backpackButton);
-  ASSERT_NE(tile->AttachedItem(), nullptr) << "with no backpack to take it, the item goes back";
-  EXPECT_EQ(tile->AttachedItem()->Item()->ID, "flowers-1");
-
-  std::vector<std::string> stored;
   int intoBackpack = 0;
   GameAction::ItemPuttedIntoBackpack.Add([&] { ++intoBackpack; });
-  seams.storeInBackpack = [&](ItemManager* item) {
-    stored.push_back(item->Item()->ID);
-    return true;
-  };
+  auto* tile = flower();
+  ASSERT_NE(tile, nullptr);
+  ItemManager* stored = tile->AttachedItem();
   dragOnto(tile, backpackButton);
-  EXPECT_EQ(stored, std::vector<std::string>{"flowers-1"});
   EXPECT_EQ(intoBackpack, 1);
   EXPECT_EQ(tile->TileState(), Grids::WorldGridTileState::EMPTY);
+  ASSERT_NE(stored->AttachedTile(), nullptr);
+  EXPECT_NE(dynamic_cast<Grids::BackpackTileManager*>(stored->AttachedTile()), nullptr) << "the backpack holds it";
 
-  std::vector<std::string> handed;
-  seams.handToTreasureBag = [&](ItemManager* item) {
-    handed.push_back(item->Item()->ID);
-    return true;
-  };
+  // The first world has no treasure bag yet: its button is away and a flower dropped where it
+  // would be goes back to its tile (BackpackE2E feeds the bag in a world that shows it).
   auto* other = flower();
   ASSERT_NE(other, nullptr);
+  EXPECT_FALSE(treasureButton->activeSelf());
   dragOnto(other, treasureButton);
-  EXPECT_EQ(handed, std::vector<std::string>{"flowers-1"});
-  EXPECT_EQ(other->TileState(), Grids::WorldGridTileState::EMPTY);
-  EXPECT_EQ(other->AttachedItem(), nullptr);
+  ASSERT_NE(other->AttachedItem(), nullptr);
+  EXPECT_EQ(other->AttachedItem()->Item()->ID, "flowers-1");
 }
 
 }  // namespace

@@ -1,0 +1,141 @@
+// The backpack's grid: items go into the first free slot and come back out onto the first free
+// tile of the world grid, every change reaches the grids file, and a rebuild from the rows shows
+// exactly what was saved.
+#include "tests/board/backpack/BackpackFixture.h"
+
+#include "core/GameAction.h"
+
+namespace boardtest {
+namespace {
+
+class BackpackGrid : public BackpackFixture {};
+
+TEST_F(BackpackGrid, DroppedItemsFillTheFreeSlotsInRowOrderAndAFullBackpackRefuses) {
+  Open();
+  ItemManager* coin = NewItem("coin");
+  ItemManager* seed = NewItem("seed2");
+  ASSERT_TRUE(backpack->StoreItem(coin));
+  ASSERT_TRUE(backpack->StoreItem(seed));
+  EXPECT_EQ(StoredOn(0, 0), I("coin"));
+  EXPECT_EQ(StoredOn(1, 0), I("seed2"));
+  EXPECT_EQ(S(0, 0)->TileState(), BackpackGridTileState::ITEM);
+
+  ItemManager* third = NewItem("seed1");
+  EXPECT_FALSE(backpack->StoreItem(third)) << "(2, 0) is still locked";
+  EXPECT_EQ(third->AttachedTile(), nullptr);
+
+  // Both rows are on disk, by index.
+  auto saved = SavedBackpack();
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->FindRow({0, 0})->_State, BackpackGridTileState::ITEM);
+  EXPECT_EQ(saved->FindRow({0, 0})->_ItemID, "coin");
+  EXPECT_EQ(saved->FindRow({1, 0})->_ItemID, "seed2");
+  EXPECT_EQ(saved->FindRow({2, 0})->_State, BackpackGridTileState::LOCKED);
+}
+
+TEST_F(BackpackGrid, ARebuildShowsTheSavedSlotsAndARowWhoseItemIsGoneLoadsEmpty) {
+  BRow(0, 0)._State = BackpackGridTileState::ITEM;
+  BRow(0, 0)._ItemID = "retired-item";
+  BRow(1, 0)._State = BackpackGridTileState::ITEM;
+  BRow(1, 0)._ItemID = "seed3";
+  Open();
+  EXPECT_EQ(S(0, 0)->TileState(), BackpackGridTileState::EMPTY);
+  EXPECT_EQ(S(0, 0)->AttachedItem(), nullptr);
+  EXPECT_TRUE(Logged("Item retired-item not found!"));
+  EXPECT_EQ(StoredOn(1, 0), I("seed3")) << "a lost item costs only its own slot";
+  ASSERT_NE(S(1, 0)->AttachedItem()->ItemVisuals(), nullptr);
+  EXPECT_TRUE(S(1, 0)->AttachedItem()->ItemVisuals()->IconImage()->sprite() || !I("seed3")->Icon())
+      << "a rebuilt item shows its picture";
+  EXPECT_EQ(S(2, 0)->TileState(), BackpackGridTileState::LOCKED);
+  EXPECT_TRUE(S(2, 0)->IsNextToUnlock());
+
+  // Opening again rebuilds from the rows, never duplicating what is there.
+  panel->Setup();
+  t.Step();
+  int items = 0;
+  for (auto* slot : backpack->Slots()) items += slot->AttachedItem() ? 1 : 0;
+  EXPECT_EQ(items, 1);
+}
+
+TEST_F(BackpackGrid, ATappedItemGoesToTheFirstFreeWorldTileAndBothGridsAreSaved) {
+  for (int y = 0; y < kLayoutHeight; ++y)
+    for (int x = 0; x < kLayoutWidth; ++x)
+      if (y < 2 || (y == 2 && x < 3)) Put(x, y, "seed1");
+  BRow(1, 0)._State = BackpackGridTileState::ITEM;
+  BRow(1, 0)._ItemID = "coin";
+  Open();
+  int taken = 0;
+  GameAction::ItemTakedFromBackpack.Add([&] { ++taken; });
+
+  Finger().Tap(*S(1, 0)->gameObject());
+  t.Steps(4);
+  EXPECT_EQ(S(1, 0)->TileState(), BackpackGridTileState::EMPTY);
+  EXPECT_EQ(ItemOn(3, 2), I("coin"));
+  EXPECT_EQ(W(3, 2)->TileState(), Grids::WorldGridTileState::ITEM);
+  EXPECT_EQ(taken, 1);
+  EXPECT_EQ(Row(3, 2)->_ItemID, "coin");
+  auto saved = SavedBackpack();
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->FindRow({1, 0})->_State, BackpackGridTileState::EMPTY);
+  EXPECT_EQ(saved->FindRow({1, 0})->_ItemID, "coin") << "an emptied slot keeps its last id";
+  EXPECT_FALSE(S(1, 0)->Selected()) << "the backpack never selects";
+}
+
+TEST_F(BackpackGrid, ATapThatCannotGiveAnItemOnlyLogs) {
+  struct Case {
+    const char* what;
+    Vector2Int slot;
+    bool worldFull;
+  };
+  const Case cases[] = {
+      {"an item while the world grid is full", {0, 0}, true},
+      {"an empty slot", {1, 0}, false},
+      {"a locked slot", {2, 1}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int y = 0; y < kLayoutHeight; ++y)
+      for (int x = 0; x < kLayoutWidth; ++x) Put(x, y, c.worldFull ? "seed1" : nullptr, c.worldFull ? WorldGridTileState::ITEM : WorldGridTileState::EMPTY);
+    BRow(0, 0)._State = BackpackGridTileState::ITEM;
+    BRow(0, 0)._ItemID = "coin";
+    Open();
+    t.log().Clear();
+    const auto before = S(c.slot.x, c.slot.y)->TileState();
+    Finger().Tap(*S(c.slot.x, c.slot.y)->gameObject());
+    t.Steps(4);
+    EXPECT_TRUE(Logged("No empty slot on merging grid"));
+    EXPECT_EQ(S(c.slot.x, c.slot.y)->TileState(), before);
+    EXPECT_EQ(StoredOn(0, 0), I("coin"));
+    engine::Object::Destroy(panel->gameObject());
+    engine::Object::Destroy(world->gameObject());
+    t.Step();
+  }
+}
+
+TEST_F(BackpackGrid, LockedSlotsAreSoldOneAtATimeRowByRowUntilNoneIsLeft) {
+  Open();
+  std::vector<std::pair<int, int>> sold;
+  std::vector<std::pair<CurrencyType, int>> prices;
+  for (int guard = 0; guard < 10; ++guard) {
+    const auto sale = backpack->GetAnyLockedSlot();
+    if (!sale.found) break;
+    sold.emplace_back(sale.slot->TileIndex().x, sale.slot->TileIndex().y);
+    prices.emplace_back(sale.currency, sale.price);
+    ASSERT_TRUE(backpack->UnlockSlot());
+    EXPECT_EQ(sale.slot->TileState(), BackpackGridTileState::EMPTY);
+  }
+  EXPECT_EQ(sold, (std::vector<std::pair<int, int>>{{2, 0}, {0, 1}, {1, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}}));
+  EXPECT_EQ(prices[0], std::make_pair(CurrencyType::SOFT, 5));
+  EXPECT_EQ(prices[1], std::make_pair(CurrencyType::HARD, 3));
+  EXPECT_FALSE(backpack->UnlockSlot()) << "nothing is left on sale";
+  EXPECT_TRUE(Logged("No any slots to unlock"));
+  auto saved = SavedBackpack();
+  ASSERT_TRUE(saved);
+  for (const auto& row : saved->_GridTilesForSave) {
+    EXPECT_EQ(row->_State, BackpackGridTileState::EMPTY);
+    EXPECT_FALSE(row->_IsNextToUnlock);
+  }
+}
+
+}  // namespace
+}  // namespace boardtest
