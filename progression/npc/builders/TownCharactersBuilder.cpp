@@ -1,5 +1,6 @@
 #include "progression/npc/builders/TownCharactersBuilder.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -37,9 +38,10 @@ constexpr std::pair<const char*, float> kAnimations[] = {
     {"idle", 2.0f}, {"idle2", 1.6f}, {"sleeping", 3.0f}, {"wave", 1.2f}, {"happy", 1.2f},
 };
 
-// Where the characters stand on the town screen (bottom-left origin, 1080 x 1920): the main
-// character in the middle, the others on either side a little nearer.
-constexpr std::array<Vec2, 4> kSpots = {Vec2{540, 1080}, Vec2{330, 690}, Vec2{750, 690}, Vec2{540, 470}};
+// Where the characters stand on the town screen (bottom-left origin, 1080 x 1920): on the grass
+// in front of the houses, the main character in the middle, the others on either side a little
+// nearer, all clear of the buttons along the edges and at the bottom.
+constexpr std::array<Vec2, 4> kSpots = {Vec2{540, 840}, Vec2{300, 560}, Vec2{780, 560}, Vec2{540, 560}};
 
 const DataContainer* Tuning() {
   const GameData* data = GameData::Instance();
@@ -107,9 +109,10 @@ BubbleCurrencyGeneration* BuildBubble(engine::Transform* parent) {
   auto* take = Theme::Widgets::ThemedButton("TakeButton", ready, Theme::ButtonKind::Primary, "", "", {0.5f, 0.5f}, {0, 0},
                                             {220, 130}, {0.7f, 0.5f});
   bubble->_TakeButton = take;
-  bubble->_GenerateCountReadyText =
-      Label("Count", take->transform(), "", TextRole::Counter, Theme::ButtonStyleFor(Theme::ButtonKind::Primary).labelSurface,
-            {0.5f, 0.5f}, {0, 0}, {200, 70});
+  // The theme picks a label the face reads well under; the count is as big as a counter's.
+  bubble->_GenerateCountReadyText = Theme::ButtonLabel(take, "");
+  bubble->_GenerateCountReadyText->SetFontSize(Theme::TextStyleFor(TextRole::Counter, Surface::Light).size);
+  bubble->_GenerateCountReadyText->SetSupportRichText(true);
   engine::Ref<BubbleCurrencyGeneration> ref(bubble);
   take->onClick.Add([ref] {
     if (ref) ref->OnTakeButtonClicked();
@@ -123,7 +126,7 @@ NPCInTown* BuildCharacter(engine::Transform* parent, const NPC* npc, Vec2 spot) 
   auto* skeleton = rect->gameObject()->AddComponent<engine::SkeletonAnimation>();
   for (const auto& [name, seconds] : kAnimations) skeleton->SetAnimationDuration(name, seconds);
   Picture("Shadow", rect, Theme::SpriteFor("ui/glow"), {0.5f, 0.08f}, {0, 0}, {240, 60});
-  auto* body = Picture("Body", rect, npc->Icon(), {0.5f, 0.5f}, {0, 0}, {280, 280});
+  auto* body = Picture("Body", rect, npc->Icon(), {0.5f, 0.5f}, {0, 0}, {260, 260});
   BuildBubble(rect);
   auto* character = rect->gameObject()->AddComponent<NPCInTown>();
   character->_NPC = npc;
@@ -149,10 +152,8 @@ NPCInTownController* BuildTownCharacters(engine::Transform* parent, const Worlds
     if (npc && npc->Type() == NPCType::MAIN) npcs.push_back(npc);
   for (const NPC* npc : world->AllowedNPCS())
     if (npc && npc->Type() != NPCType::MAIN) npcs.push_back(npc);
-  for (std::size_t i = 0; i < npcs.size(); ++i) {
-    const Vec2 spot = i < kSpots.size() ? kSpots[i] : Vec2{540, 470.0f - 200.0f * static_cast<float>(i - kSpots.size() + 1)};
-    controller->_NPCsInTown.emplace_back(BuildCharacter(holder, npcs[i], spot));
-  }
+  for (std::size_t i = 0; i < npcs.size(); ++i)
+    controller->_NPCsInTown.emplace_back(BuildCharacter(holder, npcs[i], kSpots[std::min(i, kSpots.size() - 1)]));
   return controller;
 }
 
