@@ -228,7 +228,6 @@ void BubbleCurrencyGeneration::StartIdle() {
 void BubbleCurrencyGeneration::OnShowHide(bool value, bool immediately) {
   if (_CanvasGroup) {
     fade_.Kill();
-    engine::Ref<engine::CanvasGroup> group = _CanvasGroup;
     if (immediately) {
       _CanvasGroup->SetAlpha(value ? 1.0f : 0.0f);
     } else {

@@ -224,9 +224,47 @@ TEST(TownCharacters, ATownMadeAfterTheSetUpHasEndedFillsWithoutARestart) {
   // As after a switch to the next world: the set-up's notice went out before this town existed.
   BubbleCurrencyGeneration* bubble = Character(MakeTown(room), "npc-rabbit")->BubbleCurrencyGeneration();
   room.Steps(8);
-  const std::int64_t first = bubble->_NPCSave->_PassedTimeToGenerateCurrencyInTicks;
-  room.Steps(24);
-  EXPECT_EQ(bubble->_NPCSave->_PassedTimeToGenerateCurrencyInTicks - first, 3 * kTicks);
+  // The time left it shows goes down a second a second (the 5-s upkeep alone never rewrites it).
+  for (int second = 0; second < 3; ++second) {
+    const std::string shown = bubble->_GenerateCountTimeToObtainText->text();
+    room.Steps(8);
+    EXPECT_NE(bubble->_GenerateCountTimeToObtainText->text(), shown) << second;
+  }
+}
+
+TEST(TownCharacters, AfterASwitchToTheNextWorldItsOwnCharactersStandInTownAndFill) {
+  GameRoom room;
+  room.Clock();
+  InCottage(room);
+  auto* screen = engine::GameObject::Create("TownScreen")->AddComponent<engine::RectTransform>();
+  Town::Builders::PlaceTownCharacters(screen->transform());
+  room.SetUp();
+  auto characters = [] {
+    std::vector<std::string> ids;
+    for (auto* c : engine::FindObjectsOfType<NPCInTown>())
+      if (!c->gameObject()->IsDestroyQueued() && c->IsSettedUp()) ids.push_back(c->NPC()->ID);
+    return ids;
+  };
+  EXPECT_EQ(characters(), (std::vector<std::string>{"npc-mirel", "npc-lama", "npc-rabbit"}));
+
+  room.Player()._AllFurnituresBuild = true;
+  room.manager->OnNextWorldShouldBeConfigured();
+  ASSERT_TRUE(room.StepUntil([&] { return !room.manager->IsSwitchingWorld() && !room.Loading().IsShowing(); }, 800));
+  room.Steps(2);
+  EXPECT_EQ(characters(), (std::vector<std::string>{"npc-zaphel", "npc-hamster", "npc-seal"}));
+  // Cottage's entries stay in the record; this town has no one to bind them to.
+  EXPECT_TRUE(room.t.log().Contains(engine::LogLevel::Error, "NPC Lama in town template instance not found!"));
+
+  NPCInTown* seal = nullptr;
+  for (auto* c : engine::FindObjectsOfType<NPCInTown>())
+    if (!c->gameObject()->IsDestroyQueued() && c->NPC()->ID == "npc-seal") seal = c;
+  ASSERT_NE(seal, nullptr);
+  room.Steps(8);
+  for (int second = 0; second < 3; ++second) {
+    const std::string shown = seal->BubbleCurrencyGeneration()->_GenerateCountTimeToObtainText->text();
+    room.Steps(8);
+    EXPECT_NE(seal->BubbleCurrencyGeneration()->_GenerateCountTimeToObtainText->text(), shown) << second;
+  }
 }
 
 TEST(TownCharacters, SavedTimesNoClockCouldHaveWrittenCountFromZeroOrNowAndNeverOverflow) {
