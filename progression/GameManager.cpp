@@ -371,10 +371,14 @@ void GameManager::UpdateNPCSaves() {
       NPCSave& save = **it;
       if (!save._generateCurrency) continue;
       // A start in the future or one that cannot be read begins the generation now.
-      const double seconds =
-          StoredTime::Elapsed(StoredTime::SettleOrNow(save._StartGenerateTime, now), now).TotalSeconds();
+      if (!save._StartGenerateTime.empty() && !DateTimeHelper::TryDateTimeParse(save._StartGenerateTime))
+        engine::Log::Warning("The coin generation start \"" + save._StartGenerateTime + "\" of NPC " + save._npcID +
+                             " is not a date the game reads; it starts now");
+      const engine::DateTime start = StoredTime::SettleOrNow(save._StartGenerateTime, now);
+      // Whole seconds in ticks, worked out on ticks so no date range can overflow or go negative.
+      const std::int64_t elapsed = std::max<std::int64_t>(0, (now - start).Ticks());
       save._PassedTimeToGenerateCurrencyInTicks =
-          static_cast<std::int64_t>(std::trunc(seconds)) * engine::TimeSpan::TicksPerSecond;
+          elapsed / engine::TimeSpan::TicksPerSecond * engine::TimeSpan::TicksPerSecond;
     }
   }
   prefs.SaveNPC();

@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -24,6 +25,13 @@ class SkeletonAnimation : public Component {
   float Duration(const std::string& name) const {
     auto it = durations_.find(name);
     return it == durations_.end() ? 0.0f : it->second;
+  }
+
+  // The skeleton's animations, by name in order.
+  std::vector<std::string> AnimationNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, seconds] : durations_) names.push_back(name);
+    return names;
   }
 
   // Queues `name` after what track 0 plays (at once when nothing plays).

@@ -102,7 +102,7 @@ std::vector<Color> LetterColors(const Text& text) {
   std::vector<Color> out;
   if (!text.supportRichText()) return {own};
   for (const RichTextRun& run : ParseRichText(text.text())) {
-    if (!run.sprite.empty() || Blank(run.text)) continue;
+    if (!run.sprite.empty() || run.glyph >= 0 || Blank(run.text)) continue;
     out.push_back(run.color ? Color{run.color->r, run.color->g, run.color->b, run.color->a * own.a} : own);
   }
   if (out.empty()) out.push_back(own);

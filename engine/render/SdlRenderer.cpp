@@ -396,8 +396,10 @@ void SdlRenderer::DrawText(const DrawItem& item) {
   for (const RichTextRun& run : runs) {
     Color color = run.color ? Color{run.color->r, run.color->g, run.color->b, run.color->a * item.color.a} : item.color;
     int px = pixels(run.size);
-    if (!run.sprite.empty()) {
-      SpritePtr sprite = resolveSprite_ ? resolveSprite_(run.sprite) : nullptr;
+    if (!run.sprite.empty() || run.glyph >= 0) {
+      SpritePtr sprite = run.glyph >= 0 ? (run.glyph == 0 ? label.spriteSheet() : nullptr)
+                                        : (resolveSprite_ ? resolveSprite_(run.sprite) : nullptr);
+      if (!sprite && run.glyph >= 0) continue;
       Piece p;
       p.sprite = sprite;
       p.color = run.color ? color : Color{1, 1, 1, item.color.a};

@@ -82,6 +82,16 @@ bool ApplyTag(std::string_view tag, Style& style, std::vector<RichTextRun>& runs
     style.sizes.push_back(n);
     return true;
   }
+  if (tag.starts_with("sprite=")) {
+    std::string_view v = Unquote(tag.substr(7));
+    int n = 0;
+    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (ec != std::errc() || end != v.data() + v.size() || n < 0) return false;
+    RichTextRun run = style.Run();
+    run.glyph = n;
+    runs.push_back(std::move(run));
+    return true;
+  }
   if (tag.starts_with("sprite ")) {
     std::string_view rest = tag.substr(7);
     while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);

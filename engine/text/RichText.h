@@ -1,6 +1,7 @@
 #pragma once
 // Rich-text tags as labels write them: <b>, <i>, <color=#rrggbb[aa]> (or a colour name),
-// <size=n>, <font="name">, their closing tags, and inline sprites <sprite name=x>. A label is broken into runs
+// <size=n>, <font="name">, their closing tags, inline sprites <sprite name=x> and glyphs of the
+// label's sprite sheet <sprite=n>. A label is broken into runs
 // of text that share one style; the renderer draws the runs, measuring is done elsewhere.
 // Anything that is not a well-formed known tag stays in the text as written.
 #include <optional>
@@ -20,6 +21,7 @@ struct RichTextRun {
   std::optional<Color> color;  // none: the label's own colour
   int size = 0;                // font size; 0: the label's own size
   std::string font;            // font name; empty: the label's own font
+  int glyph = -1;              // the glyph of the label's sprite sheet, for <sprite=n>
 };
 
 // Splits `text` into styled runs. Newlines stay inside the runs' text.

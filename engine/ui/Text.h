@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/Sprite.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -55,6 +56,11 @@ class Text : public Graphic {
     shadowOffset_ = offset;
   }
 
+  // The pictures of the <sprite=n> glyphs; glyph 0 is the sheet's first picture. A glyph the
+  // sheet has no picture for draws nothing.
+  const SpritePtr& spriteSheet() const { return spriteSheet_; }
+  void SetSpriteSheet(SpritePtr sheet) { spriteSheet_ = std::move(sheet); }
+
   // The widest line and the height of all lines, by the font metric above.
   float preferredWidth() const override;
   float preferredHeight() const override;
@@ -75,6 +81,7 @@ class Text : public Graphic {
   float outlineWidth_ = 0;
   Color shadowColor_ = Color::Clear();
   Vec2 shadowOffset_{0, 0};
+  SpritePtr spriteSheet_;
 };
 
 }  // namespace engine

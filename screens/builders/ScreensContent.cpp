@@ -17,6 +17,7 @@
 #include "progression/currencies/builders/CurrencyBuilders.h"
 #include "progression/levels/builders/LevelBuilder.h"
 #include "progression/worlds/builders/WorldScreens.h"
+#include "progression/npc/builders/TownCharactersBuilder.h"
 #include "screens/ui/ScreenTemplates.h"
 #include "screens/ui/UIBottomPanel.h"
 #include "screens/ui/UIButton.h"
@@ -135,6 +136,7 @@ void BuildHomeButtons(GameObject* canvas, UI::UIController* c) {
   town->SetSprite(Theme::SpriteFor("bg/town"));
   town->SetColor(town->sprite() ? engine::Color::White() : Theme::Colors::TownBackground);
   town->SetRaycastTarget(false);
+  Town::Builders::PlaceTownCharacters(backdrop->transform());
   c->buttonsPanel = home->GetComponent<engine::RectTransform>();
   engine::Ref<UI::UIMainCanvasButtons> group = buttons;
   c->ShowEvents.Add([group] {

@@ -34,6 +34,8 @@
 #include "progression/quests/WhimSpeechBubble.h"
 #include "screens/quests/UIQuestList.h"
 #include "screens/quests/UIQuestListItem.h"
+#include "progression/npc/BubbleCurrencyGeneration.h"
+#include "progression/npc/NPCInTown.h"
 #include "tests/desktop/GameWindowTest.h"
 #include "tests/support/SavedFiles.h"
 #include "tests/support/TestEngine.h"
@@ -227,6 +229,18 @@ TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehind
   mouse(SDL_MOUSEBUTTONUP, town);
   for (int i = 0; i < 180; ++i) frame();
   Keep(game, game.Screenshot(), "town-screen.png");
+
+  // The town's characters stand there with their coin bubbles; Mirel's first one fills within
+  // seconds and turns into a button with her coins on it.
+  Town::NPCInTown* mirel = nullptr;
+  for (auto* character : engine::FindObjectsOfType<Town::NPCInTown>())
+    if (character->NPC() && character->NPC()->ID == "npc-mirel") mirel = character;
+  ASSERT_NE(mirel, nullptr);
+  EXPECT_EQ(engine::FindObjectsOfType<Town::NPCInTown>().size(), 3u);
+  for (int i = 0; i < 4000 && !mirel->BubbleCurrencyGeneration()->readyToTake(); ++i) frame();
+  EXPECT_TRUE(mirel->BubbleCurrencyGeneration()->readyToTake());
+  for (int i = 0; i < 60; ++i) frame();
+  Keep(game, game.Screenshot(), "town-characters.png");
 }
 
 TEST_F(DesktopGameTest, WhileTheClockWaitsForNetworkTimeTheLoadingScreenShowsTitleBarAndText) {

@@ -91,9 +91,10 @@ TEST(GameManagerSetUp, ANewGameRunsOneStepPerFrameWithTheBarValuesAndHandsOverTo
 
   // The NPCs of the first world get their records, counting from their first unit's time.
   const auto npcs = room.File<NPCData>("/npc.dat");
-  ASSERT_EQ(npcs->_NPCSave.size(), 2u);
-  EXPECT_EQ(npcs->_NPCSave[0]->_npcID, "npc-lama");
-  EXPECT_EQ(npcs->_NPCSave[1]->_npcID, "npc-rabbit");
+  ASSERT_EQ(npcs->_NPCSave.size(), 3u);
+  EXPECT_EQ(npcs->_NPCSave[0]->_npcID, "npc-mirel");
+  EXPECT_EQ(npcs->_NPCSave[1]->_npcID, "npc-lama");
+  EXPECT_EQ(npcs->_NPCSave[2]->_npcID, "npc-rabbit");
   for (const auto& save : npcs->_NPCSave) {
     EXPECT_EQ(save->_Level, 1);
     EXPECT_TRUE(save->_generateCurrency);
@@ -140,7 +141,7 @@ TEST(GameManagerSetUp, ASavedGameKeepsItsRecordsAndWithTutorialsOffOnlyOpensTheH
   EXPECT_EQ(std::count(room.calls.begin(), room.calls.end(), "ShowMergingPanel"), 0);
 
   const auto npcs = room.File<NPCData>("/npc.dat");
-  ASSERT_EQ(npcs->_NPCSave.size(), 3u);
+  ASSERT_EQ(npcs->_NPCSave.size(), 4u);
   const auto& hamster = *npcs->_NPCSave[0];
   EXPECT_EQ(hamster._Level, 3);
   // Whole seconds since it started: 90.75 s before the start, plus the frames of the set-up.
@@ -149,7 +150,8 @@ TEST(GameManagerSetUp, ASavedGameKeepsItsRecordsAndWithTutorialsOffOnlyOpensTheH
               std::floor(since), 1.0);
   EXPECT_EQ(hamster._PassedTimeToGenerateCurrencyInTicks % engine::TimeSpan::TicksPerSecond, 0);
   EXPECT_EQ(npcs->_NPCSave[1]->_PassedTimeToGenerateCurrencyInTicks, 42);
-  const auto& seal = *npcs->_NPCSave[2];
+  EXPECT_EQ(npcs->_NPCSave[2]->_npcID, "npc-zaphel");
+  const auto& seal = *npcs->_NPCSave[3];
   EXPECT_EQ(seal._npcID, "npc-seal");
   EXPECT_FALSE(seal._generateCurrency);
   EXPECT_EQ(seal._PassedTimeToGenerateCurrencyInTicks, 0);

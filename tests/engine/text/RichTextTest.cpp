@@ -34,6 +34,18 @@ TEST(RichTextTest, InlineSpritesAreRunsOfTheirOwnWithTheStyleAroundThem) {
   EXPECT_EQ(runs[3].size, 20);
 }
 
+TEST(RichTextTest, GlyphsOfTheLabelsSheetAreRunsOfTheirOwn) {
+  // A bubble's count: the number, then the currency's glyph from the label's sheet.
+  auto runs = ParseRichText("10<sprite=0>");
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].text, "10");
+  EXPECT_EQ(runs[0].glyph, -1);
+  EXPECT_EQ(runs[1].glyph, 0);
+  EXPECT_TRUE(runs[1].text.empty());
+  EXPECT_EQ(ParseRichText("<sprite=12>")[0].glyph, 12);
+  for (const char* broken : {"<sprite=>", "<sprite=-1>", "<sprite=x>"}) EXPECT_EQ(Texts(ParseRichText(broken)), std::string(broken) + "|");
+}
+
 TEST(RichTextTest, FontTagsNameTheFontOfTheirRunsAndNest) {
   // The way item headers are written: a header font around the name, the body font after.
   auto runs = ParseRichText("<font=\"HeadingBold SDF\">FLOWERS</font> level <font=Small><b>3</b></font>");
