@@ -11,6 +11,7 @@
 #include "progression/energy/FullEnergyNotifications.h"
 #include "progression/levels/LevelLinks.h"
 #include "progression/quests/QuestLinks.h"
+#include "progression/town/TownLinks.h"
 #include "screens/ui/ScreenSeams.h"
 #include "shop/ShopLinks.h"
 
@@ -33,6 +34,8 @@ const std::vector<PendingLink>& PendingLinks() {
       {"ScreenSeams.openWheelOfFortune", "wheel of fortune window"},
       {"ScreenSeams.initSkins", "skins window"},
       {"MiniGameExtraDrops.addExtraDropsFromMiniGames", "mini-game events"},
+      {"TownLinks.onNPCSaveLoaded", "characters in town"},
+      {"TownLinks.showSetuppedNPCs", "characters in town"},
   };
   return pending;
 }
@@ -51,6 +54,7 @@ void ForEachGameLink(const std::function<void(const LinkBase&)>& visit) {
   ShopLinks::Get().ForEachLink(each);
   Quests::QuestLinks::Current().ForEachLink(each);
   Level::LevelLinks::Current().ForEachLink(each);
+  Town::TownLinks::Current().ForEachLink(each);
 }
 
 void MarkGameAssembled(engine::Engine& eng) {

@@ -20,6 +20,7 @@
 #include "progression/quests/QuestManager.h"
 #include "progression/quests/builders/QuestGiverBuilder.h"
 #include "progression/town/TownManager.h"
+#include "progression/town/builders/TownBuilders.h"
 #include "progression/town/TownTasksChecks.h"
 
 namespace Game::SceneBuilders {
@@ -29,6 +30,8 @@ void BuildGameRoomContent(engine::Scene&, Game::Scenes::GameRoomScene& room) {
   auto* go = engine::GameObject::Create("GameManager");
   auto* manager = go->AddComponent<GamePlay::GameManager>();
   manager->_townManager = town->AddComponent<Town::TownManager>();
+  manager->_townManager->_showNpcAtTutorial = TutorialType::NPC;
+  Town::Builders::BuildTownBackground(*manager->_townManager);
   room._gameManager = manager;
   engine::GameObject::Create("QuestManager")->AddComponent<Quests::QuestManager>();
   Quests::Builders::RegisterQuestGiverLinks();
