@@ -20,8 +20,6 @@ class QuestProgress;
 class WhimProgression;
 class NPC;
 class TownFurnishingObject;
-namespace Town {
 class FurnitureInTown;
-}  // namespace Town
 enum class CurrencyType : int;
 enum class TutorialType : int;

@@ -40,7 +40,7 @@ struct GameAction {
   static inline Ev<const NPC*, Rect> OnNPCReadyToTake;
   static inline Ev<const NPC*, Rect> OnNPCSetupAsReadyToTake;
   static inline Ev<const NPC*> OnNPCTaken;
-  static inline Ev<Town::FurnitureInTown*> OnFurnitureShown;
+  static inline Ev<FurnitureInTown*> OnFurnitureShown;
   static inline Ev<Rect> OnIndicatorClicked;
   static inline Ev<> OnNoInternetConnection;
   static inline Ev<> OnNoEnergy;

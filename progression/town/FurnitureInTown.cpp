@@ -3,8 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 
-namespace Town {
-
 namespace {
 
 void Show(engine::CanvasGroup* group) {
@@ -22,9 +20,9 @@ void Alpha(engine::CanvasGroup* group, float alpha, bool immediately, float dura
 
 }  // namespace
 
-void FurnitureInTown::Turn(FurnitureInTownState state, bool immediately) {
+void FurnitureInTown::Turn(Town::FurnitureInTownState state, bool immediately) {
   _State = state;
-  const bool after = state == FurnitureInTownState::AFTER;
+  const bool after = state == Town::FurnitureInTownState::AFTER;
   const float duration = after ? kAfterFade : kBeforeFade;
   Show(after ? _AfterCanvasGroup.get() : _BeforeCanvasGroup.get());
   Alpha(_AfterCanvasGroup.get(), after ? 1.0f : 0.0f, immediately, duration);
@@ -37,5 +35,3 @@ void FurnitureInTown::Turn(FurnitureInTownState state, bool immediately) {
     Alpha(extra.get(), after ? 0.0f : 1.0f, immediately, duration);
   }
 }
-
-}  // namespace Town

@@ -11,10 +11,14 @@
 class TownFurnishingObject;
 
 namespace Town {
-
 enum class FurnitureInTownState { BEFORE = 0, AFTER = 1 };
+}  // namespace Town
 
+// Declared where the game-wide events name it (outside the town's namespace); the town reaches
+// it as Town::FurnitureInTown.
 class FurnitureInTown : public engine::Component {
+  using FurnitureInTownState = Town::FurnitureInTownState;
+
  public:
   // How long a look takes to come in when the piece is bought, and when it is taken back.
   static constexpr float kAfterFade = 0.1f;
@@ -38,6 +42,10 @@ class FurnitureInTown : public engine::Component {
   // Shows the piece bought (AFTER) or not (BEFORE), fading or at once.
   void Turn(FurnitureInTownState state, bool immediately);
 };
+
+namespace Town {
+
+using ::FurnitureInTown;
 
 // A piece with its place in a scroll order; the designers' tools make these, the game none.
 class FurnitureInTownScrollIndex {

@@ -21,6 +21,7 @@
 #include "progression/town/TownLinks.h"
 #include "progression/town/TownSettings.h"
 #include "progression/town/UIBackgroundScroll.h"
+#include "progression/town/builders/TownBuilders.h"
 
 namespace Town {
 
@@ -54,7 +55,8 @@ void TownManager::OnDisable() {
 
 TownSettings* TownManager::InstantiateTown(const Worlds::World& world) {
   engine::Transform* parent = _ParentForTemplateInstance ? _ParentForTemplateInstance.get() : nullptr;
-  const std::string& key = world.TownSettingsTemplate();
+  // Every world's town is the same town object; its interface is the world's own.
+  const std::string key = Builders::kTownSettingsTemplate;
   if (key.empty() || !engine::Engine::Current().templates.Has(key)) {
     Logger::LogError(this, "The town of " + world.Name + " has no town template registered under \"" + key + "\"");
     return nullptr;
@@ -118,21 +120,24 @@ void TownManager::CreateTownInstanceForWorldView(const std::string& worldID, std
     fail("its interface \"" + world->TownUIReference().key + "\" could not be loaded");
     return;
   }
-  handle->OnCompleted([self, settings, world, onCreated, fail, handle](engine::AssetLoadOperation& op) {
+  // The callback lives in the handle, so it holds the handle weakly.
+  std::weak_ptr<engine::AssetLoadOperation> weak = handle;
+  handle->OnCompleted([self, settings, world, onCreated, fail, weak](engine::AssetLoadOperation& op) {
+    engine::AssetHandle loaded = weak.lock();
     auto asset = std::dynamic_pointer_cast<engine::TemplateAsset>(op.Result());
     if (!self || op.Status() != engine::AsyncStatus::Succeeded || !asset) {
-      engine::Assets().Release(handle);
+      if (loaded) engine::Assets().Release(loaded);
       fail("its interface \"" + world->TownUIReference().key + "\" did not load" +
            (op.error().empty() ? std::string() : " (" + op.error() + ")"));
       return;
     }
     if (!settings) {
-      engine::Assets().Release(handle);
+      if (loaded) engine::Assets().Release(loaded);
       return;
     }
     settings->CreateTownUI(asset->templateKey());
     if (self->_UIBackgroundScroll) self->_UIBackgroundScroll->Init(world);
-    self->_loadedTownHandle = handle;
+    self->_loadedTownHandle = loaded;
     if (onCreated) onCreated(settings.get());
   });
 }

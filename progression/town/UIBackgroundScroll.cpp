@@ -34,28 +34,6 @@ const DataContainer* Tuning() {
   return data && data->DatabaseReferences ? data->DatabaseReferences->DataContainer() : nullptr;
 }
 
-// Keeps input off while it lives. It lives in the reveal's routine, so input comes back when
-// the routine ends, is stopped, dies with its object or throws - a reveal can never leave the
-// player without a working screen.
-class InputOffWhileRevealing {
- public:
-  InputOffWhileRevealing(engine::Ref<engine::EventSystem> events, bool& revealing)
-      : events_(std::move(events)), revealing_(revealing) {
-    revealing_ = true;
-    if (events_) events_->SetEnabled(false);
-  }
-  ~InputOffWhileRevealing() {
-    revealing_ = false;
-    if (events_) events_->SetEnabled(true);
-  }
-  InputOffWhileRevealing(const InputOffWhileRevealing&) = delete;
-  InputOffWhileRevealing& operator=(const InputOffWhileRevealing&) = delete;
-
- private:
-  engine::Ref<engine::EventSystem> events_;
-  bool& revealing_;
-};
-
 void SetStarsToZero(PlayerData& player) {
   for (const auto& balance : player._Currency)
     if (balance && balance->_Type == CurrencyType::STARS) balance->_Count = 0;
@@ -64,6 +42,27 @@ void SetStarsToZero(PlayerData& player) {
 }
 
 }  // namespace
+
+// Keeps input off while it lives. It lives in the reveal's routine, so input comes back when
+// the routine ends, is stopped, dies with its object or throws - a reveal can never leave the
+// player without a working screen.
+class UIBackgroundScroll::InputOffWhileRevealing {
+ public:
+  explicit InputOffWhileRevealing(UIBackgroundScroll& owner) : owner_(&owner), events_(owner.eventSystem) {
+    ++owner.reveals_;
+    if (events_) events_->SetEnabled(false);
+  }
+  ~InputOffWhileRevealing() {
+    const bool last = !owner_ || --owner_->reveals_ <= 0;
+    if (last && events_) events_->SetEnabled(true);
+  }
+  InputOffWhileRevealing(const InputOffWhileRevealing&) = delete;
+  InputOffWhileRevealing& operator=(const InputOffWhileRevealing&) = delete;
+
+ private:
+  engine::Ref<UIBackgroundScroll> owner_;
+  engine::Ref<engine::EventSystem> events_;
+};
 
 void UIBackgroundScroll::Awake() {
   Instance = this;
@@ -141,7 +140,7 @@ void UIBackgroundScroll::OnFurnitureShown(Town::FurnitureInTown* piece) {
 
 engine::Routine UIBackgroundScroll::Reveal(engine::Ref<Town::FurnitureInTown> piece) {
   if (!eventSystem) eventSystem = engine::EventSystem::current();
-  InputOffWhileRevealing inputOff(eventSystem, revealing_);
+  InputOffWhileRevealing inputOff(*this);
 
   // The view travels to the piece; a piece without a place to travel to is revealed where the
   // view is.

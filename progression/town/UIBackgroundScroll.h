@@ -15,12 +15,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "progression/town/FurnitureInTown.h"
 
 namespace Worlds {
 class World;
-}
-namespace Town {
-class FurnitureInTown;
 }
 
 namespace Background {
@@ -62,7 +60,7 @@ class UIBackgroundScroll : public engine::Component {
   // Moves the background so `target` sits in view; `done` runs on arrival.
   void ScrollToRect(engine::RectTransform* target, std::function<void()> done = {});
   // A reveal is running (input is off until it ends).
-  bool IsRevealing() const { return revealing_; }
+  bool IsRevealing() const { return reveals_ > 0; }
 
  private:
   void OnFurnitureShown(Town::FurnitureInTown* piece);
@@ -74,8 +72,11 @@ class UIBackgroundScroll : public engine::Component {
   void ShowPiece(Town::FurnitureInTown& piece);
   void StartExtraQuests();
 
+  // Keeps input off while a reveal's routine lives (defined with the reveal).
+  class InputOffWhileRevealing;
+
   engine::EventToken scrollToken_{};
-  bool revealing_ = false;
+  int reveals_ = 0;
 };
 
 }  // namespace Background

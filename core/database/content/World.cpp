@@ -16,7 +16,6 @@ void World::Read(const AssetReader& in) {
   AutomizedDataAsset::Read(in);
   in.Read("_BackgroundWorldMergingGridReference", background_);
   in.Read("_TownUIReference", townUI_);
-  in.Read("_TownSettingsTemplate", townSettingsTemplate_);
   in.Read("townFurnisingId", townFurnisingId);
   in.Read("WorldTownFurnishingReference", WorldTownFurnishingReference);
   in.Read("WorldGrid", WorldGrid);

@@ -49,15 +49,12 @@ class World : public AutomizedDataAsset {
   // The merge screen's background object ("0") and the town interface ("1").
   const engine::AssetReference& BackgroundWorldMergingGridReference() const { return background_; }
   const engine::AssetReference& TownUIReference() const { return townUI_; }
-  // The template of the world's town object, under which the town interface is placed.
-  const std::string& TownSettingsTemplate() const { return townSettingsTemplate_; }
 
   void Read(const AssetReader& in) override;
 
  private:
   engine::AssetReference background_;
   engine::AssetReference townUI_;
-  std::string townSettingsTemplate_;
   std::vector<const NPC*> allowedNPcs_;
   std::vector<WorldInitialBags> initialBags_;
 };

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -34,8 +35,9 @@ using Theme::Widgets::Rect;
 
 constexpr float kPieceSize = 340;
 constexpr float kTownHeight = 1920;
-// The town's canvas lies under the home screen's buttons and every window.
-constexpr int kTownSortingOrder = 5;
+// The town's canvas lies under the home screen's buttons, the merge screen and every window:
+// drawn through the room's camera as the merge screen is, one step further back.
+constexpr int kTownSortingOrder = -10;
 
 const Worlds::World* FirstWorld() {
   const auto& worlds = ContentAssetsOf<Worlds::World>();
@@ -163,7 +165,8 @@ Background::UIBackgroundScroll* BuildTownBackground(TownManager& manager) {
   auto* canvasObject = GameObject::Create("TownCanvas");
   canvasObject->AddComponent<engine::RectTransform>();
   auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-  canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+  canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+  canvas->SetWorldCamera(engine::Camera::main());
   canvas->SetSortingOrder(kTownSortingOrder);
   Game::SceneBuilders::AddPhoneCanvasScaler(canvasObject);
 

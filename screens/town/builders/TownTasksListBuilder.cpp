@@ -84,7 +84,7 @@ GameObject* BuildWindow(engine::Transform* parent) {
   });
 
   const auto light = Theme::PanelStyleFor(PanelKind::Window).surface;
-  auto* panel = frame->transform();
+  engine::Transform* panel = frame;
   list->_WorldTitle = Label("WorldTitle", panel, "", TextRole::Title, light, {0.5f, 1}, {0, -90}, {620, 130});
 
   auto* stars = Panel("Stars", panel, PanelKind::Pill, {0, 1}, {230, 96});
