@@ -146,10 +146,10 @@ engine::Routine UIBackgroundScroll::Reveal(engine::Ref<Town::FurnitureInTown> pi
   // view is.
   engine::RectTransform* snap = piece ? piece->snapPoint() : nullptr;
   if (snap && scrollRect && rectTransform) {
-    const float x = ScrollRectExtensions::GetSnapAnchoredPos(*scrollRect, *snap).x;
-    auto move = engine::tween::DOAnchorPos(*rectTransform, {x, rectTransform->anchoredPosition().y}, moveDuration);
-    move.SetEase(moveEase);
-    co_await engine::WaitWhile([move] { return move.IsActive(); });
+    ScrollToRect(snap);
+    // The journey takes moveDuration; the tween is not held across the wait, so a background
+    // taken down on the way leaves nothing behind.
+    co_await engine::WaitForSeconds(moveDuration);
   } else {
     Logger::LogWarning(this, "The bought furniture has no snap point; revealing it without scrolling");
   }

@@ -11,6 +11,7 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/Screen.h"
 #include "progression/StandInCalls.h"
+#include "progression/levels/UILevel.h"
 #include "tests/progression/town/TownRoom.h"
 
 namespace {
@@ -58,12 +59,17 @@ TEST(UIBackgroundScroll, AScrollPastTheLimitIsHeldAtItOnEitherSide) {
 
 TEST(UIBackgroundScroll, ARevealTravelsToThePieceShowsItThenOffersTheNextWorldWithInputOffUntilItEnds) {
   TownRoom room;
+  room.EditContent("tuning.json", [](nlohmann::json& j) { j["_levelUpDelay"] = 1; });
   room.Start();
   room.background->furnitureShowDelay = 1;
+  int levelUps = 0;
+  GameAction::TryLevelUp.Add([&] { ++levelUps; });
   room.background->moveDuration = 0.5f;
   int nextWorld = 0;
   GameAction::NextWorldUnlocked.Add([&] { ++nextWorld; });
-  // The town is complete, and this is not the last world.
+  // The town is complete, and this is not the last world (set once the start's own check for a
+  // complete town is over, so only the reveal offers the next world).
+  room.t.RunFor(2.5);
   room.Player()._AllFurnituresBuild = true;
   Town::FurnitureInTown* piece = room.Piece("cottage-8");
   ASSERT_NE(piece, nullptr);
@@ -79,7 +85,16 @@ TEST(UIBackgroundScroll, ARevealTravelsToThePieceShowsItThenOffersTheNextWorldWi
   EXPECT_EQ(piece->State(), Town::FurnitureInTownState::AFTER);
   EXPECT_FALSE(room.InputOn());
   EXPECT_EQ(nextWorld, 0);
-  room.t.RunFor(1.0);  // the level-up delay before the next world is offered
+  // A level-up when the player has one to gain, a level-up delay after the reveal; the next
+  // world a delay after that.
+  const bool levelUp = Level::UILevel::instance && Level::UILevel::instance->CanLevelUp();
+  if (levelUp) {
+    room.t.RunFor(1.0);
+    EXPECT_EQ(levelUps, 1);
+    EXPECT_EQ(nextWorld, 0);
+  }
+  room.t.RunFor(1.0);
+  EXPECT_EQ(levelUps, levelUp ? 1 : 0);
   EXPECT_EQ(nextWorld, 1);
   EXPECT_FALSE(room.InputOn());
   room.t.RunFor(0.25);
@@ -114,8 +129,9 @@ TEST(UIBackgroundScroll, InputComesBackWhenARevealMeetsAMissingSnapPointADestroy
 
 TEST(UIBackgroundScroll, ARevealThatEndsTheLastWorldStartsTheExtraQuestsWithTheStarsCountersRefreshedAtZero) {
   TownRoom room;
-  room.Saved([](UserPreferences& prefs) { prefs.playerData()->_worldName = "Seaside"; });
   room.Start();
+  room.t.RunFor(2.5);
+  room.Player()._worldName = "Seaside";
   room.Player()._AllFurnituresBuild = true;
   room.SetStars(40);
   std::vector<int> starsShown;

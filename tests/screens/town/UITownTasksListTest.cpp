@@ -87,7 +87,7 @@ TEST(UITownTasksList, APurchaseSpendsGrantsSavesOffersFollowUpsThenRevealsAndHid
   auto* first = room.ShownRows(*list)[0];
   first->OnBuyButtonClicked();
   EXPECT_EQ(order, (std::vector<std::string>{"stars 7", "AddExperience 5", "TownElementBought cottage-1", "hide",
-                                             "available yes"}));
+                                             "available no"}));  // 7 stars buy neither 10 nor 15
   EXPECT_EQ(towntest::Stars(*room.File<PlayerData>("/userPreferences.dat")), 7);
   // The other top-level pieces, then the bought piece's two follow-ups.
   EXPECT_EQ(room.File<TownTasksDatas>("/townTasks.dat")->Datas.front()->_TownTaskSave->_InprogressTownFurnishingObjectsID,
