@@ -65,6 +65,12 @@ TEST_F(TownWindowTest, TheTownWithItsFurnitureAndTheTaskListAreDrawnInTheTheme) 
   list->Hide();
   frames(90);
   ASSERT_FALSE(Town::UITownTasksList::_instance);
+  // The built fountain and flower bed in view, the plots still to build beside them.
+  Town::TownSettings* settings = Town::TownGlobalManager::Instance()->currentTownSettings.get();
+  for (const auto& piece : settings->FurnituresInTown())
+    if (piece->townFurnishingObject()->ID == "cottage-2")
+      GameAction::ScrollBgToRect.Invoke(piece->snapPoint(), {});
+  frames(120);
   Keep(game, game.Screenshot(), "town.png");
   for (const auto& line : t.log().Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }

@@ -41,7 +41,7 @@ UITownTaskList_Item* BuildRow(engine::Transform* parent, UITownTasksList* list) 
   auto* pad = Panel("PicturePad", go->transform(), PanelKind::Card, {0, 0.5f}, {170, 170});
   pad->rectTransform()->SetAnchoredPosition({105, 0});
   row->_MiniatureImage = Picture("Miniature", pad->transform(), nullptr, {0.5f, 0.5f}, {0, 0}, {150, 150});
-  row->_NameText = Label("Name", go->transform(), "", TextRole::Heading, Surface::Light, {0, 0.5f}, {450, 38}, {480, 80},
+  row->_NameText = Label("Name", go->transform(), "", TextRole::Heading, Surface::Light, {0, 0.5f}, {440, 38}, {470, 80},
                          engine::TextAnchor::MiddleLeft);
   // The experience the piece gives, beside the player's level star.
   Picture("ExperienceIcon", go->transform(), Theme::SpriteFor("icon/button-level"), {0, 0.5f}, {245, -45}, {64, 64});
@@ -54,7 +54,7 @@ UITownTaskList_Item* BuildRow(engine::Transform* parent, UITownTasksList* list) 
   auto* buy = ThemedButton("BuyForStarsButton", go->transform(), Theme::ButtonKind::Primary, "", "", {1, 0.5f},
                            {-130, 0}, {220, 130}, kIconFill);
   Picture("Star", buy->transform(), Theme::SpriteFor("icon/extra-currency-stars"), {0, 0.5f}, {55, 0}, {76, 76});
-  row->_StarsCountToObtainText = Label("Price", buy->transform(), "", TextRole::ButtonLabel, Surface::Dark, {0.5f, 0.5f},
+  row->_StarsCountToObtainText = Label("Price", buy->transform(), "", TextRole::ButtonLabel, Surface::Picture, {0.5f, 0.5f},
                                        {35, 0}, {120, 90});
   row->_BuyForStarsButton = buy;
   buy->SetInteractable(false);
@@ -109,7 +109,7 @@ GameObject* BuildWindow(engine::Transform* parent) {
   bar->SetFillAmount(0);
   bar->SetRaycastTarget(false);
   list->_BarFill = bar;
-  list->_ProgressText = Label("Progress", trough->transform(), "", TextRole::Counter, Surface::Dark, {0.5f, 0.5f}, {0, 0}, {300, 64});
+  list->_ProgressText = Label("Progress", trough->transform(), "", TextRole::Counter, Surface::Picture, {0.5f, 0.5f}, {0, 0}, {300, 64});
 
   auto* rows = Rect(GameObject::Create("Rows", panel), {0.5f, 1}, {0.5f, 1}, {0, -280}, {kRowWidth, kRows * (kRowHeight + 18)});
   rows->SetPivot({0.5f, 1});
