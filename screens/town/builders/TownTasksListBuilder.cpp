@@ -41,7 +41,7 @@ UITownTaskList_Item* BuildRow(engine::Transform* parent, UITownTasksList* list) 
   auto* pad = Panel("PicturePad", go->transform(), PanelKind::Card, {0, 0.5f}, {170, 170});
   pad->rectTransform()->SetAnchoredPosition({105, 0});
   row->_MiniatureImage = Picture("Miniature", pad->transform(), nullptr, {0.5f, 0.5f}, {0, 0}, {150, 150});
-  row->_NameText = Label("Name", go->transform(), "", TextRole::Heading, Surface::Light, {0, 0.5f}, {440, 38}, {470, 80},
+  row->_NameText = Label("Name", go->transform(), "", TextRole::Body, Surface::Light, {0, 0.5f}, {440, 38}, {470, 80},
                          engine::TextAnchor::MiddleLeft);
   // The experience the piece gives, beside the player's level star.
   Picture("ExperienceIcon", go->transform(), Theme::SpriteFor("icon/button-level"), {0, 0.5f}, {245, -45}, {64, 64});
