@@ -13,6 +13,7 @@
 #include "progression/quests/QuestLinks.h"
 #include "progression/skins/SkinLinks.h"
 #include "progression/worlds/WorldsLinks.h"
+#include "progression/town/TownLinks.h"
 #include "screens/ui/ScreenSeams.h"
 #include "shop/ShopLinks.h"
 
@@ -24,11 +25,6 @@ const std::vector<PendingLink>& PendingLinks() {
       {"ScreenSeams.openWheelOfFortune", "wheel of fortune window"},
       {"ScreenSeams.initSkins", "skins window"},
       {"MiniGameExtraDrops.addExtraDropsFromMiniGames", "mini-game events"},
-      {"WorldsLinks.currentTownProgress", "town furniture"},
-      {"WorldsLinks.createTownInstanceForWorldView", "town furniture"},
-      {"WorldsLinks.unlockAllFurnitures", "town furniture"},
-      {"WorldsLinks.unloadTown", "town furniture"},
-      {"WorldsLinks.hideTownCharacters", "characters in town"},
       {"SkinLinks.skinNameInSkeleton", "characters in town"},
   };
   return pending;
@@ -50,6 +46,7 @@ void ForEachGameLink(const std::function<void(const LinkBase&)>& visit) {
   Level::LevelLinks::Current().ForEachLink(each);
   Worlds::WorldsLinks::Current().ForEachLink(each);
   SkinLinks::Current().ForEachLink(each);
+  Town::TownLinks::Current().ForEachLink(each);
 }
 
 void MarkGameAssembled(engine::Engine& eng) {

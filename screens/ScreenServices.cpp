@@ -14,6 +14,7 @@
 #include "screens/iteminfo/ItemInfoManager.h"
 #include "screens/iteminfo/SelectedItemInfoButton.h"
 #include "screens/quests/QuestServices.h"
+#include "screens/town/builders/TownTasksListBuilder.h"
 #include "screens/ui/ScreenSeams.h"
 #include "screens/ui/UIButton.h"
 #include "screens/ui/UIButtonDropTarget.h"
@@ -38,6 +39,7 @@ void MakeDropButton(engine::Button* button, UI::UIButtonType type) {
 
 void RegisterScreenServices() {
   RegisterQuestServices();
+  Town::Builders::RegisterTownTasksListTemplates();
   auto& seams = UI::ScreenSeams::Get();
   seams.canShowNewWorld = [] {
     auto* gm = GamePlay::GameManager::Instance.get();

@@ -26,6 +26,8 @@
 #include "progression/GameManager.h"
 #include "progression/GameManagerSeams.h"
 #include "progression/StandInCalls.h"
+#include "progression/town/TownManager.h"
+#include "progression/town/builders/TownBuilders.h"
 #include "tests/support/ContentOverride.h"
 #include "tests/support/FakeTimeSource.h"
 #include "tests/support/TestEngine.h"
@@ -86,6 +88,7 @@ struct GameRoom {
     Prefs().SaveAll();
   }
   GamePlay::GameManager& Create() {
+    Town::Builders::RegisterTownTemplates();
     auto* town = engine::GameObject::Create("TownManager")->AddComponent<Town::TownManager>();
     manager = engine::GameObject::Create("GameManager")->AddComponent<GamePlay::GameManager>();
     manager->_townManager = town;
