@@ -11,6 +11,7 @@
 #include "progression/energy/FullEnergyNotifications.h"
 #include "progression/levels/LevelLinks.h"
 #include "progression/quests/QuestLinks.h"
+#include "screens/infostrip/InfoStripLinks.h"
 #include "screens/ui/ScreenSeams.h"
 #include "shop/ShopLinks.h"
 
@@ -28,6 +29,7 @@ const std::vector<PendingLink>& PendingLinks() {
       {"LevelLinks.showLevelUpPopup", "level-up popup"},
       {"ScreenSeams.storeInBackpack", "backpack"},
       {"ScreenSeams.handToTreasureBag", "treasure bag"},
+      {"InfoStripLinks.treasureBagProgress", "treasure bag"},
       {"ScreenSeams.showWorldUnlocked", "world-completed popup"},
       {"ScreenSeams.showWorldUnlockedItemsSold", "items-sold popup"},
       {"ScreenSeams.openWheelOfFortune", "wheel of fortune window"},
@@ -51,6 +53,7 @@ void ForEachGameLink(const std::function<void(const LinkBase&)>& visit) {
   ShopLinks::Get().ForEachLink(each);
   Quests::QuestLinks::Current().ForEachLink(each);
   Level::LevelLinks::Current().ForEachLink(each);
+  UI::Info::InfoStripLinks::Current().ForEachLink(each);
 }
 
 void MarkGameAssembled(engine::Engine& eng) {
