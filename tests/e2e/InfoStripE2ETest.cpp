@@ -336,6 +336,34 @@ TEST_F(InfoStripE2E, ADuplicateCountsDownAndIsUnlockedForItsPrice) {
   EXPECT_EQ(Shown()->selectedShopItem(), nullptr);
 }
 
+// A chain that sells no unlock for its duplicates leaves the unlock button locked: a press buys
+// nothing and spends nothing.
+TEST_F(InfoStripE2E, ADuplicateWithoutAPriceCannotBeUnlocked) {
+  auto tune = [](testsupport::ContentOverride& content) {
+    Tune(content);
+    content.Edit("itemCategories.json", [](nlohmann::json& j) {
+      for (auto& chain : (j.is_array() ? j : j["Items"]))
+        for (auto& entry : chain["_ItemInCategories"]) entry.erase("_duplicateBuyShopItem");
+    });
+  };
+  FirstGame(ntp.hostPort(), saves.path());
+  const std::int64_t now = engine::DateTime::UtcNow().ToFileTimeUtc();
+  EditRow(saves.path(), 0, 0, [now](nlohmann::ordered_json& row) {
+    row["_IsDuplicate"] = true;
+    row["_DateOfCreation"] = now;
+  });
+  Session game(ntp.hostPort(), saves.path(), tune);
+  ASSERT_TRUE(ContinuedGameOnMergeScreen(game));
+  TapTile(game, 0, 0);
+  ASSERT_EQ(Shown()->GetInfoType(), InfoType::DUPLICATE_COOLDOWN);
+  engine::Button* unlock = Shown()->_shopItemButton->BuyButton();
+  EXPECT_FALSE(unlock->interactable());
+  const int gems = Balance(CurrencyType::HARD);
+  TapButton(game, unlock);
+  EXPECT_EQ(Balance(CurrencyType::HARD), gems);
+  EXPECT_TRUE(Tile(game, 0, 0)->AttachedItem()->IsDuplicate());
+}
+
 // A rewarded-ad unlock is announced seconds after the press: it goes to the duplicate that was
 // pressed, not to what the player selected meanwhile.
 TEST_F(InfoStripE2E, AnUnlockPaidByAnAdGoesToTheDuplicateItWasBoughtFor) {

@@ -32,12 +32,12 @@ constexpr Vec2 kCenter{0.5f, 0.5f};
 // Positions from the strip's centre (it is 700 x 180): the texts left of the action button.
 constexpr Vec2 kInfoButtonPosition{-275, 0};
 constexpr Vec2 kInfoButtonSize{120, 120};
-constexpr float kTextX = -35;
-constexpr float kTextWidth = 340;
-constexpr Vec2 kActionPosition{250, -18};
-constexpr Vec2 kActionSize{170, 120};
-constexpr Vec2 kTimerPosition{250, 62};
-constexpr Vec2 kTimerBox{190, 44};
+constexpr float kTextX = -22;
+constexpr float kTextWidth = 376;
+constexpr Vec2 kActionPosition{264, -18};
+constexpr Vec2 kActionSize{148, 118};
+constexpr Vec2 kTimerPosition{264, 62};
+constexpr Vec2 kTimerBox{170, 44};
 constexpr Theme::Widgets::IconFill kActionIconFill{0.62f, 0.5f};
 
 // What a panel carries besides its header and body.
@@ -110,7 +110,7 @@ UIInfo_Variant* BuildPanel(const PanelSpec& spec, engine::Transform* strip) {
   variant->_InfoType = spec.type;
   engine::Transform* panel = go->transform();
   const bool hasAction = spec.extras & (Sell | Trash | SpeedUp | DuplicateUnlock | BombClock);
-  const float width = hasAction ? kTextWidth : kTextWidth + 190;
+  const float width = hasAction ? kTextWidth : kTextWidth + 150;
   const float x = kTextX + (width - kTextWidth) / 2;
   variant->_LeftHeaderText = Text("Header", panel, TextRole::Body, {x, 46}, {width, 56});
   variant->_LeftInsideText = Text("Body", panel, TextRole::Small, {x, -28}, {width, 100});
@@ -145,11 +145,11 @@ UIInfo_Variant* BuildPanel(const PanelSpec& spec, engine::Transform* strip) {
   if (spec.extras & BombClock) {
     // The item that defuses the bomb, with the fuse's time under it.
     auto* pad = engine::GameObject::Create("RequiredItemPad", panel);
-    W::Rect(pad, kCenter, kCenter, {250, 12}, {110, 110});
+    W::Rect(pad, kCenter, kCenter, {264, 12}, {110, 110});
     Theme::Panel(pad, Theme::PanelKind::Card)->SetColor(Theme::Colors::TileEmpty);
     variant->_bombRequiredItemImage = W::Picture("RequiredItem", pad->transform(), nullptr, kCenter, {0, 0}, {96, 96});
     variant->_bombTimeText =
-        Text("BombTime", panel, TextRole::Small, {250, -68}, {190, 40}, engine::TextAnchor::MiddleCenter);
+        Text("BombTime", panel, TextRole::Small, {264, -68}, {170, 40}, engine::TextAnchor::MiddleCenter);
   }
   variant->_wandTimeReadyTextLocalizedString = engine::LocalizedString(Localization::DefaultTable, "INFO_WAND_READY");
   return variant;
