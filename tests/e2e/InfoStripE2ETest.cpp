@@ -13,6 +13,7 @@
 #include "core/save/records/GridsSave.h"
 #include "core/save/records/PlayerData.h"
 #include "engine/input/Input.h"
+#include "core/time/DateTimeHelper.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -422,6 +423,22 @@ TEST_F(InfoStripE2E, ABombShowsItsOwnDefusingItemAndFuse) {
   ASSERT_NE(bakery3, nullptr);
   EXPECT_EQ(Shown()->_bombRequiredItemImage->sprite(), bakery3->Icon()) << "the selected bomb's own row";
   EXPECT_TRUE(std::regex_match(Text(Shown()->_bombTimeText), std::regex(R"((09:5\d|10:00))"))) << Text(Shown()->_bombTimeText);
+}
+
+// A wand on cooldown shows the minutes and seconds left.
+TEST_F(InfoStripE2E, AWandOnCooldownShowsItsTimeLeft) {
+  FirstGame(ntp.hostPort(), saves.path());
+  const engine::DateTime now = engine::DateTime::UtcNow();
+  EditRow(saves.path(), 4, 0, [now](nlohmann::ordered_json& row) {
+    row["_IsOnWandCooldown"] = true;
+    row["_WandCooldownStartedTime"] = DateTimeHelper::DateTimeToText(now);
+  });
+  Session game(ntp.hostPort(), saves.path(), Tune);
+  ASSERT_TRUE(ContinuedGameOnMergeScreen(game));
+  TapTile(game, 4, 0);
+  ASSERT_EQ(Shown()->GetInfoType(), InfoType::FULL_WAND);
+  game.t.RunFor(0.2);  // the clock first shows at the panel's next frame
+  EXPECT_TRUE(std::regex_match(Text(Shown()->_wandTimeText), std::regex(R"((00:5\d|01:00))"))) << Text(Shown()->_wandTimeText);
 }
 
 #ifdef LF_GAME_BINARY
