@@ -11,6 +11,8 @@
 #include "progression/energy/FullEnergyNotifications.h"
 #include "progression/levels/LevelLinks.h"
 #include "progression/quests/QuestLinks.h"
+#include "progression/skins/SkinLinks.h"
+#include "progression/worlds/WorldsLinks.h"
 #include "screens/infostrip/InfoStripLinks.h"
 #include "screens/ui/ScreenSeams.h"
 #include "shop/ShopLinks.h"
@@ -25,16 +27,18 @@ const std::vector<PendingLink>& PendingLinks() {
       {"MergeScreenLinks.backpackShow", "backpack"},
       {"MergeScreenLinks.treasureBagSetup", "treasure bag"},
       {"MergeScreenLinks.treasureBagClicked", "treasure bag"},
-      {"QuestLinks.showQuestRewardPopup", "quest reward popup"},
-      {"LevelLinks.showLevelUpPopup", "level-up popup"},
       {"ScreenSeams.storeInBackpack", "backpack"},
       {"ScreenSeams.handToTreasureBag", "treasure bag"},
       {"InfoStripLinks.treasureBagProgress", "treasure bag"},
-      {"ScreenSeams.showWorldUnlocked", "world-completed popup"},
-      {"ScreenSeams.showWorldUnlockedItemsSold", "items-sold popup"},
       {"ScreenSeams.openWheelOfFortune", "wheel of fortune window"},
       {"ScreenSeams.initSkins", "skins window"},
       {"MiniGameExtraDrops.addExtraDropsFromMiniGames", "mini-game events"},
+      {"WorldsLinks.currentTownProgress", "town furniture"},
+      {"WorldsLinks.createTownInstanceForWorldView", "town furniture"},
+      {"WorldsLinks.unlockAllFurnitures", "town furniture"},
+      {"WorldsLinks.unloadTown", "town furniture"},
+      {"WorldsLinks.hideTownCharacters", "characters in town"},
+      {"SkinLinks.skinNameInSkeleton", "characters in town"},
   };
   return pending;
 }
@@ -53,6 +57,8 @@ void ForEachGameLink(const std::function<void(const LinkBase&)>& visit) {
   ShopLinks::Get().ForEachLink(each);
   Quests::QuestLinks::Current().ForEachLink(each);
   Level::LevelLinks::Current().ForEachLink(each);
+  Worlds::WorldsLinks::Current().ForEachLink(each);
+  SkinLinks::Current().ForEachLink(each);
   UI::Info::InfoStripLinks::Current().ForEachLink(each);
 }
 

@@ -5,8 +5,10 @@
 #include "core/scenes/builders/StartupScenes.h"
 #include "minigames/GameRoomServices.h"
 #include "progression/scenes/GameRoomContent.h"
+#include "progression/worlds/builders/WorldScreens.h"
 #include "screens/ScreenServices.h"
 #include "screens/collection/builders/CollectionTemplates.h"
+#include "screens/rewards/RewardPopupServices.h"
 #include "screens/builders/ScreensContent.h"
 #include "screens/tutorial/TutorialContent.h"
 #include "shop/GameRoomServices.h"
@@ -24,6 +26,8 @@ void RegisterGameScenes(engine::Engine& eng, Game::SceneBuilders::TimeSourceObje
   RegisterScreenServices();
   Game::SceneBuilders::RegisterBoardTemplates(eng);
   Collection::Builders::RegisterCollectionTemplates(eng);
+  UI::RegisterRewardPopups(eng);
+  Worlds::Builders::RegisterWorldTemplates(eng);
   Game::SceneBuilders::StartupWiring wiring;
   wiring.timeSources = std::move(timeSources);
   wiring.gameRoomContent = [](engine::Scene& scene, Game::Scenes::GameRoomScene& room) {

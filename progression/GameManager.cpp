@@ -461,11 +461,11 @@ engine::Routine GameManager::WorldLoading(const Worlds::World* nextWorld) {
   Bar(1.0f);
   co_await engine::NextFrame();
 
+  // The sold items leave the queue's file before the coins for them reach the player file, so no
+  // restart finds an item both paid for and still waiting to be placed.
   const int coins = GetMoneyAndClearOldItemsFromQueue();
-  if (auto* currencies = Currencies::CurrencyManager::Instance()) currencies->AddCurrency(CurrencyType::SOFT, coins);
-  // The sold items leave the queue's file together with the coins paid for them, so a restart
-  // can neither pay them twice nor lose both.
   Prefs().SaveSpawner();
+  if (auto* currencies = Currencies::CurrencyManager::Instance()) currencies->AddCurrency(CurrencyType::SOFT, coins);
   if (auto* loading = Game::LoadingController::Instance()) loading->HideLoading();
   StartRoutine(ShowNewWorldItemsSoldRoutine());
   PlayWorldMusic();

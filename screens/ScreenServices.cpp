@@ -8,6 +8,8 @@
 #include "engine/ui/Button.h"
 #include "progression/GameManager.h"
 #include "progression/currencies/CurrencyManager.h"
+#include "progression/worlds/UIWorldUnlocked.h"
+#include "progression/worlds/UI_WorldUnlockedItemsSold.h"
 #include "screens/collection/CollectionRecord.h"
 #include "screens/infostrip/builders/InfoStripBuilder.h"
 #include "screens/iteminfo/ItemInfoManager.h"
@@ -48,6 +50,18 @@ void RegisterScreenServices() {
   seams.isItemGrabbed = [] {
     auto* grid = dynamic_cast<Grids::WorldMergingGridController*>(BoardLinks::Current().worldGrid());
     return grid && grid->GrabbedItem();
+  };
+  seams.showWorldUnlocked = [](engine::GameObject* popup) {
+    if (auto* unlocked = popup ? popup->GetComponent<UIWorldUnlocked>() : nullptr)
+      unlocked->Show();
+    else
+      engine::Log::Error("[ScreenServices]The world-completed popup has no world-unlocked panel to show");
+  };
+  seams.showWorldUnlockedItemsSold = [](engine::GameObject* popup, int coins, int energy) {
+    if (auto* sold = popup ? popup->GetComponent<UI_WorldUnlockedItemsSold>() : nullptr)
+      sold->Show(coins, energy);
+    else
+      engine::Log::Error("[ScreenServices]The sold-items popup has no sold-items panel to show");
   };
   seams.showShop = [](engine::GameObject* window) {
     auto* panel = window ? window->GetComponent<Shop::UI_ShopPanel>() : nullptr;

@@ -32,6 +32,10 @@ class UIBag : public engine::Component {
   // Taps waiting for their turn; more are dropped, so a stuck clock cannot make the queue grow.
   static constexpr std::size_t kMaxQueuedTaps = 16;
   static constexpr float kTapSpacingSeconds = 0.1f;
+  // The floating texts a slot shows; the screens register their templates under these keys.
+  static constexpr const char* kOutOfChargesTextTemplate = "UIMovingText_OutOfCharges";
+  static constexpr const char* kBoardIsFullTextTemplate = "UIMovingText_BoardIsFull";
+  static constexpr const char* kLuckyTextTemplate = "UIMovingText_Lucky";
 
   const ::DataContainer* _DataContainer = nullptr;
   engine::Ref<engine::Button> _button;

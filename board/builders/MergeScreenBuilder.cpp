@@ -146,6 +146,9 @@ UIBag* BuildSlot(engine::Transform* bar, UIBags* bags, const DataContainer* tuni
   bag->_BagIconCanvasGroup = group;
   bag->_UIBagTimer = timer;
   bag->_UI_ItemBags = bags;
+  bag->_MovingTextOutOfChargesTemplate = UIBag::kOutOfChargesTextTemplate;
+  bag->_MovingBoardIsFullTemplate = UIBag::kBoardIsFullTextTemplate;
+  bag->_MovingTextLuckyTemplate = UIBag::kLuckyTextTemplate;
   auto* selection = root->gameObject()->AddComponent<UIBagSelectionRing>();
   selection->_bag = bag;
   selection->_ring = ringRect->gameObject();

@@ -6,7 +6,8 @@
 using engine::io::Bytes;
 
 std::string DES::EncryptToBase64(const std::string& message, const std::string& key) {
-  return engine::io::Base64Encode(Encrypt(engine::io::ToBytes(message), engine::io::ToBytes(key)));
+  const Bytes password = engine::io::ToBytes(key);
+  return engine::io::DesCbcEncryptToBase64(message, password, password);
 }
 
 std::string DES::DecryptFromBase64(const std::string& base64, const std::string& key) {

@@ -116,7 +116,7 @@ double MonotonicNow() { return engine::Engine::Current().monotonicClock().Second
 
 bool SaveFiles::FileExists(const std::string& fileName) const { return engine::io::FileExists(PathOf(fileName)); }
 
-bool SaveFiles::WriteText(const std::string& fileName, const std::string& text) {
+bool SaveFiles::WriteText(const std::string& fileName, std::string text) {
   if (!key_) return false;
   RetryDueWrites(fileName);
   const std::filesystem::path path = PathOf(fileName);
@@ -127,10 +127,10 @@ bool SaveFiles::WriteText(const std::string& fileName, const std::string& text) 
   // The player file is asked for every frame: without the pause a broken folder would cost an
   // encryption and a failed write (a full one on a full disk) in every frame.
   if (auto it = failing_.find(fileName); it != failing_.end() && MonotonicNow() < it->second.nextAttempt) {
-    if (it->second.text != text) it->second.text = text;
+    if (it->second.text != text) it->second.text = std::move(text);
     return false;
   }
-  return Attempt(fileName, text);
+  return Attempt(fileName, std::move(text));
 }
 
 void SaveFiles::RetryDueWrites(const std::string& skip) {
@@ -142,7 +142,7 @@ void SaveFiles::RetryDueWrites(const std::string& skip) {
   for (const auto& [name, text] : due) Attempt(name, text);
 }
 
-bool SaveFiles::Attempt(const std::string& fileName, const std::string& text) {
+bool SaveFiles::Attempt(const std::string& fileName, std::string text) {
   try {
     engine::io::WriteFileAtomically(PathOf(fileName), DES::EncryptToBase64(text, *key_));
   } catch (const engine::io::FileError& e) {
@@ -157,7 +157,7 @@ bool SaveFiles::Attempt(const std::string& fileName, const std::string& text) {
     } else {
       failed.pause = std::min(failed.pause * 2, kLongestRetryPause);
     }
-    failed.text = text;
+    failed.text = std::move(text);
     failed.nextAttempt = MonotonicNow() + failed.pause;
     SaveWriteHealth::Get().failing = true;
     return false;
@@ -166,6 +166,6 @@ bool SaveFiles::Attempt(const std::string& fileName, const std::string& text) {
     Logger::LogInfo(kLogName, "The save file \"" + fileName + "\" was written again; its progress is saved.");
     SaveWriteHealth::Get().failing = !failing_.empty();
   }
-  Remember(fileName, text);
+  Remember(fileName, std::move(text));
   return true;
 }

@@ -81,12 +81,13 @@ class SaveFiles {
   };
   // Writes the failed files whose pause is over, except `skip` (the caller writes it now).
   void RetryDueWrites(const std::string& skip);
-  bool Attempt(const std::string& fileName, const std::string& text);
+  bool Attempt(const std::string& fileName, std::string text);
   // The stored bytes of the file; none when there is no file or it was set aside.
   std::optional<std::string> ReadStored(const std::string& fileName);
   // The plain text of the stored bytes; none when they do not decode (the file is set aside).
   std::optional<std::string> Decode(const std::string& fileName, const std::string& stored);
-  bool WriteText(const std::string& fileName, const std::string& text);
+  // The text is taken, not copied: a grid file's text is megabytes.
+  bool WriteText(const std::string& fileName, std::string text);
   bool FileExists(const std::string& fileName) const;
   void SetAside(const std::string& fileName, const std::string& reason);
   // Warns of each field read as its default and keeps a copy of the file as it was.

@@ -5,9 +5,14 @@
 namespace engine::io {
 
 std::string Base64Encode(const Bytes& bytes) {
-  std::string out(BASE64_ENCODE_RAW_LENGTH(bytes.size()), '\0');
-  if (!bytes.empty()) base64_encode_raw(out.data(), bytes.size(), bytes.data());
+  std::string out(Base64Length(bytes.size()), '\0');
+  Base64EncodeTo(out.data(), bytes.data(), bytes.size());
   return out;
+}
+
+void Base64EncodeTo(char* out, const std::uint8_t* bytes, std::size_t count) {
+  static_assert(Base64Length(1) == BASE64_ENCODE_RAW_LENGTH(1) && Base64Length(3) == BASE64_ENCODE_RAW_LENGTH(3));
+  if (count > 0) base64_encode_raw(out, count, bytes);
 }
 
 Bytes Base64Decode(std::string_view text) {

@@ -6,6 +6,7 @@
 // Texts and numbers the fast path cannot copy as they stand (escapes, bytes outside printable
 // ASCII, floating-point numbers) are handed to the JSON library one value at a time, so the rare
 // cases keep exactly its spelling.
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <string>
@@ -16,15 +17,33 @@
 
 namespace engine::io {
 
-// Appends the text to a string.
+// Writes the text into a string, `expectedSize` characters of room made at once: a grid file's
+// text is megabytes written a few characters at a time, so a character costs a store and a
+// comparison, nothing more. Text() gives the string at the length written.
 class TextSink {
  public:
-  explicit TextSink(std::string& out) : out_(out) {}
-  void Put(char c) { out_.push_back(c); }
-  void Put(std::string_view s) { out_.append(s); }
+  explicit TextSink(std::size_t expectedSize) { Grow(expectedSize); }
+  void Put(char c) {
+    if (at_ == out_.size()) Grow(1);
+    out_[at_++] = c;
+  }
+  void Put(std::string_view s) {
+    if (s.empty()) return;
+    if (out_.size() - at_ < s.size()) Grow(s.size());
+    std::memcpy(out_.data() + at_, s.data(), s.size());
+    at_ += s.size();
+  }
+  static constexpr bool Settled() { return false; }
+  std::string Text() && {
+    out_.resize(at_);
+    return std::move(out_);
+  }
 
  private:
-  std::string& out_;
+  void Grow(std::size_t more) { out_.resize(std::max({out_.size() * 2, at_ + more, std::size_t{64}})); }
+
+  std::string out_;
+  std::size_t at_ = 0;
 };
 
 // Compares the text with `expected` as it is written, keeping nothing of it.
@@ -47,6 +66,8 @@ class SameTextSink {
     }
   }
   bool Same() const { return same_ && pos_ == expected_.size(); }
+  // The answer is known at the first difference: the rest of the record need not be walked.
+  bool Settled() const { return !same_; }
 
  private:
   std::string_view expected_;
@@ -92,6 +113,7 @@ class FieldPutter {
   explicit FieldPutter(Sink& sink) : sink_(sink) {}
   template <class F>
   void operator()(const char* key, F& field) {
+    if (sink_.Settled()) return;
     if (!first_) sink_.Put(',');
     first_ = false;
     PutString(sink_, key);
@@ -120,6 +142,7 @@ void PutValue(Sink& sink, const T& value) {
     sink.Put('[');
     bool first = true;
     for (const auto& e : value) {
+      if (sink.Settled()) return;
       if (!first) sink.Put(',');
       first = false;
       PutValue(sink, static_cast<const typename T::value_type&>(e));
@@ -168,11 +191,9 @@ void PutValue(Sink& sink, const T& value) {
 // The record's compact text, as ToText(record) gives it.
 template <class T>
 std::string RecordText(const T& record, std::size_t expectedSize = 0) {
-  std::string out;
-  out.reserve(expectedSize);
-  TextSink sink(out);
+  TextSink sink(expectedSize);
   detail::PutValue(sink, record);
-  return out;
+  return std::move(sink).Text();
 }
 
 // True when RecordText(record) would be exactly `text`.

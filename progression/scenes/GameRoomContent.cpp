@@ -19,6 +19,7 @@
 #include "progression/currencies/builders/CurrencyBuilders.h"
 #include "progression/quests/QuestManager.h"
 #include "progression/quests/builders/QuestGiverBuilder.h"
+#include "progression/skins/SecretSkinRepair.h"
 #include "progression/town/TownManager.h"
 #include "progression/town/TownTasksChecks.h"
 
@@ -32,6 +33,8 @@ void BuildGameRoomContent(engine::Scene&, Game::Scenes::GameRoomScene& room) {
   room._gameManager = manager;
   engine::GameObject::Create("QuestManager")->AddComponent<Quests::QuestManager>();
   Quests::Builders::RegisterQuestGiverLinks();
+  // Saves from before the bonus-skin quests were fixed are repaired once, after the set-up.
+  engine::GameObject::Create("SecretSkinRepair")->AddComponent<SecretSkinRepair>()->_saveVersion = 0;
   // The merge screen finds the room's manager and the current world's background through these.
   MergeScreenLinks::Current().registerRoot = [](MergingController* screen) {
     if (auto* gm = GamePlay::GameManager::Instance.get()) gm->worldMergingController(screen);

@@ -10,4 +10,5 @@ class AllLevelsCompletedManager : public Singleton<AllLevelsCompletedManager> {
   bool SkinReadyToCollect() const { return false; }
   void ShowSkinPopUp() { StandInCalls::Note("AllLevelsCompletedManager.ShowSkinPopUp"); }
   void UpdateProgressButton() { StandInCalls::Note("AllLevelsCompletedManager.UpdateProgressButton"); }
+  void ShowAllWorldsCompletedPopUp() { StandInCalls::Note("AllLevelsCompletedManager.ShowAllWorldsCompletedPopUp"); }
 };

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "progression/currencies/builders/CurrencyBuilders.h"
 #include "progression/levels/builders/LevelBuilder.h"
+#include "progression/worlds/builders/WorldScreens.h"
 #include "screens/ui/ScreenTemplates.h"
 #include "screens/ui/UIBottomPanel.h"
 #include "screens/ui/UIButton.h"
@@ -163,6 +164,9 @@ void BuildHomeButtons(GameObject* canvas, UI::UIController* c) {
   c->_mergeButton =
       MakeButton("MergeButton", home, {0.5f, 0}, {200, 300}, Theme::ButtonKind::Secondary, "icon/button-merge", {240, 200});
 
+  // The way back to the merge grid, where the chests a level-up pays wait for the player.
+  c->_mergeButton->gameObject()->AddComponent<UI::UIButton>()->SetType(UI::UIButtonType::BACK_TO_MERGING_GRID);
+
   OnClick(c->_shopButton.get(), c, &UI::UIController::OnShopClicked);
   OnClick(c->_wheelOfFortuneButton.get(), c, &UI::UIController::OnWheelOfFortuneClicked);
   OnClick(c->_collectionButton.get(), c, &UI::UIController::OnCollectionClicked);
@@ -194,6 +198,7 @@ void BuildBottomPanel(GameObject* canvas, UI::UIController* c) {
       MakeButton("NextWorldButton", town, {1, 0.5f}, {-110, 0}, Theme::ButtonKind::Secondary, "icon/button-next-world");
   panel->_NextWorldButtonCanvasGroup = Group(next->gameObject());
   next->gameObject()->AddComponent<UI::UIButton>()->SetType(UI::UIButtonType::NEXT_WORLD);
+  Worlds::Builders::BuildTownBottomPanel(town->transform());
 }
 
 }  // namespace

@@ -129,6 +129,22 @@ TEST(WorldSwitch, TheNextWorldButtonSwitchesBehindTheLoadingBarStepByStep) {
   EXPECT_FALSE(room.Loading().IsShowing());
 }
 
+// A kill between the two writes must never leave an item both paid for and still waiting.
+TEST(WorldSwitch, SoldItemsHaveLeftTheQueuesFileBeforeTheirCoinsArePaid) {
+  GameRoom room;
+  room.Clock();
+  SavedIn(room, "Cottage", false);
+  room.SetUp();
+  std::vector<std::vector<std::string>> queuedWhenPaid;
+  GameAction::CurrencyAdded.Add([&](CurrencyType type, int) {
+    if (type == CurrencyType::SOFT) queuedWhenPaid.push_back(QueuedIds(*room.File<SpawnerData>("/spawner.dat")));
+  });
+  room.manager->OnNextWorldShouldBeConfigured();
+  ASSERT_TRUE(room.StepUntil([&] { return !room.manager->IsSwitchingWorld(); }));
+  ASSERT_EQ(queuedWhenPaid.size(), 1u);
+  EXPECT_EQ(queuedWhenPaid[0], (std::vector<std::string>{"shells-1", "bag-flowers-1", "coins-1"}));
+}
+
 TEST(WorldSwitch, ATownCompletedBeforeAQuitSwitchesOnceDuringTheNextStart) {
   GameRoom room;
   room.Clock();

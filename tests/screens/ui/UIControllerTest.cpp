@@ -50,7 +50,8 @@ struct Screens : testsupport::ScreensFixture {
   std::set<std::string> missing;  // keys left unregistered
   std::vector<std::string> shown;  // the opening steps the seams were asked for
 
-  Screens() {
+  Screens() { RecordOpenings(); }
+  void RecordOpenings() {
     seams().showWorldUnlocked = [this](GameObject* go) { shown.push_back("show " + Key(go)); };
     seams().showWorldUnlockedItemsSold = [this](GameObject* go, int coins, int energy) {
       shown.push_back("show " + Key(go) + " " + std::to_string(coins) + " " + std::to_string(energy));
@@ -384,6 +385,8 @@ TEST_F(Screens, SoldItemsOfThePreviousWorldShowOnlyWhenTheyAreWorthCoins) {
 
 TEST_F(Screens, TheAssembledGameValuesTheBackpackLeftInThePreviousWorld) {
   RegisterScreenServices();
+  // The assembled valuation, with the popup's opening step recorded.
+  RecordOpenings();
   Build();
   player().FirstSetupCurrency(0, 0, 20);
   auto& rows = UserPreferences::Instance()->gridsSave()->_BackpackGridTileSave->_GridTilesForSave;

@@ -1,0 +1,85 @@
+// The quest-reward and level-up popups and a bag slot's floating word in the game's window,
+// kept as screenshots and held to the theme's legibility check.
+#include <gtest/gtest.h>
+
+#include "app/DesktopRunner.h"
+#include "app/GameScenes.h"
+#include "board/bagbar/UIBag.h"
+#include "board/bagbar/UIBags.h"
+#include "core/GameAction.h"
+#include "core/database/GameData.h"
+#include "core/database/content/Item.h"
+#include "core/save/records/FindById.h"
+#include "core/scenes/LoadingController.h"
+#include "engine/core/Templates.h"
+#include "progression/GameManager.h"
+#include "progression/quests/QuestManager.h"
+#include "screens/rewards/UIPopup.h"
+#include "tests/desktop/GameWindowTest.h"
+#include "tests/desktop/KeptFrames.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+using testsupport::Keep;
+
+struct RewardPopupsWindowTest : testsupport::GameWindowTest {};
+
+TEST_F(RewardPopupsWindowTest, TheQuestRewardAndTheLevelUpAreDrawnInTheTheme) {
+  testsupport::TestEngine t;
+  UseLocalClock(t);
+  app::DesktopGame game(*t);
+  app::RegisterGameScenes(*t);
+  t->scenes.LoadScene(0);
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      game.PumpEvents();
+      t.Step();
+    }
+  };
+  GamePlay::GameManager* manager = nullptr;
+  Game::LoadingController* loading = nullptr;
+  for (int i = 0; i < 6000; ++i) {
+    frames(1);
+    manager = GamePlay::GameManager::Instance.get();
+    loading = engine::FindObjectOfType<Game::LoadingController>();
+    if (manager && manager->Initialized() && loading && !loading->IsShowing()) break;
+  }
+  ASSERT_TRUE(manager && manager->Initialized());
+  frames(120);
+
+  // A quest pays a flower bag: the one on the bar grows.
+  Rewards::Reward bag;
+  bag._ItemToGive = FindById(GameData::Instance()->DatabaseReferences->ItemContainer()->Items, std::string("bag-flowers-1"));
+  Quests::QuestManager::Instance()->GiveRewardOnGiveButtonClicked({bag}, {}, {});
+  frames(60);
+  auto* popup = engine::FindObjectOfType<UI::UIPopup>();
+  ASSERT_NE(popup, nullptr);
+  Keep(game, game.Screenshot(), "quest-reward.png");
+  engine::PointerEventData tap;
+  popup->OnPointerDown(tap);
+  frames(20);
+  Keep(game, game.Screenshot(), "quest-reward-flight.png");
+  frames(120);
+  ASSERT_EQ(engine::FindObjectOfType<UI::UIPopup>(), nullptr);
+
+  // Enough experience for the second level, which pays a coin chest.
+  GameAction::AddExperience.Invoke(20, false);
+  GameAction::TryLevelUp.Invoke();
+  frames(60);
+  popup = engine::FindObjectOfType<UI::UIPopup>();
+  ASSERT_NE(popup, nullptr);
+  Keep(game, game.Screenshot(), "level-up.png");
+  popup->OnPointerDown(tap);
+  frames(60);
+  ASSERT_EQ(engine::FindObjectOfType<UI::UIPopup>(), nullptr);
+
+  // The word a cooling bag raises over its slot, as the slot makes it.
+  UIBag* slot = UIBags::Find()->GetBag(1);
+  ASSERT_NE(engine::Instantiate(UIBag::kOutOfChargesTextTemplate, slot->transform()), nullptr);
+  frames(20);
+  Keep(game, game.Screenshot(), "bag-out-of-charges.png");
+  for (const auto& line : t.log().Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
+}  // namespace

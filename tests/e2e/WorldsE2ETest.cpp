@@ -1,0 +1,120 @@
+// The worlds through the real game: the world map opened from the top bar lists both worlds and
+// closes again; a finished town's world-unlocked popup pays its prize and its button takes the
+// player into the second world behind the loading screen, where a restart stays.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/GameAction.h"
+#include "core/save/UserPreferences.h"
+#include "core/save/records/PlayerData.h"
+#include "core/save/records/SpawnerData.h"
+#include "core/scenes/LoadingController.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "progression/GameManager.h"
+#include "progression/worlds/UIWorldUnlocked.h"
+#include "progression/worlds/UI_WorldMapList.h"
+#include "progression/worlds/UI_WorldMapListPart.h"
+#include "screens/ui/UIController.h"
+#include "tests/e2e/GameSession.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::Session;
+
+class WorldsE2E : public e2e::GameTest {};
+
+int Saved(const fs::path& saves, CurrencyType type) {
+  for (const auto& balance : e2e::ReadSave<PlayerData>(saves, "/userPreferences.dat")._Currency)
+    if (balance && balance->_Type == type) return balance->_Count;
+  return -1;
+}
+
+bool AtHome(Session& game) {
+  return game.t.StepUntil([] {
+    auto* gm = GamePlay::GameManager::Instance.get();
+    auto* loading = engine::FindObjectOfType<Game::LoadingController>();
+    return gm && gm->Initialized() && loading && !loading->IsShowing();
+  }, 4000);
+}
+
+engine::GameObject* MapButton() {
+  auto* ui = UI::UIController::Instance.get();
+  engine::Transform* button = ui ? ui->transform()->Find("TopPanel/WorldMapButton") : nullptr;
+  return button ? button->gameObject() : nullptr;
+}
+
+TEST_F(WorldsE2E, TheMapFromTheTopBarListsBothWorldsAndItsCloseButtonClosesIt) {
+  Session game(ntp.hostPort(), saves.path());
+  ASSERT_TRUE(AtHome(game));
+  game.t.RunFor(0.5);
+  engine::GameObject* mapButton = MapButton();
+  ASSERT_NE(mapButton, nullptr);
+  e2e::FingerTap(game.t, *mapButton);
+  engine::Ref<UI_WorldMapList> map = engine::FindObjectOfType<UI_WorldMapList>();
+  ASSERT_TRUE(map);
+  ASSERT_EQ(map->parts.size(), 2u);
+  EXPECT_EQ(map->parts[0].Part->worldID, "Cottage");
+  EXPECT_EQ(map->parts[1].Part->worldID, "Seaside");
+  // A new game plays Cottage and has never entered Seaside.
+  EXPECT_TRUE(map->parts[1].Part->presets.lockedObj->activeSelf());
+
+  engine::Transform* close = map->transform()->Find("Window/CloseButton");
+  ASSERT_NE(close, nullptr);
+  e2e::FingerTap(game.t, *close->gameObject());
+  EXPECT_FALSE(map);
+}
+
+// The town's last piece of furniture raises the world-unlocked announcement; until the town is
+// part of the game the test marks the town built and announces it in its place.
+TEST_F(WorldsE2E, TheNextWorldButtonPaysThePrizeAndTheSecondWorldLoadsAndStaysAfterARestart) {
+  int gemsBefore = 0;
+  int coinsBefore = 0;
+  {
+    Session game(ntp.hostPort(), saves.path());
+    ASSERT_TRUE(AtHome(game));
+    // Past the start-up's own check for a town completed before a quit.
+    game.t.RunFor(2.5);
+    UserPreferences& prefs = *UserPreferences::Instance();
+    // A Cottage flower still waiting in the received items is sold with the world.
+    prefs.spawnerData()->AddItem(std::string("flowers-3"), false);
+    prefs.SaveSpawner();
+    gemsBefore = Saved(saves.path(), CurrencyType::HARD);
+    coinsBefore = Saved(saves.path(), CurrencyType::SOFT);
+    prefs.playerData()->_AllFurnituresBuild = true;
+    GameAction::NextWorldUnlocked.Invoke();
+
+    UIWorldUnlocked* popup = nullptr;
+    ASSERT_TRUE(game.t.StepUntil([&] {
+      popup = engine::FindObjectOfType<UIWorldUnlocked>();
+      return popup && popup->goButton && popup->goButton->activeInHierarchy();
+    }, 600));
+    EXPECT_EQ(popup->prizeText->text(), "+25");
+    e2e::FingerTap(game.t, *popup->goButton);
+    auto* gm = GamePlay::GameManager::Instance.get();
+    ASSERT_TRUE(game.t.StepUntil([&] { return !gm->IsSwitchingWorld(); }, 4000));
+    ASSERT_NE(gm->CurrentWorld(), nullptr);
+    EXPECT_EQ(gm->CurrentWorld()->Name, "Seaside");
+    ASSERT_TRUE(AtHome(game));
+    game.t.RunFor(0.5);
+    EXPECT_EQ(engine::FindObjectOfType<UIWorldUnlocked>(), nullptr);
+  }
+  const PlayerData player = e2e::ReadSave<PlayerData>(saves.path(), "/userPreferences.dat");
+  EXPECT_EQ(player._worldName, "Seaside");
+  EXPECT_EQ(Saved(saves.path(), CurrencyType::HARD), gemsBefore + 25);
+  EXPECT_EQ(Saved(saves.path(), CurrencyType::SOFT), coinsBefore + 4);
+  ASSERT_FALSE(player._worldsDatesDatas.empty());
+  EXPECT_EQ(player._worldsDatesDatas[0]->WorldID, "Cottage");
+  EXPECT_FALSE(player._worldsDatesDatas[0]->EndDate.empty());
+  EXPECT_TRUE(e2e::ReadSave<SpawnerData>(saves.path(), "/spawner.dat")._SpawnerSavableObject.empty());
+
+  Session again(ntp.hostPort(), saves.path());
+  ASSERT_TRUE(AtHome(again));
+  again.t.RunFor(2.5);
+  ASSERT_NE(GamePlay::GameManager::Instance->CurrentWorld(), nullptr);
+  EXPECT_EQ(GamePlay::GameManager::Instance->CurrentWorld()->Name, "Seaside");
+}
+
+}  // namespace
