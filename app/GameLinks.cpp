@@ -14,6 +14,7 @@
 #include "progression/skins/SkinLinks.h"
 #include "progression/worlds/WorldsLinks.h"
 #include "progression/town/TownLinks.h"
+#include "screens/infostrip/InfoStripLinks.h"
 #include "screens/ui/ScreenSeams.h"
 #include "shop/ShopLinks.h"
 
@@ -47,6 +48,7 @@ void ForEachGameLink(const std::function<void(const LinkBase&)>& visit) {
   Worlds::WorldsLinks::Current().ForEachLink(each);
   SkinLinks::Current().ForEachLink(each);
   Town::TownLinks::Current().ForEachLink(each);
+  UI::Info::InfoStripLinks::Current().ForEachLink(each);
 }
 
 void MarkGameAssembled(engine::Engine& eng) {
