@@ -263,15 +263,15 @@ engine::GameObject* MergeScreenBuilder::Build(engine::Transform* parent, const D
   auto* questGiver = Child("QuestGiver", rect);
   Place(questGiver, {0.5f, kQuestGiverY}, {kQuestGiverWidth, kQuestGiverHeight});
   MergeScreenLinks::Call(MergeScreenLinks::Current().buildQuestGiver, controller, questGiver);
+  auto* infoStrip = Child("InfoStrip", rect);
+  Place(infoStrip, {0.5f, kInfoStripY}, {kWidth, kInfoStripHeight});
+  MergeScreenLinks::Call(MergeScreenLinks::Current().buildInfoStrip, controller, infoStrip);
   controller->_treasureBagManager = TreasureBagBuilder::Build(rect, controller->_treasureBagButton.get());
   // The backpack's window lies over everything else of the screen.
   controller->_backpackManager = BackpackBuilder::Build(rect, tuning, [ref] {
     if (ref) ref->ShowBackpack(false);
   });
   MergeScreenLinks::Call(MergeScreenLinks::Current().setUpButtons, controller);
-  auto* infoStrip = Child("InfoStrip", rect);
-  Place(infoStrip, {0.5f, kInfoStripY}, {kWidth, kInfoStripHeight});
-  MergeScreenLinks::Call(MergeScreenLinks::Current().buildInfoStrip, controller, infoStrip);
   return root;
 }
 
