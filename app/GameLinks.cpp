@@ -19,7 +19,6 @@ namespace app {
 const std::vector<PendingLink>& PendingLinks() {
   static const std::vector<PendingLink> pending = {
       {"BoardLinks.treasureValueOf", "treasure bag"},
-      {"MergeScreenLinks.tryStartTutorial", "merging tutorial"},
       {"MergeScreenLinks.backpackSetup", "backpack"},
       {"MergeScreenLinks.backpackShow", "backpack"},
       {"MergeScreenLinks.treasureBagSetup", "treasure bag"},

@@ -22,6 +22,7 @@ void RegisterGameScenes(engine::Engine& eng, Game::SceneBuilders::TimeSourceObje
   RegisterGameRoomShopServices();
   RegisterGameRoomMiniGameServices();
   RegisterScreenServices();
+  Game::SceneBuilders::RegisterTutorialServices(eng);
   Game::SceneBuilders::RegisterBoardTemplates(eng);
   Collection::Builders::RegisterCollectionTemplates(eng);
   Game::SceneBuilders::StartupWiring wiring;
