@@ -8,8 +8,8 @@ void DataContainer::Read(const AssetReader& in) {
   in.Read("_testAds", testAds_);
   in.Read("_showTutorial", showTutorial_);
   // Scripted plays and tests that start on an empty folder skip the tutorials with this setting.
-  const engine::Settings& settings = engine::Engine::Current().settings;
-  if (settings.Has("tutorials.show")) showTutorial_ = settings.GetBool("tutorials.show", showTutorial_);
+  if (const engine::Engine* eng = engine::Engine::CurrentOrNull(); eng && eng->settings.Has("tutorials.show"))
+    showTutorial_ = eng->settings.GetBool("tutorials.show", showTutorial_);
   in.Read("ShowEventAtStart", showEventAtStart_);
   in.Read("_WorldGridDimension", worldGridDimension_);
   in.Read("_BackpackGridDimension", backpackGridDimension_);

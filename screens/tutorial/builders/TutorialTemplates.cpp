@@ -47,7 +47,7 @@ GameObject* BuildBackground(engine::Transform* parent) {
   image->SetColor({Theme::Colors::Shade.r, Theme::Colors::Shade.g, Theme::Colors::Shade.b, 0});
   image->SetRaycastTarget(false);
   bg->_bgImage = image;
-  bg->_bgFadeUp.fadeAmount = 0.55f;
+  bg->_bgFadeUp.fadeAmount = 0.7f;
   bg->_bgFadeUp.tweenTime = 0.3f;
   bg->_bgFadeDown.fadeAmount = 0;
   bg->_bgFadeDown.tweenTime = 0.25f;
@@ -97,7 +97,7 @@ GameObject* BuildCard(engine::Transform* parent, const char* name, Vec2 size, co
   const Theme::Surface surface = Theme::PanelStyleFor(Theme::PanelKind::Window).surface;
   float y = size.y / 2 - 90;
   if (!title.empty()) {
-    Label("Title", root->transform(), title, Theme::TextRole::Title, surface, {0.5f, 0.5f}, {0, y}, {size.x - 80, 110});
+    Label("Title", root->transform(), title, Theme::TextRole::Heading, surface, {0.5f, 0.5f}, {0, y}, {size.x - 80, 110});
     y -= 150;
   }
   Label("Text", root->transform(), text, Theme::TextRole::Body, surface, {0.5f, 0.5f}, {0, title.empty() ? 0 : y},
