@@ -257,6 +257,16 @@ TEST_F(TutorialE2E, TheTutorialExamplePlaysTheMergingTutorialHeadless) {
   const auto tutorials = e2e::ReadSave<TutorialSaveData>(saves.path(), "/tutorial.dat");
   EXPECT_EQ(tutorials._completedTutorialsIds, (std::vector<std::string>{"Merging"})) << output;
   EXPECT_EQ(SaveFiles(saves.path()), 14) << output;
+
+  // Started again, the game opens at home with the gate open; the merge button leads to a board
+  // the tutorial no longer fences in.
+  Session again(ntp.hostPort(), saves.path(), TutorialsOn);
+  ASSERT_TRUE(again.OpenMergeScreen());
+  again.t.RunFor(1.5);
+  EXPECT_TRUE(UserPreferences::Instance()->canSave());
+  EXPECT_EQ(TutorialManager::Instance->GetUIBgController(), nullptr);
+  ASSERT_NE(Script(), nullptr);
+  EXPECT_FALSE(Script()->IsRunning());
 }
 
 }  // namespace
