@@ -22,7 +22,6 @@ namespace app {
 
 const std::vector<PendingLink>& PendingLinks() {
   static const std::vector<PendingLink> pending = {
-      {"MergeScreenLinks.tryStartTutorial", "merging tutorial"},
       {"ScreenSeams.openWheelOfFortune", "wheel of fortune window"},
       {"ScreenSeams.initSkins", "skins window"},
       {"MiniGameExtraDrops.addExtraDropsFromMiniGames", "mini-game events"},

@@ -26,6 +26,7 @@ void RegisterGameScenes(engine::Engine& eng, Game::SceneBuilders::TimeSourceObje
   RegisterGameRoomMiniGameServices();
   RegisterScreenServices();
   RegisterBackpackLinks();
+  Game::SceneBuilders::RegisterTutorialServices(eng);
   Game::SceneBuilders::RegisterBoardTemplates(eng);
   Collection::Builders::RegisterCollectionTemplates(eng);
   UI::RegisterRewardPopups(eng);

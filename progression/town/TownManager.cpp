@@ -94,9 +94,7 @@ TownSettings* TownManager::CreateTownSettings() {
   if (!settings) return nullptr;
   TownLinks::Current().onNPCSaveLoaded(settings);
   settings->OnSaveLoaded();
-  const TutorialSaveData* tutorials = prefs ? prefs->tutorialSaveData().get() : nullptr;
-  if (tutorials && tutorials->TutorialIsCompleted(EnumName(_showNpcAtTutorial)))
-    TownLinks::Current().showSetuppedNPCs(settings, true, true);
+  if (TownLinks::Current().tutorialCompleted(_showNpcAtTutorial)) TownLinks::Current().showSetuppedNPCs(settings, true, true);
   return settings;
 }
 
