@@ -193,6 +193,16 @@ void BuildBottomPanel(GameObject* canvas, UI::UIController* c) {
   panel->_NextWorldButtonCanvasGroup = Group(next->gameObject());
   next->gameObject()->AddComponent<UI::UIButton>()->SetType(UI::UIButtonType::NEXT_WORLD);
   Worlds::Builders::BuildTownBottomPanel(town->transform());
+
+  // The town's bar goes with the home screen: the merge screen and its own bottom buttons take
+  // its place when they open, and it comes back with the town.
+  engine::Ref<UI::UIBottomPanel> bar = panel;
+  c->ShowEvents.Add([bar] {
+    if (bar) bar->OnShouldShow(UI::BottomPanelState::TOWN, false);
+  });
+  c->HideEvents.Add([bar] {
+    if (bar) bar->OnShouldShow(UI::BottomPanelState::MERGING_GRID, false);
+  });
 }
 
 }  // namespace

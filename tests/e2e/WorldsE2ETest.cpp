@@ -16,6 +16,9 @@
 #include "progression/worlds/UIWorldUnlocked.h"
 #include "progression/worlds/UI_WorldMapList.h"
 #include "progression/worlds/UI_WorldMapListPart.h"
+#include "board/mergescreen/MergingController.h"
+#include "engine/ui/CanvasGroup.h"
+#include "screens/ui/UIBottomPanel.h"
 #include "screens/ui/UIController.h"
 #include "tests/e2e/GameSession.h"
 
@@ -65,6 +68,27 @@ TEST_F(WorldsE2E, TheMapFromTheTopBarListsBothWorldsAndItsCloseButtonClosesIt) {
   ASSERT_NE(close, nullptr);
   e2e::FingerTap(game.t, *close->gameObject());
   EXPECT_FALSE(map);
+}
+
+// The town's bar with the world's name and progress belongs to the town: the merge screen, with
+// bottom buttons of its own, takes its place, and going home brings it back.
+TEST_F(WorldsE2E, TheTownsBarGivesWayToTheMergeScreenAndComesBackWithTheTown) {
+  Session game(ntp.hostPort(), saves.path());
+  ASSERT_TRUE(game.OpenMergeScreen());
+  game.t.RunFor(0.5);
+  auto* bar = engine::FindObjectOfType<UI::UIBottomPanel>();
+  ASSERT_NE(bar, nullptr);
+  engine::CanvasGroup* town = bar->_TownBottomPanel.get();
+  ASSERT_NE(town, nullptr);
+  EXPECT_EQ(town->alpha(), 0) << "the town's bar would cover the merge screen's buttons";
+  EXPECT_FALSE(town->blocksRaycasts());
+
+  auto* merge = engine::FindObjectOfType<MergingController>();
+  ASSERT_NE(merge, nullptr);
+  e2e::FingerTap(game.t, *merge->backToTownButton()->gameObject());
+  game.t.RunFor(1.0);
+  EXPECT_EQ(town->alpha(), 1);
+  EXPECT_TRUE(town->blocksRaycasts());
 }
 
 // The town's last piece of furniture raises the world-unlocked announcement; until the town is
