@@ -22,14 +22,12 @@ const std::vector<PendingLink>& PendingLinks() {
   static const std::vector<PendingLink> pending = {
       {"MergeScreenLinks.tryStartTutorial", "merging tutorial"},
       {"ScreenSeams.openWheelOfFortune", "wheel of fortune window"},
-      {"ScreenSeams.initSkins", "skins window"},
       {"MiniGameExtraDrops.addExtraDropsFromMiniGames", "mini-game events"},
       {"WorldsLinks.currentTownProgress", "town furniture"},
       {"WorldsLinks.createTownInstanceForWorldView", "town furniture"},
       {"WorldsLinks.unlockAllFurnitures", "town furniture"},
       {"WorldsLinks.unloadTown", "town furniture"},
       {"WorldsLinks.hideTownCharacters", "characters in town"},
-      {"SkinLinks.skinNameInSkeleton", "characters in town"},
   };
   return pending;
 }

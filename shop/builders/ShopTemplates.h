@@ -12,6 +12,8 @@ inline constexpr const char* CardDailyDeal = "shop/card-daily-deal";
 inline constexpr const char* CardFlashSale = "shop/card-flash-sale";
 inline constexpr const char* CardPack = "shop/card-pack";
 inline constexpr const char* PackRow = "shop/pack-row";
+// The price-and-buy button alone, for windows outside the shop that sell through it (skins).
+inline constexpr const char* PriceButton = "shop/price-button";
 
 // Registers them all, and the shop window under the screen manager's key for it.
 void RegisterShopTemplates();
