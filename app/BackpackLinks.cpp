@@ -10,6 +10,7 @@
 #include "core/save/UserPreferences.h"
 #include "core/save/records/PlayerData.h"
 #include "progression/GameManager.h"
+#include "screens/infostrip/InfoStripLinks.h"
 #include "screens/ui/ScreenSeams.h"
 
 namespace app {
@@ -80,6 +81,14 @@ void RegisterBackpackLinks() {
     TreasureBagController* bag = TreasureBagOfGame();
     if (!bag || !TreasureBagShown() || !bag->CanHandleThatItem(item)) return std::nullopt;
     return bag->GetTierValue(item, bag->IsRareItem(item));
+  };
+
+  // The strip under the grid shows the treasure bag's meter from the saved bag.
+  UI::Info::InfoStripLinks::Current().treasureBagProgress = []() -> std::pair<int, int> {
+    UserPreferences* prefs = UserPreferences::Instance();
+    const PlayerData* player = prefs ? prefs->playerData().get() : nullptr;
+    if (!player || !player->_TreasureBag) return {0, 0};
+    return {player->_TreasureBag->Points(), player->_TreasureBag->MaxPoints()};
   };
 }
 

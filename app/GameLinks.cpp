@@ -13,6 +13,8 @@
 #include "progression/quests/QuestLinks.h"
 #include "progression/skins/SkinLinks.h"
 #include "progression/worlds/WorldsLinks.h"
+#include "progression/town/TownLinks.h"
+#include "screens/infostrip/InfoStripLinks.h"
 #include "screens/ui/ScreenSeams.h"
 #include "shop/ShopLinks.h"
 
@@ -20,14 +22,8 @@ namespace app {
 
 const std::vector<PendingLink>& PendingLinks() {
   static const std::vector<PendingLink> pending = {
-      {"MergeScreenLinks.tryStartTutorial", "merging tutorial"},
       {"ScreenSeams.openWheelOfFortune", "wheel of fortune window"},
       {"MiniGameExtraDrops.addExtraDropsFromMiniGames", "mini-game events"},
-      {"WorldsLinks.currentTownProgress", "town furniture"},
-      {"WorldsLinks.createTownInstanceForWorldView", "town furniture"},
-      {"WorldsLinks.unlockAllFurnitures", "town furniture"},
-      {"WorldsLinks.unloadTown", "town furniture"},
-      {"WorldsLinks.hideTownCharacters", "characters in town"},
   };
   return pending;
 }
@@ -48,6 +44,8 @@ void ForEachGameLink(const std::function<void(const LinkBase&)>& visit) {
   Level::LevelLinks::Current().ForEachLink(each);
   Worlds::WorldsLinks::Current().ForEachLink(each);
   SkinLinks::Current().ForEachLink(each);
+  Town::TownLinks::Current().ForEachLink(each);
+  UI::Info::InfoStripLinks::Current().ForEachLink(each);
 }
 
 void MarkGameAssembled(engine::Engine& eng) {

@@ -28,6 +28,7 @@ void RegisterGameScenes(engine::Engine& eng, Game::SceneBuilders::TimeSourceObje
   RegisterScreenServices();
   RegisterBackpackLinks();
   RegisterSkins(eng);
+  Game::SceneBuilders::RegisterTutorialServices(eng);
   Game::SceneBuilders::RegisterBoardTemplates(eng);
   Collection::Builders::RegisterCollectionTemplates(eng);
   UI::RegisterRewardPopups(eng);

@@ -5,6 +5,7 @@
 #include "progression/skins/SkinLinks.h"
 #include "progression/skins/SkinLook.h"
 #include "progression/skins/UI_SkinsPanel.h"
+#include "progression/skins/builders/BonusSkinPopups.h"
 #include "progression/skins/builders/SkinsWindow.h"
 #include "screens/ui/ScreenSeams.h"
 #include "shop/ShopController.h"
@@ -14,6 +15,7 @@ namespace app {
 
 void RegisterSkins(engine::Engine& eng) {
   Skins::Builders::RegisterSkinTemplates(eng);
+  Skins::Builders::RegisterBonusSkinPopups(eng);
   SkinLinks& links = SkinLinks::Current();
   links.skinNameInSkeleton = [](const NPCSkins* skin, bool isZaphel) { return SkinLook::NameInSkeleton(skin, isZaphel); };
   links.canBuyItem = [](const ShopItem* item) {

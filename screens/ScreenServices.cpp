@@ -11,9 +11,10 @@
 #include "progression/worlds/UIWorldUnlocked.h"
 #include "progression/worlds/UI_WorldUnlockedItemsSold.h"
 #include "screens/collection/CollectionRecord.h"
+#include "screens/infostrip/builders/InfoStripBuilder.h"
 #include "screens/iteminfo/ItemInfoManager.h"
-#include "screens/iteminfo/SelectedItemInfoButton.h"
 #include "screens/quests/QuestServices.h"
+#include "screens/town/builders/TownTasksListBuilder.h"
 #include "screens/ui/ScreenSeams.h"
 #include "screens/ui/UIButton.h"
 #include "screens/ui/UIButtonDropTarget.h"
@@ -38,6 +39,7 @@ void MakeDropButton(engine::Button* button, UI::UIButtonType type) {
 
 void RegisterScreenServices() {
   RegisterQuestServices();
+  Town::Builders::RegisterTownTasksListTemplates();
   auto& seams = UI::ScreenSeams::Get();
   seams.canShowNewWorld = [] {
     auto* gm = GamePlay::GameManager::Instance.get();
@@ -82,10 +84,8 @@ void RegisterScreenServices() {
     if (!root) return;
     MakeDropButton(root->backPackButton(), UI::UIButtonType::BAGPACK);
     MakeDropButton(root->treasureBagButton(), UI::UIButtonType::TREASURE_BAG);
-    if (engine::Button* info = root->infoButton()) {
-      auto* opener = info->gameObject()->AddComponent<ItemInfo::SelectedItemInfoButton>();
-      opener->button = info;
-      opener->WireButton();
-    }
+  };
+  MergeScreenLinks::Current().buildInfoStrip = [](MergingController* root, engine::Transform* parent) {
+    UI::Info::Builders::BuildInfoStrip(root, parent);
   };
 }

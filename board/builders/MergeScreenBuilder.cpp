@@ -29,8 +29,15 @@ namespace {
 constexpr float kWidth = 700.0f;
 constexpr float kGridHeight = 900.0f;
 // Heights on the screen, as fractions from the bottom: the bag bar over the bottom buttons, the
-// grid over the bar, and the quest giver between the grid and the balances at the top.
-constexpr float kBagBarY = 0.18f;
+// information strip over the bar, the grid over the strip, and the quest giver between the grid
+// and the balances at the top.
+constexpr float kBottomButtonsY = 0.045f;
+constexpr float kBottomButtonSize = 130.0f;
+constexpr float kBagBarY = 0.1177f;
+constexpr float kBagBarHeight = 140.0f;
+constexpr float kBagSlotSize = 126.0f;
+constexpr float kInfoStripY = 0.2036f;
+constexpr float kInfoStripHeight = 174.0f;
 constexpr float kGridY = 0.487f;
 constexpr float kQuestGiverY = 0.79f;
 constexpr float kQuestGiverWidth = 700.0f;
@@ -183,8 +190,9 @@ engine::GameObject* MergeScreenBuilder::Build(engine::Transform* parent, const D
   for (int i = 0; i < kBagSlots; ++i) bags->UIItemBags.emplace_back(BuildSlot(barRect, bags, tuning));
   // The grid in the middle, the bag bar under it, the screen's buttons along the edges.
   Place(grid, {0.5f, kGridY}, {kWidth, kGridHeight});
-  Place(barRect, {0.5f, kBagBarY}, {kWidth, 190});
-  for (int i = 0; i < kBagSlots; ++i) Place(bags->UIItemBags[i].get(), {0.2f + 0.3f * static_cast<float>(i), 0.5f}, {170, 170});
+  Place(barRect, {0.5f, kBagBarY}, {kWidth, kBagBarHeight});
+  for (int i = 0; i < kBagSlots; ++i)
+    Place(bags->UIItemBags[i].get(), {0.2f + 0.3f * static_cast<float>(i), 0.5f}, {kBagSlotSize, kBagSlotSize});
 
   auto* receivedButton = NamedButton("ReceivedItemsButton", rect, "icon/button-received");
   auto* receivedRoot = receivedButton->gameObject();
@@ -228,11 +236,12 @@ engine::GameObject* MergeScreenBuilder::Build(engine::Transform* parent, const D
   controller->_questListButton = NamedButton("QuestListButton", rect, "icon/button-quests");
   controller->_uIReceivedItemsButton = receivedButton;
   controller->_showBackpackSound = AudioType::Przycisk_plecaka;
+  const engine::Vec2 bottomButtonSize{kBottomButtonSize, kBottomButtonSize};
+  Place(controller->_backToTownButton.get(), {0.1f, kBottomButtonsY}, bottomButtonSize);
+  Place(controller->_backPackButton.get(), {0.3f, kBottomButtonsY}, bottomButtonSize);
+  Place(controller->_treasureBagButton.get(), {0.7f, kBottomButtonsY}, bottomButtonSize);
+  Place(receivedButton, {0.9f, kBottomButtonsY}, bottomButtonSize);
   const engine::Vec2 buttonSize{150, 150};
-  Place(controller->_backToTownButton.get(), {0.1f, 0.06f}, buttonSize);
-  Place(controller->_backPackButton.get(), {0.3f, 0.06f}, buttonSize);
-  Place(controller->_treasureBagButton.get(), {0.7f, 0.06f}, buttonSize);
-  Place(receivedButton, {0.9f, 0.06f}, buttonSize);
   // Under the top panel's counters, either side of the quest giver.
   Place(controller->_questListButton.get(), {0.1f, 0.815f}, buttonSize);
   Place(controller->_infoButton.get(), {0.9f, 0.815f}, buttonSize);
@@ -254,6 +263,9 @@ engine::GameObject* MergeScreenBuilder::Build(engine::Transform* parent, const D
   auto* questGiver = Child("QuestGiver", rect);
   Place(questGiver, {0.5f, kQuestGiverY}, {kQuestGiverWidth, kQuestGiverHeight});
   MergeScreenLinks::Call(MergeScreenLinks::Current().buildQuestGiver, controller, questGiver);
+  auto* infoStrip = Child("InfoStrip", rect);
+  Place(infoStrip, {0.5f, kInfoStripY}, {kWidth, kInfoStripHeight});
+  MergeScreenLinks::Call(MergeScreenLinks::Current().buildInfoStrip, controller, infoStrip);
   controller->_treasureBagManager = TreasureBagBuilder::Build(rect, controller->_treasureBagButton.get());
   // The backpack's window lies over everything else of the screen.
   controller->_backpackManager = BackpackBuilder::Build(rect, tuning, [ref] {

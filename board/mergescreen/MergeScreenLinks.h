@@ -35,6 +35,9 @@ class MergeScreenLinks {
   // Gives the screen's buttons the roles the HUD's typed buttons play (the backpack and the
   // treasure bag take items dropped on them); called once the screen is built.
   Link<void(MergingController* root)> setUpButtons{"MergeScreenLinks.setUpButtons"};
+  // Builds the information strip into `parent`, the space under the grid; the screen's
+  // information button moves into it.
+  Link<void(MergingController* root, engine::Transform* parent)> buildInfoStrip{"MergeScreenLinks.buildInfoStrip"};
 
   template <class L, class... A>
   static void Call(const L& link, A&&... args) {
@@ -54,5 +57,6 @@ class MergeScreenLinks {
     visit(treasureBagClicked);
     visit(showQuestList);
     visit(setUpButtons);
+    visit(buildInfoStrip);
   }
 };

@@ -1,10 +1,15 @@
 #include "core/database/DataContainer.h"
 
+#include "engine/core/Engine.h"
+
 void DataContainer::Read(const AssetReader& in) {
   in.Read("_showAds", showAds_);
   in.Read("_showInterstitialAds", showInterstitialAds_);
   in.Read("_testAds", testAds_);
   in.Read("_showTutorial", showTutorial_);
+  // Scripted plays and tests that start on an empty folder skip the tutorials with this setting.
+  if (const engine::Engine* eng = engine::Engine::CurrentOrNull(); eng && eng->settings.Has("tutorials.show"))
+    showTutorial_ = eng->settings.GetBool("tutorials.show", showTutorial_);
   in.Read("ShowEventAtStart", showEventAtStart_);
   in.Read("_WorldGridDimension", worldGridDimension_);
   in.Read("_BackpackGridDimension", backpackGridDimension_);

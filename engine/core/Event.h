@@ -125,19 +125,32 @@ class Event {
   std::vector<std::shared_ptr<Entry>> entries_;
 };
 
-// An editor-wired list of callbacks, filled by scene and template builders.
+// An editor-wired list of callbacks, filled by scene and template builders. A listener added
+// for a while (a tutorial waiting for a tap) is taken away again by the token Add gave.
 class ActionList {
  public:
-  void Add(std::function<void()> fn) { fns_.push_back(std::move(fn)); }
+  EventToken Add(std::function<void()> fn) {
+    fns_.push_back({++lastToken_, std::move(fn)});
+    return lastToken_;
+  }
+  void Remove(EventToken token) {
+    for (auto it = fns_.begin(); it != fns_.end(); ++it)
+      if (it->first == token) {
+        fns_.erase(it);
+        return;
+      }
+  }
   void Invoke() const {
     auto copy = fns_;
-    for (auto& f : copy) f();
+    for (auto& f : copy) f.second();
   }
   bool Empty() const { return fns_.empty(); }
+  std::size_t Count() const { return fns_.size(); }
   void Clear() { fns_.clear(); }
 
  private:
-  std::vector<std::function<void()>> fns_;
+  std::vector<std::pair<EventToken, std::function<void()>>> fns_;
+  EventToken lastToken_ = 0;
 };
 
 }  // namespace engine

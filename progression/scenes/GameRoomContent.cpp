@@ -21,7 +21,9 @@
 #include "progression/quests/builders/QuestGiverBuilder.h"
 #include "progression/skins/SecretSkinRepair.h"
 #include "progression/town/TownManager.h"
+#include "progression/town/builders/TownBuilders.h"
 #include "progression/town/TownTasksChecks.h"
+#include "progression/scenes/TownWiring.h"
 
 namespace Game::SceneBuilders {
 
@@ -30,6 +32,9 @@ void BuildGameRoomContent(engine::Scene&, Game::Scenes::GameRoomScene& room) {
   auto* go = engine::GameObject::Create("GameManager");
   auto* manager = go->AddComponent<GamePlay::GameManager>();
   manager->_townManager = town->AddComponent<Town::TownManager>();
+  manager->_townManager->_showNpcAtTutorial = TutorialType::NPC;
+  Town::Builders::BuildTownBackground(*manager->_townManager);
+  ConnectTown(*manager->_townManager);
   room._gameManager = manager;
   engine::GameObject::Create("QuestManager")->AddComponent<Quests::QuestManager>();
   Quests::Builders::RegisterQuestGiverLinks();

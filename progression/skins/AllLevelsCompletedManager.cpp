@@ -13,7 +13,7 @@
 #include "engine/core/Templates.h"
 #include "engine/text/Format.h"
 #include "progression/GameManager.h"
-#include "progression/currencies/CurrencyManager.h"
+#include "core/save/records/PlayerData.h"
 #include "progression/skins/SkinLook.h"
 
 namespace {
@@ -73,8 +73,12 @@ void AllLevelsCompletedManager::UpdateProgressButton() {
 }
 
 float AllLevelsCompletedManager::GetSkinProgressPercent() const {
-  auto* currencies = Currencies::CurrencyManager::Instance();
-  const int stars = currencies ? currencies->GetCurrencyCount(CurrencyType::STARS) : 0;
+  // Read from the player record: asking the currency manager would create it before its scene does.
+  int stars = 0;
+  UserPreferences* prefs = UserPreferences::Instance();
+  if (prefs && prefs->playerData())
+    for (const auto& balance : prefs->playerData()->_Currency)
+      if (balance && balance->_Type == CurrencyType::STARS) stars = balance->_Count;
   const int needed = ExtraQuestStars();
   if (needed <= 0) return 100.0f;
   return static_cast<float>(stars) / static_cast<float>(needed) * 100.0f;

@@ -15,8 +15,8 @@ class NPCSkins;
 class AllLevelsCompletedManager : public Singleton<AllLevelsCompletedManager> {
  public:
   // Template keys of the two popups; without a template the popup is missing and the log says so.
-  std::string _allLevelsCompletedPopUpTemplate;
-  std::string _bonusSkinPopUp;
+  std::string _allLevelsCompletedPopUpTemplate = "UI_AllLevelsCompletedPopUp";
+  std::string _bonusSkinPopUp = "UI_BonusSkinPopUp";
   // The town's progress widget; set by the town's builder (none: nothing to show).
   engine::Ref<engine::GameObject> _skinProgressPanel;
   engine::Ref<engine::Text> _progressTextMesh;

@@ -16,8 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "progression/currencies/builders/CurrencyBuilders.h"
 #include "progression/levels/builders/LevelBuilder.h"
+#include "progression/skins/builders/BonusSkinPopups.h"
 #include "progression/worlds/builders/WorldScreens.h"
-#include "progression/npc/builders/TownCharactersBuilder.h"
 #include "screens/ui/ScreenTemplates.h"
 #include "screens/ui/UIBottomPanel.h"
 #include "screens/ui/UIButton.h"
@@ -129,14 +129,7 @@ void BuildHomeButtons(GameObject* canvas, UI::UIController* c) {
   Rect(home, {0, 0}, {1, 1});
   Group(home);
   auto* buttons = home->AddComponent<UI::UIMainCanvasButtons>();
-  // The town's sky and hills behind the home buttons; they come and go together.
-  auto* backdrop = GameObject::Create("TownBackdrop", home->transform());
-  Rect(backdrop, {0, 0}, {1, 1});
-  auto* town = backdrop->AddComponent<engine::Image>();
-  town->SetSprite(Theme::SpriteFor("bg/town"));
-  town->SetColor(town->sprite() ? engine::Color::White() : Theme::Colors::TownBackground);
-  town->SetRaycastTarget(false);
-  Town::Builders::PlaceTownCharacters(backdrop->transform());
+  // The town itself lies on its own canvas under these buttons (the town's builders make it).
   c->buttonsPanel = home->GetComponent<engine::RectTransform>();
   engine::Ref<UI::UIMainCanvasButtons> group = buttons;
   c->ShowEvents.Add([group] {
@@ -201,6 +194,7 @@ void BuildBottomPanel(GameObject* canvas, UI::UIController* c) {
   panel->_NextWorldButtonCanvasGroup = Group(next->gameObject());
   next->gameObject()->AddComponent<UI::UIButton>()->SetType(UI::UIButtonType::NEXT_WORLD);
   Worlds::Builders::BuildTownBottomPanel(town->transform());
+  Skins::Builders::BuildSkinProgress(town->transform());
 }
 
 }  // namespace

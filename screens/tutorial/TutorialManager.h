@@ -1,44 +1,72 @@
 #pragma once
-// TutorialManager: decides when the save files may be written. While a tutorial runs the game
-// keeps its changes in memory (a player who quits mid-tutorial starts it again); the gate opens
-// once the tutorials are done or switched off. The tutorials themselves register here; until
-// one is registered, none starts.
-#include <map>
+// TutorialManager: decides which tutorial may run, resumes them after a restart, records their
+// completions and chains one to the next. It also holds the save gate while a new player goes
+// through the first tutorials: nothing of a new game reaches the disk until its first tutorial
+// is done, and between two chained tutorials saving is off. The dim background, the blocked
+// images and the switched-off buttons live here so that every tutorial script shares them.
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "core/database/GameEnums.h"
+#include "core/database/AudioType.h"
+#include "core/database/TutorialType.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "screens/tutorial/RaycastTargetData.h"
+#include "screens/tutorial/TutorialManagerData.h"
+
+class TutorialBgController;
 
 class TutorialManager : public engine::Component {
  public:
+  // The stand-in's shape, kept for callers that set entries up in code.
   struct Entry {
-    bool marksStart = false;                 // stores itself as started when it begins
-    std::optional<TutorialType> next;        // the tutorial that follows it
+    bool marksStart = false;
+    std::optional<TutorialType> next;
   };
 
   static inline engine::Ref<TutorialManager> Instance;
+
+  std::vector<TutorialManagerData> tutorialManagerData;
+  std::vector<RaycastTargetData> _raycastTargetData;
+  AudioType showTotorialInfoSound{};
+  engine::Ref<TutorialBgController> currentTutorialBgController;
+  std::vector<engine::Ref<engine::Button>> _disabledButtonsList;
+
+  std::vector<RaycastTargetData>& raycastTargets() { return _raycastTargetData; }
+  std::vector<engine::Ref<engine::Button>>& _disabledButtons() { return _disabledButtonsList; }
 
   void Awake() override { Instance = this; }
   void OnEnable() override;
   void OnDisable() override;
 
-  void Register(TutorialType type, Entry entry) { entries_[type] = entry; }
+  // Adds (or replaces) the entry of `type`.
+  void Register(TutorialType type, Entry entry);
+  void Register(TutorialManagerData entry);
 
-  // Sets the save gate up when the tutorials start (the end of the game room's set-up).
+  // The resume at start-up: opens the gate, or shows the tutorial that is due.
   void SetupTutorial();
-  // Records the tutorial as done, opens the gate and writes every file; a tutorial that chains
-  // on closes the gate again and shows the next one.
+  // Starts a tutorial at a moment of the caller's own; false when it has no entry, is done, or
+  // is already waiting to start or running.
+  bool TryStartTutorial(TutorialType tutorialType);
+  // A script asks to run: creates its background. False when it has no entry or is done.
+  bool TryShowTutorial(TutorialType type);
+  // The end of a tutorial: side effects, the record, every file written, the chained one.
   void ComepleteTutorial(TutorialType type);
-  // False when the tutorial has no entry here or is done already.
-  bool TryStartTutorial(TutorialType type);
   bool TutorialCompleted(TutorialType type) const;
+  TutorialBgController* GetUIBgController() const { return currentTutorialBgController.get(); }
 
-  // The tutorial shown last (a stand-in for its screen until the tutorials arrive).
-  std::optional<TutorialType> shownTutorial;
+  // True from a start (chained, resumed or on request) until its completion.
+  bool IsPending(TutorialType type) const;
+  // A script that listens for `type` and is switched on; set up by each script.
+  bool HasEnabledScript(TutorialType type) const;
 
  private:
-  void ShowTutorial(TutorialType type) { shownTutorial = type; }
+  const TutorialManagerData* Find(TutorialType type) const;
   static bool TutorialsOn();
-  std::map<TutorialType, Entry> entries_;
+  // Shows `type` unless nothing can run it, then ends as if no tutorial were chained.
+  void ShowDueTutorial(TutorialType type, bool saveLoaded, std::optional<TutorialType> endActionOf);
+  void OpenGateAndSaveAll(std::optional<TutorialType> endActionOf);
+  std::vector<TutorialType> pending_;
 };

@@ -31,6 +31,8 @@ namespace W = Shop::Builders::Widgets;
 constexpr const char* kWindowKey = "UI_ShopPanel";
 constexpr float kContentWidth = Look::kCardsPerRow * Look::kCardWidth + (Look::kCardsPerRow - 1) * Look::kCardSpacing;
 
+}  // namespace
+
 // ---------------------------------------------------------------- the buy button
 UI_ShopItemButton* BuyButton(engine::Transform* parent, Vec2 anchor, Vec2 position, Vec2 size) {
   auto* go = GameObject::Create("BuyButton", parent);
@@ -64,6 +66,8 @@ UI_ShopItemButton* BuyButton(engine::Transform* parent, Vec2 anchor, Vec2 positi
   look->buyRewardedAdButtonData.localizedText = "SHOP_WATCH";
   return look;
 }
+
+namespace {
 
 void WireBuy(engine::Button* button, UI_ShopItem* card) {
   engine::Ref<UI_ShopItem> target = card;

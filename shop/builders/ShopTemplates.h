@@ -1,6 +1,13 @@
 #pragma once
 // The shop's templates: its window, the views of its four section kinds, its cards and the rows
 // of a pack card. Content names the section and card templates by these keys.
+#include "engine/core/Math.h"
+
+class UI_ShopItemButton;
+namespace engine {
+class Transform;
+}
+
 namespace Shop::Templates {
 
 inline constexpr const char* SectionItems = "shop/section-items";
@@ -14,6 +21,9 @@ inline constexpr const char* CardPack = "shop/card-pack";
 inline constexpr const char* PackRow = "shop/pack-row";
 // The price-and-buy button alone, for windows outside the shop that sell through it (skins).
 inline constexpr const char* PriceButton = "shop/price-button";
+
+// The buy button of a shop item in the shop's look, for any screen that sells one.
+UI_ShopItemButton* BuyButton(engine::Transform* parent, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size);
 
 // Registers them all, and the shop window under the screen manager's key for it.
 void RegisterShopTemplates();

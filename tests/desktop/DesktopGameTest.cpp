@@ -32,6 +32,8 @@
 #include "progression/GameManager.h"
 #include "tests/desktop/KeptFrames.h"
 #include "progression/quests/WhimSpeechBubble.h"
+#include "screens/infostrip/UIInfo.h"
+#include "screens/infostrip/UIInfo_Variant.h"
 #include "screens/quests/UIQuestList.h"
 #include "screens/quests/UIQuestListItem.h"
 #include "progression/npc/BubbleCurrencyGeneration.h"
@@ -168,6 +170,13 @@ TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehind
     if (row->_Index == index) saved = row->_ItemID == merged->ID;
   EXPECT_TRUE(saved);
   Keep(game, game.Screenshot(), "after-merge.png");
+  // The strip under the grid tells what the merge made and offers to throw it away.
+  ASSERT_NE(UI::Info::UIInfo::Instance.get(), nullptr);
+  UI::Info::UIInfo_Variant* strip = UI::Info::UIInfo::Instance->currentVariant();
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->GetInfoType(), UI::Info::InfoType::LEVEL_BELOW_THREE);
+  EXPECT_NE(strip->_RightTrashButton, nullptr);
+  Keep(game, game.Screenshot(), "strip-item.png");
 
   // Two clicks on the middle bag of the bar: the first selects it, the second drops an item onto
   // the first free tile.
@@ -184,6 +193,9 @@ TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehind
     for (int i = 0; i < 30; ++i) frame();
     if (click == 0) {
       Keep(game, game.Screenshot(), "after-bag-tap.png");
+      // The strip names the chosen bag and the chains it drops.
+      EXPECT_EQ(UI::Info::UIInfo::Instance->currentVariant()->GetInfoType(), UI::Info::InfoType::ITEM_GENERATOR_INFO);
+      Keep(game, game.Screenshot(), "strip-generator.png");
       // The chosen bag wears the ring; the others do not.
       for (int i = 0; i < Grids::MergeScreenBuilder::kBagSlots; ++i) {
         UIBag* slot = bar->GetBag(i);

@@ -20,9 +20,11 @@ struct GameWindowTest : ::testing::Test {
     ASSERT_TRUE(ntp.Start(why)) << why;
   }
   // Sets the game's clock to the local server; the web fallback points at a port nothing answers on.
-  void UseLocalClock(TestEngine& t) {
+  // A window test meets the tutorials only when it asks for them.
+  void UseLocalClock(TestEngine& t, bool tutorials = false) {
     t->settings.Set("time.ntpHost", ntp.hostPort());
     t->settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");
+    t->settings.Set("tutorials.show", tutorials);
   }
 };
 

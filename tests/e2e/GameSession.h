@@ -148,11 +148,20 @@ inline bool StepInRealTimeUntil(testsupport::TestEngine& t, const std::function<
 // Runs the game binary (or `binary`) headless for `seconds` on the scripted touches of `inputFile`,
 // with network time from `ntpHost` and saves in `saves`; gives its exit code and fills `output`
 // with its log.
+// An example's own options (its <feature>.args beside the .input, as the README runs it) come
+// after the test's.
 inline int RunHeadlessGame(const std::string& ntpHost, const fs::path& saves, const fs::path& inputFile,
                            double seconds, std::string& output, const std::string& binary = LF_GAME_BINARY) {
+  std::string exampleArgs;
+  fs::path argsFile = inputFile;
+  argsFile.replace_extension(".args");
+  if (std::ifstream args{argsFile}) {
+    for (std::string line; std::getline(args, line);)
+      if (!line.empty() && line[0] != '#') exampleArgs += " " + line;
+  }
   const std::string command = binary + " --headless --seconds " + std::to_string(seconds) +
                               " --ntp-host " + ntpHost + " --set time.worldTimeUrl=http://127.0.0.1:9/ --data-dir " +
-                              saves.string() + " --input " + inputFile.string() + " 2>&1";
+                              saves.string() + " --input " + inputFile.string() + exampleArgs + " 2>&1";
   return testpeers::RunCommand(command, output);
 }
 #endif

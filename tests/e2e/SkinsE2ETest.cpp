@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "core/save/UserPreferences.h"
@@ -11,9 +13,13 @@
 #include "core/database/content/NPCSkins.h"
 #include "engine/input/Input.h"
 #include "progression/skins/CharacterSkin.h"
+#include "progression/skins/UIDresserPopup.h"
 #include "progression/skins/UISkin.h"
 #include "progression/skins/UI_SkinsPanel.h"
+#include "board/mergescreen/MergingController.h"
+#include "core/scenes/LoadingController.h"
 #include "tests/e2e/GameSession.h"
+#include "tests/support/TestPeers.h"
 
 namespace {
 
@@ -69,6 +75,11 @@ class SkinsE2E : public e2e::GameTest {
       if (card && card->NpcSkin() && card->NpcSkin()->ID == id) return card.get();
     return nullptr;
   }
+  static engine::GameObject* ButtonNamed(engine::Component& in, const std::string& name) {
+    for (auto* button : in.GetComponentsInChildren<engine::Button>())
+      if (button->gameObject()->name() == name) return button->gameObject();
+    return nullptr;
+  }
   // The skin name Mirel's skeleton wears in town.
   static std::string MirelInTown() {
     for (auto* skin : engine::FindObjectsOfType<CharacterSkin>())
@@ -112,7 +123,40 @@ TEST_F(SkinsE2E, TheTownsSkinsButtonSellsASkinThatIsWornAtOnceAndAfterARestart) 
     ASSERT_NE(Card(*panel, "skin-summer"), nullptr);
     EXPECT_EQ(Card(*panel, "skin-summer")->State(), SkinState::DRESSED);
     EXPECT_EQ(panel->uiSkins.front()->NpcSkin()->ID, "skin-classic") << "owned skins first, in order of gaining";
+
+    // Zaphel takes the summer skin from Mirel once the dresser has asked; Mirel goes back to classic.
+    Tap(again, panel->CharacterChangeButton()->gameObject());
+    EXPECT_TRUE(panel->isZaphel);
+    Tap(again, ButtonNamed(*Card(*panel, "skin-summer"), "PutOnButton"));
+    ASSERT_TRUE(panel->uiDresserPopup->gameObject()->activeInHierarchy());
+    Tap(again, ButtonNamed(*panel->uiDresserPopup, "PutOnButton"));
+    EXPECT_FALSE(panel->uiDresserPopup->gameObject()->activeInHierarchy());
+    const auto skins = SavedSkins();
+    ASSERT_NE(skins, nullptr);
+    EXPECT_EQ(skins->zaphelCurrentSkinID, "skin-summer");
+    EXPECT_EQ(skins->mirelCurrentSkinID, "skin-classic");
+    EXPECT_EQ(MirelInTown(), "classic");
   }
 }
+
+#ifdef LF_GAME_BINARY
+TEST_F(SkinsE2E, TheReadmeSkinsExampleBuysMirelTheSummerSkin) {
+  const auto root = testpeers::ProjectRoot();
+  std::string output;
+  ASSERT_EQ(e2e::RunHeadlessGame(ntp.hostPort(), saves.path(), root / "tools" / "examples" / "skins.input", 10, output), 0)
+      << output;
+  std::ifstream in(saves.path().string() + "/skinsData.dat", std::ios::binary);
+  ASSERT_TRUE(in) << output;
+  const std::string stored((std::istreambuf_iterator<char>(in)), {});
+  const auto skins = nlohmann::json::parse(DES::DecryptFromBase64(stored, SaveFiles::kDefaultKey));
+  EXPECT_EQ(skins.at("npcSkinsID"), nlohmann::json::array({"skin-classic", "skin-summer"})) << output;
+  EXPECT_EQ(skins.at("mirelCurrentSkinID"), "skin-summer") << output;
+  std::ifstream tuningFile(root / "content" / "database" / "tuning.json");
+  const auto tuning = nlohmann::json::parse(tuningFile);
+  EXPECT_EQ(Coins(e2e::ReadSave<PlayerData>(saves.path(), "/userPreferences.dat")),
+            tuning.at("_SoftCurrency_StartCount").get<int>() - 40)
+      << output;
+}
+#endif
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/database/EnumNames.h"
 #include "core/time/DateTimeHelper.h"
 #include "progression/energy/EnergyManager.h"
+#include "progression/town/TownGlobalManager.h"
 #include "tests/progression/GameRoomFixture.h"
 
 namespace {
@@ -23,6 +24,8 @@ void RecordHubs(GameRoom& room) {
       [&calls](CurrencyType type) { calls.push_back(std::string("CurrencyUIShouldRefresh ") + EnumName(type)); });
   UI_Actions::ShowMergingPanel.Add([&calls] { calls.push_back("ShowMergingPanel"); });
   UI_Actions::ShowHomeButtons.Add([&calls](bool show) { calls.push_back(std::string("ShowHomeButtons ") + (show ? "true" : "false")); });
+  GameAction::OnFurnitureAvailabled.Add(
+      [&calls](bool available) { calls.push_back(std::string("OnFurnitureAvailabled ") + (available ? "true" : "false")); });
 }
 
 TEST(GameManagerSetUp, ANewGameRunsOneStepPerFrameWithTheBarValuesAndHandsOverToTheMergeScreen) {
@@ -40,7 +43,7 @@ TEST(GameManagerSetUp, ANewGameRunsOneStepPerFrameWithTheBarValuesAndHandsOverTo
   const Frame expected[] = {
       {0.84f, {}},
       {0.88f, {}},
-      {0.92f, {"TownManager.CreateTownSettings"}},
+      {0.92f, {}},
       {0.94f, {"CurrencyUIShouldRefresh SOFT", "CurrencyUIShouldRefresh HARD", "CurrencyUIShouldRefresh ENERGY",
                "CurrencyUIShouldRefresh STARS"}},
       {0.94f, {}},
@@ -57,6 +60,8 @@ TEST(GameManagerSetUp, ANewGameRunsOneStepPerFrameWithTheBarValuesAndHandsOverTo
     EXPECT_FLOAT_EQ(room.Loading().progressBarTarget(), expected[frame].bar);
     EXPECT_EQ(room.CallsSince(seen), expected[frame].calls);
     EXPECT_EQ(room.Music(), frame >= 2 ? "Muzyka_house" : "");
+    // The world's town is made with the world.
+    EXPECT_EQ(Town::TownGlobalManager::Instance()->currentTownSettings.get() != nullptr, frame >= 2);
     EXPECT_EQ(GamePlay::Energy::EnergyManager::initialized(), frame >= 5);
     // The world's quests start one frame before the energy.
     EXPECT_EQ(room.Prefs().questData()->_IsWhimQuestProgressSaveConfigured, frame >= 4);
@@ -72,7 +77,7 @@ TEST(GameManagerSetUp, ANewGameRunsOneStepPerFrameWithTheBarValuesAndHandsOverTo
   EXPECT_EQ(room.CallsSince(seen),
             (Calls{"ShowMergingPanel", "TryStartTutorial", "AdsController.ManageMaxRewarded", "AdsController.ShouldCount=true",
                    "NotificationController.InitBackToGameNotification", "MiniGameManager.ShowPopups",
-                   "TownTasksDatas.CheckCanBuyFurniture"}));
+                   "OnFurnitureAvailabled false"}));
 
   // What a new game's records hold afterwards, in memory and in their files.
   const PlayerData& player = room.Player();

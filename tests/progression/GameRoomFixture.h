@@ -29,6 +29,8 @@
 #include "progression/skins/AllLevelsCompletedManager.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Text.h"
+#include "progression/town/TownManager.h"
+#include "progression/town/builders/TownBuilders.h"
 #include "tests/support/ContentOverride.h"
 #include "tests/support/FakeTimeSource.h"
 #include "tests/support/TestEngine.h"
@@ -108,6 +110,7 @@ struct GameRoom {
     Prefs().SaveAll();
   }
   GamePlay::GameManager& Create() {
+    Town::Builders::RegisterTownTemplates();
     auto* town = engine::GameObject::Create("TownManager")->AddComponent<Town::TownManager>();
     manager = engine::GameObject::Create("GameManager")->AddComponent<GamePlay::GameManager>();
     manager->_townManager = town;

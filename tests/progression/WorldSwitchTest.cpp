@@ -77,7 +77,7 @@ TEST(WorldSwitch, TheNextWorldButtonSwitchesBehindTheLoadingBarStepByStep) {
   // From the frame after the assets are in.
   const Frame expected[] = {
       {0.7f, {}},
-      {0.8f, {"TownManager.CreateTownSettings"}},
+      {0.8f, {}},
       {0.9f, {"OnNewWorldSetuped"}},
       {1.0f, {}},
       {1.0f, {"CurrencyAdded SOFT"}},

@@ -127,6 +127,10 @@ engine::GameObject* BuildCurrencyCounter(engine::Transform* parent, CurrencyType
   go->AddComponent<engine::RectTransform>()->SetSizeDelta({236, 88});
   Theme::Panel(go, Theme::PanelKind::Pill);
   auto* button = go->AddComponent<engine::Button>();
+  // A counter switched off (behind a tutorial's veil) keeps its dark pill, so its numbers stay legible.
+  engine::ColorBlock colors = button->colors();
+  colors.disabledColor = {0.7f, 0.7f, 0.72f, 1};
+  button->SetColors(colors);
   auto* counter = go->AddComponent<UI::UICurrency>();
   counter->_Type = type;
 

@@ -174,19 +174,4 @@ NPCInTownController* BuildTownCharacters(engine::Transform* parent, const Worlds
   return controller;
 }
 
-void PlaceTownCharacters(engine::Transform* townScreen) {
-  engine::Ref<engine::GameObject> screen(townScreen->gameObject());
-  auto makeTown = [screen] {
-    if (!screen) return;
-    // The last world's characters leave with their town.
-    if (engine::Transform* old = screen->transform()->Find("TownCharacters")) engine::Object::Destroy(old->gameObject());
-    auto* gm = GamePlay::GameManager::Instance.get();
-    NPCInTownController* town = BuildTownCharacters(screen->transform(), gm ? gm->CurrentWorld() : nullptr);
-    town->OnNPCSaveLoaded();
-    town->ShowSetupped(true, true);
-  };
-  GameAction::GameManagerInitialized.Add(screen.get(), makeTown);
-  GameAction::OnNewWorldSetuped.Add(screen.get(), makeTown);
-}
-
 }  // namespace Town::Builders

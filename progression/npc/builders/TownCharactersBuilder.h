@@ -18,8 +18,4 @@ namespace Town::Builders {
 // controller on `parent`'s new child "TownCharacters".
 NPCInTownController* BuildTownCharacters(engine::Transform* parent, const Worlds::World* world);
 
-// The town screen's characters: made for the current world whenever its town is made (when the
-// game room's set-up ends and after every switch to the next world), bound to their saves and shown.
-void PlaceTownCharacters(engine::Transform* townScreen);
-
 }  // namespace Town::Builders

@@ -15,6 +15,7 @@
 #include "progression/npc/NPCInTown.h"
 #include "progression/npc/NPCInTownController.h"
 #include "progression/npc/builders/TownCharactersBuilder.h"
+#include "progression/scenes/TownWiring.h"
 #include "tests/progression/GameRoomFixture.h"
 
 namespace {
@@ -236,8 +237,8 @@ TEST(TownCharacters, AfterASwitchToTheNextWorldItsOwnCharactersStandInTownAndFil
   GameRoom room;
   room.Clock();
   InCottage(room);
-  auto* screen = engine::GameObject::Create("TownScreen")->AddComponent<engine::RectTransform>();
-  Town::Builders::PlaceTownCharacters(screen->transform());
+  // The town manager builds each world's town, and the town its characters, as the game does.
+  Game::SceneBuilders::ConnectTown(*room.Create()._townManager);
   room.SetUp();
   auto characters = [] {
     std::vector<std::string> ids;

@@ -9,6 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "progression/skins/AllLevelsCompletedManager.h"
+#include "progression/skins/UI_AllLevelsCompletedPopUp.h"
+#include "progression/skins/UI_BonusSkinPopUp.h"
+#include "progression/skins/builders/BonusSkinPopups.h"
 #include "tests/progression/GameRoomFixture.h"
 
 namespace {
@@ -92,6 +95,50 @@ TEST(AllLevelsCompletedManager, UnlockingGrantsTheWorldsBonusSkinOnceAndEndsTheE
   room.skins->UnlockExtraSkin();
   EXPECT_EQ(room.File<SkinsData>("/skinsData.dat")->npcSkinsID, (std::vector<std::string>{"skin-classic", "skin-golden"}))
       << "an owned bonus skin is not added twice";
+}
+
+// The popups as the game builds them: closing the all-worlds-completed popup leads to the bonus
+// skin's popup while the skin is not owned, and that popup grants it once the stars suffice.
+TEST(AllLevelsCompletedManager, ClosingTheLastTownsPopupShowsTheProgressAndAFullProgressGrantsTheSkin) {
+  struct Case {
+    int stars;
+    bool granted;
+  };
+  for (const Case c : {Case{45, false}, Case{95, true}}) {
+    SCOPED_TRACE(c.stars);
+    BonusRoom room(c.stars);
+    room.widget->SetActive(false);
+    Skins::Builders::RegisterBonusSkinPopups(engine::Engine::Current());
+    room.skins->_allLevelsCompletedPopUpTemplate = Skins::Builders::kAllLevelsCompletedPopUp;
+    room.skins->_bonusSkinPopUp = Skins::Builders::kBonusSkinPopUp;
+
+    room.skins->ShowAllWorldsCompletedPopUp();
+    auto* done = engine::FindObjectOfType<UI_AllLevelsCompletedPopUp>();
+    ASSERT_NE(done, nullptr);
+    done->Close();
+    room.t.RunFor(1);
+    EXPECT_EQ(engine::FindObjectOfType<UI_AllLevelsCompletedPopUp>(), nullptr);
+    auto* bonus = engine::FindObjectOfType<UI_BonusSkinPopUp>();
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_EQ(bonus->_skinUnlockedTexts->gameObject()->activeSelf(), c.granted);
+    EXPECT_EQ(bonus->_unlockSkinTexts->gameObject()->activeSelf(), !c.granted);
+    EXPECT_EQ(bonus->_skinPercentProgress->gameObject()->activeSelf(), !c.granted);
+    if (!c.granted) EXPECT_EQ(bonus->_skinPercentProgress->text->text(), "47%");
+    EXPECT_EQ(room.skins->IsPlayerContainsExtraSkin(), c.granted);
+    EXPECT_EQ(room.File<QuestData>("/quest.dat")->_canDoExtraWorldQuests, !c.granted);
+    EXPECT_EQ(room.widget->activeSelf(), !c.granted) << "the widget shows while the extra quests go on";
+    bonus->Close();
+    room.t.RunFor(1);
+    EXPECT_EQ(engine::FindObjectOfType<UI_BonusSkinPopUp>(), nullptr);
+
+    // With the skin owned, the popup of the last town opens nothing more.
+    if (c.granted) {
+      room.skins->ShowAllWorldsCompletedPopUp();
+      engine::FindObjectOfType<UI_AllLevelsCompletedPopUp>()->Close();
+      room.t.RunFor(1);
+      EXPECT_EQ(engine::FindObjectOfType<UI_BonusSkinPopUp>(), nullptr);
+    }
+  }
 }
 
 TEST(AllLevelsCompletedManager, AWorldWhoseExtraQuestsPayNoStarsCountsAsCollected) {

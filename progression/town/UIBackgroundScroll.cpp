@@ -1,0 +1,228 @@
+#include "progression/town/UIBackgroundScroll.h"
+
+#include <cmath>
+
+#include "core/GameAction.h"
+#include "core/Logger.h"
+#include "core/audio/AudioController.h"
+#include "core/database/GameData.h"
+#include "core/database/content/WorldWhimQuest.h"
+#include "core/database/content/Containers.h"
+#include "core/save/UserPreferences.h"
+#include "core/save/records/PlayerData.h"
+#include "core/save/records/QuestData.h"
+#include "core/ui/ScrollRectExtensions.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
+#include "progression/GameManager.h"
+#include "progression/levels/UILevel.h"
+#include "progression/quests/QuestManager.h"
+#include "progression/skins/AllLevelsCompletedManager.h"
+#include "progression/town/FurnitureInTown.h"
+#include "progression/town/TownGlobalManager.h"
+
+namespace Background {
+
+namespace {
+
+const DataContainer* Tuning() {
+  const GameData* data = GameData::Instance();
+  return data && data->DatabaseReferences ? data->DatabaseReferences->DataContainer() : nullptr;
+}
+
+void SetStarsToZero(PlayerData& player) {
+  for (const auto& balance : player._Currency)
+    if (balance && balance->_Type == CurrencyType::STARS) balance->_Count = 0;
+  // Counters must not go on showing the stars the player had.
+  GameAction::CurrencyUIShouldRefresh.Invoke(CurrencyType::STARS);
+}
+
+}  // namespace
+
+// Keeps input off while it lives. It lives in the reveal's routine, so input comes back when
+// the routine ends, is stopped, dies with its object or throws - a reveal can never leave the
+// player without a working screen.
+class UIBackgroundScroll::InputOffWhileRevealing {
+ public:
+  explicit InputOffWhileRevealing(UIBackgroundScroll& owner) : owner_(&owner), events_(owner.eventSystem) {
+    ++owner.reveals_;
+    if (events_) events_->SetEnabled(false);
+  }
+  ~InputOffWhileRevealing() {
+    const bool last = !owner_ || --owner_->reveals_ <= 0;
+    if (last && events_) events_->SetEnabled(true);
+  }
+  InputOffWhileRevealing(const InputOffWhileRevealing&) = delete;
+  InputOffWhileRevealing& operator=(const InputOffWhileRevealing&) = delete;
+
+ private:
+  engine::Ref<UIBackgroundScroll> owner_;
+  engine::Ref<engine::EventSystem> events_;
+};
+
+void UIBackgroundScroll::Awake() {
+  Instance = this;
+  if (!eventSystem) eventSystem = engine::EventSystem::current();
+  GameAction::OnFurnitureShown.Add(this, &UIBackgroundScroll::OnFurnitureShown);
+  GameAction::OnIndicatorClicked.Add(this, &UIBackgroundScroll::OnIndicatorClicked);
+  GameAction::ScrollBgToRect.Add(this, &UIBackgroundScroll::OnScrollBgToRect);
+}
+
+void UIBackgroundScroll::Start() {
+  // The builder wires the scroll view after creating this component, so it is listened to here.
+  if (scrollRect) scrollToken_ = scrollRect->onValueChanged.Add([this](engine::Vec2 v) { OnScrollChanged(v); });
+}
+
+void UIBackgroundScroll::OnDestroy() {
+  GameAction::OnFurnitureShown.Remove(this, &UIBackgroundScroll::OnFurnitureShown);
+  GameAction::OnIndicatorClicked.Remove(this, &UIBackgroundScroll::OnIndicatorClicked);
+  GameAction::ScrollBgToRect.Remove(this, &UIBackgroundScroll::OnScrollBgToRect);
+  if (scrollRect) scrollRect->onValueChanged.Remove(scrollToken_);
+  if (Instance.get() == this) Instance = nullptr;
+}
+
+float UIBackgroundScroll::CalculateBackgroundMaxXPosition(bool isFirstWorld) {
+  const float width = static_cast<float>(engine::Screen::width());
+  const float height = static_cast<float>(engine::Screen::height());
+  const float ratio = height > 0 ? width / height : 1.0f;
+  return (1.0f - ratio) / valueRatioStep * valueStep +
+         static_cast<float>(isFirstWorld ? firstWorldBaseValue : restWorldBaseValue);
+}
+
+void UIBackgroundScroll::Init(const Worlds::World* world) {
+  const bool isFirst = world && world == firstWorld;
+  if (rectTransform) {
+    const engine::Vec2 size = rectTransform->sizeDelta();
+    rectTransform->SetSizeDelta({isFirst ? firstWorldWidth : restWorldWidth, size.y});
+  }
+  backgroundMaxXPosition = CalculateBackgroundMaxXPosition(isFirst);
+  ClampToLimit();
+}
+
+void UIBackgroundScroll::SetActiveScroll(bool active) {
+  if (scrollRect) scrollRect->SetEnabled(active);
+}
+
+void UIBackgroundScroll::OnScrollChanged(engine::Vec2) { ClampToLimit(); }
+
+void UIBackgroundScroll::ClampToLimit() {
+  if (!rectTransform) return;
+  const engine::Vec3 at = rectTransform->localPosition();
+  if (std::fabs(at.x) <= backgroundMaxXPosition) return;
+  rectTransform->SetLocalPosition({std::copysign(backgroundMaxXPosition, at.x), at.y, 0});
+}
+
+void UIBackgroundScroll::ScrollToRect(engine::RectTransform* target, std::function<void()> done) {
+  if (!scrollRect || !rectTransform || !target) {
+    if (done) done();
+    return;
+  }
+  const float x = ScrollRectExtensions::GetSnapAnchoredPos(*scrollRect, *target).x;
+  auto move = engine::tween::DOAnchorPos(*rectTransform, {x, rectTransform->anchoredPosition().y}, moveDuration);
+  move.SetEase(moveEase);
+  if (done) move.OnComplete(std::move(done));
+}
+
+void UIBackgroundScroll::OnIndicatorClicked(engine::RectTransform* target) { ScrollToRect(target); }
+
+void UIBackgroundScroll::OnScrollBgToRect(engine::RectTransform* target, std::function<void()> done) {
+  ScrollToRect(target, std::move(done));
+}
+
+void UIBackgroundScroll::OnFurnitureShown(Town::FurnitureInTown* piece) {
+  if (!piece) return;
+  StartRoutine(Reveal(piece));
+}
+
+engine::Routine UIBackgroundScroll::Reveal(engine::Ref<Town::FurnitureInTown> piece) {
+  if (!eventSystem) eventSystem = engine::EventSystem::current();
+  InputOffWhileRevealing inputOff(*this);
+
+  // The view travels to the piece; a piece without a place to travel to is revealed where the
+  // view is.
+  engine::RectTransform* snap = piece ? piece->snapPoint() : nullptr;
+  if (snap && scrollRect && rectTransform) {
+    ScrollToRect(snap);
+    // The journey takes moveDuration; the tween is not held across the wait, so a background
+    // taken down on the way leaves nothing behind.
+    co_await engine::WaitForSeconds(moveDuration);
+  } else {
+    Logger::LogWarning(this, "The bought furniture has no snap point; revealing it without scrolling");
+  }
+
+  if (AudioController* audio = AudioController::instance()) audio->UseSound(showNewFurnitureSound);
+  co_await engine::WaitForSeconds(furnitureShowDelay);
+  if (piece) {
+    ShowPiece(*piece);
+  } else {
+    Logger::LogError(this, "The bought furniture left the town before its reveal");
+  }
+
+  const DataContainer* tuning = Tuning();
+  const float levelUpDelay = tuning ? tuning->LevelUpDelay() : 1.0f;
+  if (Level::UILevel::instance && Level::UILevel::instance->CanLevelUp()) {
+    co_await engine::WaitForSeconds(levelUpDelay);
+    GameAction::TryLevelUp.Invoke();
+  }
+  auto* game = GamePlay::GameManager::Instance.get();
+  if (game && game->CanShowNewWorld()) {
+    co_await engine::WaitForSeconds(levelUpDelay);
+    if (auto* still = GamePlay::GameManager::Instance.get()) still->TryShowNewWorld();
+  } else {
+    StartExtraQuests();
+  }
+  co_await engine::WaitForSeconds(kInputBackDelay);
+}
+
+void UIBackgroundScroll::ShowPiece(Town::FurnitureInTown& piece) {
+  piece.Turn(Town::FurnitureInTownState::AFTER, false);
+  auto& templates = engine::Engine::Current().templates;
+  if (furnitureUnlockFxTemplate.empty() || !templates.Has(furnitureUnlockFxTemplate)) return;
+  std::vector<engine::CanvasGroup*> looks{piece.afterCanvasGroup()};
+  for (const auto& extra : piece.afterExtraCanvasGroup()) looks.push_back(extra.get());
+  engine::Transform* under = rectTransform ? rectTransform->transform() : transform();
+  for (engine::CanvasGroup* look : looks) {
+    if (!look) continue;
+    for (engine::Image* image : look->GetComponentsInChildren<engine::Image>(true)) {
+      engine::GameObject* fx = engine::Instantiate(furnitureUnlockFxTemplate, image->transform()->position(), under);
+      if (fx) fx->transform()->SetEulerAngles({});
+    }
+  }
+}
+
+void UIBackgroundScroll::StartExtraQuests() {
+  auto* prefs = UserPreferences::Instance();
+  if (!prefs || !prefs->playerData() || !prefs->playerData()->_AllFurnituresBuild) return;
+  const Worlds::World* world = Town::TownGlobalManager::CurrentWorld();
+  const GameData* data = GameData::Instance();
+  const auto* container = data && data->DatabaseReferences ? data->DatabaseReferences->WorldWhimQuestContainer() : nullptr;
+  if (!world || !container) return;
+  const WorldWhimQuest* quests = nullptr;
+  for (const WorldWhimQuest* entry : container->Items)
+    if (entry && entry->World() == world) {
+      quests = entry;
+      break;
+    }
+  if (!quests || quests->ExtraWhimQuestsWithMainNPC().empty()) return;
+  auto* skins = AllLevelsCompletedManager::Instance();
+  if (skins && !skins->IsPlayerContainsExtraSkin()) {
+    QuestData& record = *prefs->questData();
+    if (record._WhimQuestProgressSaved) {
+      record._WhimQuestProgressSaved->_WhimQuestsInProgress.clear();
+      record._WhimQuestProgressSaved->_IsQuestsCompleted = false;
+    }
+    record._IsWhimQuestProgressSaveConfigured = false;
+    record._canDoExtraWorldQuests = true;
+    SetStarsToZero(*prefs->playerData());
+    prefs->SavePlayerData();
+    prefs->SaveQuests();
+    if (auto* manager = Quests::QuestManager::Instance()) manager->InitWorldQuests();
+  }
+  if (skins) skins->ShowAllWorldsCompletedPopUp();
+}
+
+}  // namespace Background

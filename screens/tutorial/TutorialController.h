@@ -1,0 +1,106 @@
+#pragma once
+// TutorialController: the base of every scripted tutorial. It starts the script when the manager
+// accepts it, points the hand, waits for the taps and drops it asks for, and keeps every other
+// touch away by switching the pointer hits of the other images off (the board finds its tiles
+// and bag slots the same way, so this fences them in too).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/database/TutorialType.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "screens/tutorial/RaycastTargetData.h"
+#include "screens/tutorial/TutorialSettings.h"
+
+class Item;
+class UIBag;
+class TutorialBgController;
+class TutorialHandController;
+class TutorialInfoPanel;
+
+class TutorialController : public engine::Component {
+ public:
+  TutorialType _tutorialType = TutorialType::Merging;
+  float _onSaveLoadStartDelay = 1;
+  std::string _tutorialHandTemplate;
+  TutorialSettings _tutorialSettings;
+  engine::tween::Sequence moveAndClickSequence, clickSequence, handShowSequence, handHideSequence;
+  engine::Ref<TutorialHandController> hand;
+  engine::Ref<engine::EventSystem> eventSystem;
+  bool btnClicked = false;
+  int itemCounter = 0;
+  const Item* wantedItem = nullptr;
+
+  TutorialType tutorialType() const { return _tutorialType; }
+  // True while the script's routine runs.
+  bool IsRunning() const { return script_.IsRunning(); }
+
+  TutorialBgController* bgController() const;
+  std::vector<engine::Ref<engine::Button>>& _disabledButtons() const;
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  virtual void OnTutorialEnd() {}
+  virtual void TryStartTutorial();
+  virtual engine::Routine CreateTutorial();
+  virtual void OnSaveLoaded() {}
+  virtual engine::tween::Sequence Move(engine::RectTransform* target, engine::RectTransform* from,
+                                       engine::RectTransform* to);
+  virtual engine::tween::Sequence ShowHand(engine::RectTransform* target, engine::Vec3 pos);
+  virtual engine::tween::Sequence HideHand(engine::RectTransform* target);
+  virtual engine::tween::Sequence Click(engine::RectTransform* target, bool loop);
+  virtual engine::Routine ShowClickAt(engine::Vec3 pos, float scale, engine::Image* clickTargetImage,
+                                      engine::Button* clickTargetButton, std::function<void()> endAction);
+  virtual engine::Routine ShowClickUntilItemGenerationEnd(engine::Vec3 pos, float scale, engine::Image* clickTargetImage,
+                                                          engine::Button* clickTargetButton,
+                                                          std::function<void()> endAction);
+  virtual engine::RectTransform* CreatePanel(const std::string& panel, engine::Transform* parent);
+  virtual TutorialInfoPanel* CreateInfoPanel(const std::string& panelTemplate, engine::Transform* parent);
+  virtual TutorialHandController* CreateHand(const std::string& handTemplate, engine::Transform* parent);
+  virtual void DisableButton(engine::Button* button);
+  virtual void RestoreButtons();
+  virtual void RestoreButton(engine::Button* button);
+
+  void ShowTutorial(TutorialType type, bool saveLoaded);
+  void InvokeTutorialEndAction(TutorialType tutorialType);
+  UIBag* GetGenerator(int index) const;
+  void GenerateItems(UIBag* bag, const Item* item, int count);
+  void ItemGenerated(const Item* item);
+  bool ItemsGenerated() const { return itemCounter == 0; }
+  void ButtonClicked() { btnClicked = true; }
+  void DisableAllRaycastTargets(const std::vector<engine::Image*>& ignoreList);
+  void RestoreRaycastTargets();
+  void SetInfoClickInteractable(bool interactable);
+  void SetEventSystemEnabled(bool on);
+
+  // The usual last step: taps and buttons back as they were, the event system on, and the
+  // tutorial recorded as completed.
+  void FinishTutorial();
+  // A step whose target is missing: said in the log, and the tutorial ends as if completed
+  // rather than leaving the player with a screen that takes no touch.
+  void AbandonTutorial(const std::string& why);
+  bool abandoned() const { return abandoned_; }
+
+ protected:
+  engine::Routine StartDelayed();
+  // The routines' shared waits for the hand's show and hide.
+  static bool SequenceOver(const engine::tween::Sequence& sequence) {
+    return !sequence.IsActive() || sequence.IsComplete();
+  }
+  bool abandoned_ = false;
+
+ private:
+  engine::RoutineHandle script_;
+  // Where switched-off buttons are kept when no manager is there to hold them.
+  mutable std::vector<engine::Ref<engine::Button>> orphanButtons_;
+};

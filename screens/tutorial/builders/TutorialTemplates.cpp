@@ -1,0 +1,172 @@
+#include "screens/tutorial/builders/TutorialTemplates.h"
+
+#include "board/mergescreen/MergingController.h"
+#include "core/database/GameData.h"
+#include "core/database/content/Item.h"
+#include "core/localization/Localization.h"
+#include "core/scenes/builders/StartupScenes.h"
+#include "core/ui/Theme.h"
+#include "core/ui/ThemeWidgets.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "screens/tutorial/TutorialBgController.h"
+#include "screens/tutorial/TutorialControllerMerging.h"
+#include "screens/tutorial/TutorialHandController.h"
+
+namespace Tutorial::Builders {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using Theme::Widgets::Label;
+using Theme::Widgets::Picture;
+using Theme::Widgets::Rect;
+
+// Above the screens and their popups: nothing but the tutorial's own pieces is drawn over it.
+constexpr int kSortingOrder = 60;
+constexpr Vec2 kHandSize{170, 170};
+constexpr float kHoleSize = 420;  // a hole scaled by 0.5 rings one tile or one slot
+
+engine::RectTransform* Stretch(GameObject* go) { return Rect(go, {0, 0}, {1, 1}); }
+
+GameObject* BuildBackground(engine::Transform* parent) {
+  auto* root = GameObject::Create("TutorialBackground", parent);
+  Stretch(root);
+  auto* canvas = root->AddComponent<engine::Canvas>();
+  canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+  canvas->SetOverrideSorting(true);
+  canvas->SetSortingOrder(kSortingOrder);
+  Game::SceneBuilders::AddPhoneCanvasScaler(root);
+  auto* bg = root->AddComponent<TutorialBgController>();
+
+  // The veil lets every touch through: what may be touched is decided by the blocking.
+  auto* veil = GameObject::Create("Veil", root->transform());
+  Stretch(veil);
+  auto* image = veil->AddComponent<engine::Image>();
+  image->SetColor({Theme::Colors::Shade.r, Theme::Colors::Shade.g, Theme::Colors::Shade.b, 0});
+  image->SetRaycastTarget(false);
+  bg->_bgImage = image;
+  bg->_bgFadeUp.fadeAmount = 0.7f;
+  bg->_bgFadeUp.tweenTime = 0.3f;
+  bg->_bgFadeDown.fadeAmount = 0;
+  bg->_bgFadeDown.tweenTime = 0.25f;
+  bg->_holeScale.tweenTime = 0.3f;
+  bg->_holeScale.tweenEase = engine::Ease::OutBack;
+
+  auto* holes = GameObject::Create("Holes", root->transform());
+  bg->_holeParent = Stretch(holes);
+  bg->_holeImageTemplate = kHole;
+  auto* content = GameObject::Create("Content", root->transform());
+  bg->_contentParent = Stretch(content);
+  return root;
+}
+
+// A glowing ring with a soft light inside: where the finger should go.
+GameObject* BuildHole(engine::Transform* parent) {
+  auto* root = GameObject::Create("TutorialHole", parent);
+  Rect(root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kHoleSize, kHoleSize});
+  auto* glow = root->AddComponent<engine::Image>();
+  glow->SetSprite(Theme::SpriteFor(Theme::Sprites::Glow));
+  glow->SetColor({1, 1, 1, 0.55f});
+  glow->SetRaycastTarget(false);
+  auto* ring = Picture("Ring", root->transform(), Theme::SpriteFor("ui/ring"), {0.5f, 0.5f}, {0, 0},
+                       {kHoleSize * 0.8f, kHoleSize * 0.8f});
+  ring->SetColor(Theme::Colors::Highlight);
+  return root;
+}
+
+GameObject* BuildHand(engine::Transform* parent) {
+  auto* root = GameObject::Create("TutorialHand", parent);
+  auto* rect = Rect(root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kHandSize);
+  auto* hand = root->AddComponent<TutorialHandController>();
+  hand->_rectTransform = rect;
+  // The fingertip, at the top of the picture, sits on the point the hand shows.
+  hand->_handImage = Picture("HandImage", root->transform(), Theme::SpriteFor("icon/button-hand"), {0.5f, 0.5f},
+                             {22, -kHandSize.y * 0.45f}, kHandSize);
+  root->transform()->SetLocalScale({0, 0, 1});
+  return root;
+}
+
+// A cream card with a title and a line or two, and a hint under it.
+GameObject* BuildCard(engine::Transform* parent, const char* name, Vec2 size, const std::string& title,
+                      const std::string& text, const std::string& hint) {
+  auto* root = GameObject::Create(name, parent);
+  Rect(root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
+  Theme::Panel(root, Theme::PanelKind::Window)->SetRaycastTarget(false);
+  const Theme::Surface surface = Theme::PanelStyleFor(Theme::PanelKind::Window).surface;
+  float y = size.y / 2 - 90;
+  if (!title.empty()) {
+    Label("Title", root->transform(), title, Theme::TextRole::Heading, surface, {0.5f, 0.5f}, {0, y}, {size.x - 80, 110});
+    y -= 150;
+  }
+  Label("Text", root->transform(), text, Theme::TextRole::Body, surface, {0.5f, 0.5f}, {0, title.empty() ? 0 : y},
+        {size.x - 90, title.empty() ? size.y - 60 : 170});
+  if (!hint.empty())
+    Label("Hint", root->transform(), hint, Theme::TextRole::Small, surface, {0.5f, 0.5f}, {0, -size.y / 2 + 60},
+          {size.x - 80, 60});
+  return root;
+}
+
+GameObject* BuildWelcomePanel(engine::Transform* parent) {
+  auto* card = BuildCard(parent, "TutorialWelcomePanel", {900, 560}, Localization::GetTranslation("TUTORIAL_WELCOME_TITLE"),
+                         Localization::GetTranslation("TUTORIAL_WELCOME_TEXT"),
+                         Localization::GetTranslation("TUTORIAL_TAP_TO_GO_ON"));
+  card->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 150});
+  return card;
+}
+
+GameObject* BuildGeneratorPanel(engine::Transform* parent) {
+  return BuildCard(parent, "TutorialGeneratorPanel", {760, 190}, "", Localization::GetTranslation("TUTORIAL_GENERATOR_TEXT"),
+                   "");
+}
+
+const Item* ItemById(const char* id) {
+  const auto* db = GameData::Instance() ? GameData::Instance()->DatabaseReferences : nullptr;
+  if (!db || !db->ItemContainer()) return nullptr;
+  for (const Item* item : db->ItemContainer()->Items)
+    if (item->ID == id) return item;
+  return nullptr;
+}
+
+}  // namespace
+
+void RegisterTutorialTemplates(engine::Engine& eng) {
+  eng.templates.Register(kBackground, BuildBackground);
+  eng.templates.Register(kHole, BuildHole);
+  eng.templates.Register(kHand, BuildHand);
+  eng.templates.Register(kWelcomePanel, BuildWelcomePanel);
+  eng.templates.Register(kGeneratorPanel, BuildGeneratorPanel);
+}
+
+TutorialControllerMerging* BuildMergingTutorial(MergingController& screen) {
+  auto* script = screen.gameObject()->AddComponent<TutorialControllerMerging>();
+  script->_tutorialType = TutorialType::Merging;
+  script->mergingController = &screen;
+  script->_tutorialHandTemplate = kHand;
+  script->_tutorialWelcomePanelTemplate = kWelcomePanel;
+  script->_tutoriaGeneartorPanelTemplate = kGeneratorPanel;
+  script->_generatorPanelOffset = {0, 230, 0};
+  // The cottage's first quests: two sprouts and a bun, a bud, then two buns.
+  script->_firstGeneratorItem = ItemById("flowers-1");
+  script->_secondGeneratorItem = ItemById("bakery-1");
+  script->_thirdGeneratorItem = ItemById("flowers-2");
+  script->_secondPhaseGeneratorItem = ItemById("bakery-1");
+
+  TutorialSettings& s = script->_tutorialSettings;
+  s._handShowScaleUp = {{0.3f, engine::Ease::OutBack, 0.1f}, 1.0f};
+  s._handHideScaleDown = {{0.2f, engine::Ease::InQuad, 0.05f}, 0.0f};
+  s._clickScaleDown = {{0.25f, engine::Ease::OutQuad, 0.05f}, 0.8f};
+  s._clickScaleUp = {{0.25f, engine::Ease::OutQuad, 0}, 1.05f};
+  s._clickScaleBackToNormal = {{0.15f, engine::Ease::Linear, 0.4f}, 1.0f};
+  s._moveHandClickScaleStart = {{0.25f, engine::Ease::OutBack, 0.1f}, 1.0f};
+  s._moveHandClickScale = {{0.2f, engine::Ease::OutQuad, 0.1f}, 0.85f};
+  s._moveFromTo.tweenTime = 0.9f;
+  s._moveFromTo.tweenEase = engine::Ease::InOutQuad;
+  s._moveFromTo.delay = 0.1f;
+  s._moveHandNormalScale = {{0.25f, engine::Ease::OutQuad, 0}, 1.0f};
+  s._moveHandExitFade = {{0.3f, engine::Ease::Linear, 0.4f}, 0.0f};
+  return script;
+}
+
+}  // namespace Tutorial::Builders

@@ -1,0 +1,272 @@
+// The merging tutorial of a new game, played through the real scenes and input by following the
+// hand: nothing reaches the disk until it is done, taps beside the hand change nothing, every
+// file is written at its end, the screen takes touches again, and a game killed in the middle
+// starts the tutorial again from its welcome.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "board/bagbar/UIBag.h"
+#include "board/bagbar/UIBags.h"
+#include "board/mergescreen/MergingController.h"
+#include "core/save/records/TutorialSaveData.h"
+#include "core/save/UserPreferences.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "progression/GameManager.h"
+#include "screens/tutorial/TutorialBgController.h"
+#include "screens/tutorial/TutorialControllerMerging.h"
+#include "screens/tutorial/TutorialHandController.h"
+#include "screens/tutorial/TutorialManager.h"
+#include "tests/e2e/GameSession.h"
+#include "tests/support/TestPeers.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::Session;
+
+int SaveFiles(const fs::path& dir) {
+  int n = 0;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().extension() == ".dat") ++n;
+  return n;
+}
+
+void TutorialsOn(testsupport::ContentOverride& content) {
+  content.Edit("tuning.json", [](nlohmann::json& j) { j["_showTutorial"] = true; });
+}
+
+MergingController* Screen() {
+  auto* gm = GamePlay::GameManager::Instance.get();
+  return gm ? gm->worldMergingController() : nullptr;
+}
+
+TutorialControllerMerging* Script() {
+  return Screen() ? Screen()->GetComponent<TutorialControllerMerging>() : nullptr;
+}
+
+bool Done() { return UserPreferences::Instance()->tutorialSaveData()->TutorialIsCompleted("Merging"); }
+
+// The two tiles that still take touches during a merge step.
+std::vector<Grids::WorldTileManager*> OpenTiles(Session& game) {
+  std::vector<Grids::WorldTileManager*> open;
+  for (auto* tile : game.Grid()->GetAllTiles())
+    if (tile->mainImage() && tile->mainImage()->raycastTarget()) open.push_back(tile);
+  return open;
+}
+
+// What the hand asks for once it has settled: a tap on the hole, or the drag of a merge.
+struct Ask {
+  bool drag = false;
+  engine::Vec2 from, to;
+};
+
+// Waits until the hand points with the screen listening, and says where.
+bool WaitForTheHand(Session& game, Ask& ask) {
+  return game.t.StepUntil([&] {
+    auto* script = Script();
+    auto* manager = TutorialManager::Instance.get();
+    auto* bg = manager ? manager->GetUIBgController() : nullptr;
+    if (Done()) return true;
+    if (!script || !script->hand || !bg || !engine::EventSystem::current()) return false;
+    if (script->moveAndClickSequence.IsActive()) {
+      auto open = OpenTiles(game);
+      if (open.size() != 2) return false;
+      ask.drag = true;
+      ask.from = engine::ScriptedInput::ScreenPointOf(*open[0]->TileObject());
+      ask.to = engine::ScriptedInput::ScreenPointOf(*open[1]->TileObject());
+      return true;
+    }
+    if (bg->currentHoles.empty() || !bg->currentHoles[0] || !script->clickSequence.IsActive()) return false;
+    ask.drag = false;
+    ask.from = engine::ScriptedInput::ScreenPointOf(*bg->currentHoles[0]->gameObject());
+    return true;
+  }, 3000);
+}
+
+// A finger's tap at a screen point, held for a few frames as a player's is.
+void TapAt(Session& game, engine::Vec2 point) {
+  auto& input = engine::Input::Scripted();
+  input.Press(point);
+  input.Wait(6);
+  input.Release();
+  EXPECT_TRUE(game.t.StepUntil([&] { return input.Idle(); }, 100));
+  game.t.RunFor(0.25);
+}
+
+// Plays the tutorial after its welcome by doing what the hand shows; gives the taps and drags.
+// With LF_PRINT_GESTURES set it prints each one with its time, the material of
+// tools/examples/tutorial.input.
+int FollowTheHand(Session& game, const fs::path& saves) {
+  int gestures = 0;
+  for (int guard = 0; guard < 60 && !Done(); ++guard) {
+    Ask ask;
+    if (!WaitForTheHand(game, ask)) {
+      ADD_FAILURE() << "the hand never settled";
+      return gestures;
+    }
+    if (Done()) break;
+    EXPECT_EQ(SaveFiles(saves), 0) << "a file was written during the tutorial";
+    auto& input = engine::Input::Scripted();
+    if (std::getenv("LF_PRINT_GESTURES"))
+      std::printf("GESTURE %.2f %s %.0f %.0f %.0f %.0f\n", engine::Time::time(), ask.drag ? "drag" : "tap", ask.from.x,
+                  ask.from.y, ask.to.x, ask.to.y);
+    if (ask.drag) {
+      std::vector<engine::Vec2> path;
+      for (int i = 0; i <= 8; ++i) {
+        const float f = static_cast<float>(i) / 8;
+        path.push_back({ask.from.x + (ask.to.x - ask.from.x) * f, ask.from.y + (ask.to.y - ask.from.y) * f});
+      }
+      input.Drag(path);
+      EXPECT_TRUE(game.t.StepUntil([&] { return input.Idle(); }, 100));
+      game.t.RunFor(0.3);
+    } else {
+      TapAt(game, ask.from);
+    }
+    ++gestures;
+  }
+  return gestures;
+}
+
+// Taps on the merge screen's back-to-town button and the other bag slots: none of it may act.
+void TapBesideTheHand(Session& game) {
+  auto& input = engine::Input::Scripted();
+  input.Tap(*Screen()->backToTownButton()->gameObject());
+  for (int slot : {0, 2}) input.Tap(*Screen()->uIBags()->GetBag(slot)->BagIconImage()->gameObject());
+  ASSERT_TRUE(game.t.StepUntil([&] { return input.Idle(); }, 200));
+  game.t.RunFor(0.3);
+}
+
+class TutorialE2E : public e2e::GameTest {};
+
+TEST_F(TutorialE2E, FollowingTheHandPlaysTheMergingTutorialAndOnlyItsEndWritesTheSaves) {
+  Session game(ntp.hostPort(), saves.path(), TutorialsOn);
+  ASSERT_TRUE(game.t.StepUntil([&] { return game.Ready(); }, 4000));
+  ASSERT_NE(Script(), nullptr);
+  EXPECT_TRUE(Script()->IsRunning());
+  const int tilesWithItems = [&] {
+    int n = 0;
+    for (auto* tile : game.Grid()->GetAllTiles()) n += tile->AttachedItem() ? 1 : 0;
+    return n;
+  }();
+
+  // Before the welcome card can be dismissed every touch is taken away.
+  game.t.RunFor(0.5);
+  TapBesideTheHand(game);
+  EXPECT_EQ(Screen()->gameObject()->activeInHierarchy(), true);
+  game.t.RunFor(2);
+  engine::Input::Scripted().Tap({540, 960});  // a tap anywhere dismisses the card
+  ASSERT_TRUE(game.t.StepUntil([] { return static_cast<bool>(Script()->hand); }, 200));
+
+  // The first hole is on the flowers slot; taps beside it do nothing.
+  Ask ask;
+  ASSERT_TRUE(WaitForTheHand(game, ask));
+  TapBesideTheHand(game);
+  int itemsNow = 0;
+  for (auto* tile : game.Grid()->GetAllTiles()) itemsNow += tile->AttachedItem() ? 1 : 0;
+  EXPECT_EQ(itemsNow, tilesWithItems);
+  EXPECT_EQ(Screen()->uIBags()->GetBag(0)->IsSelected(), false);
+
+  const int gestures = FollowTheHand(game, saves.path());
+  ASSERT_TRUE(Done()) << "after " << gestures << " gestures";
+  EXPECT_FALSE(Script()->abandoned());
+  // Each round of drops takes a tap that selects the slot again and one per item; then the
+  // merges and a hand-in: 3 drops, 2 merges, a hand-in; 3 drops, 4 merges, a hand-in; 2 drops,
+  // a merge, a hand-in.
+  EXPECT_EQ(gestures, (1 + 3) + 2 + 1 + (1 + 3) + 4 + 1 + (1 + 2) + 1 + 1);
+
+  EXPECT_EQ(SaveFiles(saves.path()), 14);
+  const auto tutorials = e2e::ReadSave<TutorialSaveData>(saves.path(), "/tutorial.dat");
+  EXPECT_EQ(tutorials._completedTutorialsIds, (std::vector<std::string>{"Merging"}));
+  EXPECT_TRUE(UserPreferences::Instance()->canSave());
+
+  // The screen takes touches again: the blocked images and buttons are back as they were.
+  game.t.RunFor(1);
+  EXPECT_TRUE(TutorialManager::Instance->raycastTargets().empty());
+  EXPECT_TRUE(engine::EventSystem::current() && engine::EventSystem::current()->enabled());
+  EXPECT_EQ(TutorialManager::Instance->GetUIBgController(), nullptr);  // faded and gone
+  for (auto* tile : game.Grid()->GetAllTiles()) EXPECT_TRUE(tile->mainImage()->raycastTarget());
+  EXPECT_TRUE(Screen()->backToTownButton()->IsInteractable());
+  engine::Input::Scripted().Tap(*Screen()->backToTownButton()->gameObject());
+  EXPECT_TRUE(game.t.StepUntil([] { return !Screen() || !Screen()->gameObject()->activeInHierarchy(); }, 600));
+}
+
+TEST_F(TutorialE2E, AGameKilledDuringTheTutorialStartsItAgainFromItsWelcomeWithNothingSaved) {
+  {
+    Session game(ntp.hostPort(), saves.path(), TutorialsOn);
+    ASSERT_TRUE(game.t.StepUntil([&] { return game.Ready(); }, 4000));
+    game.t.RunFor(2.5);
+    engine::Input::Scripted().Tap({540, 960});
+    Ask ask;
+    ASSERT_TRUE(WaitForTheHand(game, ask));
+    for (int tap = 0; tap < 2; ++tap) TapAt(game, ask.from);  // select the slot, drop one item
+    game.t.RunFor(0.3);
+    EXPECT_EQ(Script()->itemCounter, 2);
+  }  // killed: no exit save
+  EXPECT_EQ(SaveFiles(saves.path()), 0);
+
+  Session again(ntp.hostPort(), saves.path(), TutorialsOn);
+  ASSERT_TRUE(again.t.StepUntil([&] { return again.Ready(); }, 4000));  // a new game opens the board
+  ASSERT_NE(Script(), nullptr);
+  EXPECT_TRUE(Script()->IsRunning());
+  EXPECT_FALSE(Script()->hand);  // at its welcome, before the first hand
+  again.t.RunFor(1.5);
+  EXPECT_FALSE(Script()->hand);
+  EXPECT_EQ(Script()->itemCounter, 0);
+  EXPECT_EQ(SaveFiles(saves.path()), 0);
+}
+
+// A board without the second pair the tutorial merges: the tutorial ends, with a warning,
+// through its ordinary end rather than leaving a screen that takes no touch.
+TEST_F(TutorialE2E, ATutorialWhoseTilesAreMissingEndsAndGivesTheScreenBack) {
+  Session game(ntp.hostPort(), saves.path(), [](testsupport::ContentOverride& content) {
+    TutorialsOn(content);
+    content.Edit("worldGrids.json", [](nlohmann::json& j) {
+      for (auto& tile : j[0]["_GridTiles"])
+        if (tile["_Item"] == "bakery-1") {
+          tile["_State"] = "EMPTY";
+          tile["_Item"] = nullptr;
+        }
+    });
+  });
+  ASSERT_TRUE(game.t.StepUntil([&] { return game.Ready(); }, 4000));
+  game.t.RunFor(2.5);
+  engine::Input::Scripted().Tap({540, 960});
+  FollowTheHand(game, saves.path());
+  ASSERT_TRUE(Done());
+  EXPECT_TRUE(Script()->abandoned());
+  EXPECT_EQ(SaveFiles(saves.path()), 14);
+  game.t.RunFor(1);
+  EXPECT_TRUE(TutorialManager::Instance->raycastTargets().empty());
+  EXPECT_TRUE(engine::EventSystem::current() && engine::EventSystem::current()->enabled());
+  for (auto* tile : game.Grid()->GetAllTiles()) EXPECT_TRUE(tile->mainImage()->raycastTarget());
+}
+
+// The README's example plays the tutorial through the game binary by tapping where the hand points.
+TEST_F(TutorialE2E, TheTutorialExamplePlaysTheMergingTutorialHeadless) {
+  const auto root = testpeers::ProjectRoot();
+  std::string output;
+  ASSERT_EQ(e2e::RunHeadlessGame(ntp.hostPort(), saves.path(), root / "tools" / "examples" / "tutorial.input", 60,
+                                 output),
+            0)
+      << output;
+  const auto tutorials = e2e::ReadSave<TutorialSaveData>(saves.path(), "/tutorial.dat");
+  EXPECT_EQ(tutorials._completedTutorialsIds, (std::vector<std::string>{"Merging"})) << output;
+  EXPECT_EQ(SaveFiles(saves.path()), 14) << output;
+
+  // Started again, the game opens at home with the gate open; the merge button leads to a board
+  // the tutorial no longer fences in.
+  Session again(ntp.hostPort(), saves.path(), TutorialsOn);
+  ASSERT_TRUE(again.OpenMergeScreen());
+  again.t.RunFor(1.5);
+  EXPECT_TRUE(UserPreferences::Instance()->canSave());
+  EXPECT_EQ(TutorialManager::Instance->GetUIBgController(), nullptr);
+  ASSERT_NE(Script(), nullptr);
+  EXPECT_FALSE(Script()->IsRunning());
+}
+
+}  // namespace

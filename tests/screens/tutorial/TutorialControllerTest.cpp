@@ -1,0 +1,136 @@
+#include "screens/tutorial/TutorialController.h"
+
+#include <gtest/gtest.h>
+
+#include "core/GameAction.h"
+#include "core/database/content/Item.h"
+#include "engine/core/GameObject.h"
+#include "screens/tutorial/TutorialManager.h"
+#include "screens/ui/ButtonInteractableController.h"
+#include "screens/ui/UIButton.h"
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+using engine::GameObject;
+
+struct Blocking : ::testing::Test {
+  testsupport::TestEngine t;
+  TutorialManager* manager = GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
+  TutorialController* script = GameObject::Create("Script")->AddComponent<TutorialController>();
+
+  engine::Image* Image(const char* name, bool raycast) {
+    auto* image = GameObject::Create(name)->AddComponent<engine::Image>();
+    image->SetRaycastTarget(raycast);
+    return image;
+  }
+  // An image with a button whose label turns grey while it is blocked.
+  engine::Button* ButtonWithLabel(const char* name, bool interactable, engine::Text** label) {
+    engine::Image* image = Image(name, true);
+    auto* button = image->gameObject()->AddComponent<engine::Button>();
+    button->SetInteractable(interactable);
+    *label = GameObject::Create("Label", image->transform())->AddComponent<engine::Text>();
+    auto* looks = image->gameObject()->AddComponent<ButtonInteractableController>();
+    looks->textSettings()._textMesh = *label;
+    looks->textSettings()._normalColor = engine::Color::White();
+    return button;
+  }
+};
+
+TEST_F(Blocking, EveryImageThatTookTouchesTakesThemAgainAfterTheRestoreWithItsButtonAsItWas) {
+  engine::Text *onLabel = nullptr, *offLabel = nullptr;
+  engine::Button* on = ButtonWithLabel("On", true, &onLabel);
+  engine::Button* off = ButtonWithLabel("Off", false, &offLabel);
+  engine::Image* plain = Image("Plain", true);
+  engine::Image* deaf = Image("Deaf", false);
+  const engine::Color grey = ButtonInteractableController().textSettings()._disabledColor;
+
+  script->DisableAllRaycastTargets({});
+  for (engine::Image* image : {plain, on->gameObject()->GetComponent<engine::Image>(),
+                               off->gameObject()->GetComponent<engine::Image>()})
+    EXPECT_FALSE(image->raycastTarget()) << image->gameObject()->name();
+  EXPECT_FALSE(on->interactable());
+  EXPECT_EQ(onLabel->color(), grey);
+  EXPECT_EQ(manager->raycastTargets().size(), 3u);  // the deaf image is not recorded
+
+  // A second blocking call gives the first one's records back before it makes its own.
+  script->DisableAllRaycastTargets({plain, deaf});
+  EXPECT_TRUE(plain->raycastTarget());
+  EXPECT_TRUE(deaf->raycastTarget());
+  EXPECT_EQ(manager->raycastTargets().size(), 2u);
+
+  script->RestoreRaycastTargets();
+  EXPECT_TRUE(manager->raycastTargets().empty());
+  EXPECT_TRUE(on->gameObject()->GetComponent<engine::Image>()->raycastTarget());
+  EXPECT_TRUE(on->interactable());
+  EXPECT_EQ(onLabel->color(), engine::Color::White());
+  EXPECT_FALSE(off->interactable());
+  EXPECT_TRUE(deaf->raycastTarget());  // switched on by an ignore list, it stays on
+
+  // Records of images destroyed meanwhile are dropped quietly.
+  script->DisableAllRaycastTargets({});
+  engine::Object::Destroy(plain->gameObject());
+  t.Step();
+  script->RestoreRaycastTargets();
+  EXPECT_TRUE(manager->raycastTargets().empty());
+}
+
+// A bag slot takes its taps on its own clear image and shows its icon as a child: highlighting
+// the icon must leave the slot's button usable, and nothing else.
+TEST_F(Blocking, AHighlightedPictureInsideAControlKeepsThatControlsButtonUsable) {
+  engine::Text* label = nullptr;
+  engine::Button* slot = ButtonWithLabel("Slot", true, &label);
+  engine::Image* icon = GameObject::Create("Icon", slot->transform())->AddComponent<engine::Image>();
+  icon->SetRaycastTarget(false);
+  engine::Text* otherLabel = nullptr;
+  engine::Button* other = ButtonWithLabel("Other", true, &otherLabel);
+
+  script->DisableAllRaycastTargets({icon});
+  EXPECT_TRUE(icon->raycastTarget());
+  EXPECT_TRUE(slot->interactable());
+  EXPECT_FALSE(slot->gameObject()->GetComponent<engine::Image>()->raycastTarget());
+  EXPECT_FALSE(other->interactable());
+
+  script->RestoreRaycastTargets();
+  EXPECT_TRUE(slot->gameObject()->GetComponent<engine::Image>()->raycastTarget());
+  EXPECT_TRUE(slot->interactable());
+  EXPECT_TRUE(other->interactable());
+}
+
+TEST_F(Blocking, SwitchedOffButtonsComeBackTogetherOrOneAtATime) {
+  engine::Text* label = nullptr;
+  engine::Button* button = ButtonWithLabel("Shop", true, &label);
+  auto* typed = button->gameObject()->AddComponent<UI::UIButton>();
+  script->DisableButton(button);
+  script->DisableButton(button);
+  EXPECT_EQ(manager->_disabledButtons().size(), 2u);
+  EXPECT_FALSE(button->interactable());
+  EXPECT_FALSE(typed->enabled());
+
+  script->RestoreButton(button);
+  EXPECT_TRUE(button->interactable());
+  EXPECT_TRUE(typed->enabled());
+  EXPECT_EQ(manager->_disabledButtons().size(), 2u);  // still listed
+  script->RestoreButton(nullptr);                     // not listed: nothing
+
+  button->SetInteractable(false);
+  script->RestoreButtons();
+  EXPECT_TRUE(button->interactable());
+  EXPECT_TRUE(manager->_disabledButtons().empty());
+}
+
+TEST_F(Blocking, OnlyTheForcedItemCountsAndTheCountStopsAtZero) {
+  Item wanted, other;
+  script->GenerateItems(nullptr, &wanted, 2);
+  GameAction::ItemGenerated.Invoke(&other);
+  EXPECT_EQ(script->itemCounter, 2);
+  GameAction::ItemGenerated.Invoke(&wanted);
+  GameAction::ItemGenerated.Invoke(&wanted);
+  EXPECT_TRUE(script->ItemsGenerated());
+  EXPECT_EQ(script->wantedItem, nullptr);
+  GameAction::ItemGenerated.Invoke(&wanted);  // the slot keeps dropping it
+  EXPECT_EQ(script->itemCounter, 0);
+  GameAction::ClearAll();
+}
+
+}  // namespace
