@@ -1,5 +1,6 @@
 #include "progression/scenes/TownWiring.h"
 
+#include "core/ui/ThemeWidgets.h"
 #include "engine/core/GameObject.h"
 #include "progression/GameManager.h"
 #include "progression/npc/NPCInTownController.h"
@@ -13,6 +14,8 @@
 
 namespace Game::SceneBuilders {
 namespace {
+
+constexpr float kPhoneWidth = 1080;
 
 const Worlds::World* CurrentWorld() {
   auto* gm = GamePlay::GameManager::Instance.get();
@@ -45,7 +48,11 @@ void ConnectTown(Town::TownManager& townManager) {
   town.onNPCSaveLoaded = [](Town::TownSettings* settings) {
     if (!settings) return;
     Town::NPCInTownController* characters = CharactersOf(settings->gameObject());
-    if (!characters) characters = Town::Builders::BuildTownCharacters(CharactersParent(*settings), CurrentWorld());
+    if (!characters) {
+      characters = Town::Builders::BuildTownCharacters(CharactersParent(*settings), CurrentWorld());
+      // They stand on a phone's width in the middle of the town, where the view opens.
+      Theme::Widgets::Rect(characters->gameObject(), {0.5f, 0}, {0.5f, 1}, {0, 0}, {kPhoneWidth, 0});
+    }
     characters->OnNPCSaveLoaded();
   };
   town.showSetuppedNPCs = [](Town::TownSettings* settings, bool show, bool immediately) {

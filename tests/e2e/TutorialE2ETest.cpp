@@ -20,6 +20,7 @@
 #include "screens/tutorial/TutorialBgController.h"
 #include "screens/tutorial/TutorialControllerMerging.h"
 #include "screens/tutorial/TutorialHandController.h"
+#include "screens/rewards/UIPopup.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "tests/e2e/GameSession.h"
 #include "tests/support/TestPeers.h"
@@ -191,6 +192,11 @@ TEST_F(TutorialE2E, FollowingTheHandPlaysTheMergingTutorialAndOnlyItsEndWritesTh
   EXPECT_EQ(TutorialManager::Instance->GetUIBgController(), nullptr);  // faded and gone
   for (auto* tile : game.Grid()->GetAllTiles()) EXPECT_TRUE(tile->mainImage()->raycastTarget());
   EXPECT_TRUE(Screen()->backToTownButton()->IsInteractable());
+  // The last quest handed in pays a bag; its popup takes the first tap and flies the bag home.
+  engine::Ref<UI::UIPopup> popup(engine::FindObjectOfType<UI::UIPopup>());
+  ASSERT_TRUE(popup) << "the tutorial's last quest pays a bag";
+  e2e::FingerTap(game.t, *popup->gameObject());
+  ASSERT_TRUE(game.t.StepUntil([&] { return !popup; }, 300));
   engine::Input::Scripted().Tap(*Screen()->backToTownButton()->gameObject());
   EXPECT_TRUE(game.t.StepUntil([] { return !Screen() || !Screen()->gameObject()->activeInHierarchy(); }, 600));
 }

@@ -16,6 +16,7 @@
 #include "progression/npc/NPCInTownController.h"
 #include "progression/npc/builders/TownCharactersBuilder.h"
 #include "progression/scenes/TownWiring.h"
+#include "progression/town/TownLinks.h"
 #include "tests/progression/GameRoomFixture.h"
 
 namespace {
@@ -239,6 +240,8 @@ TEST(TownCharacters, AfterASwitchToTheNextWorldItsOwnCharactersStandInTownAndFil
   InCottage(room);
   // The town manager builds each world's town, and the town its characters, as the game does.
   Game::SceneBuilders::ConnectTown(*room.Create()._townManager);
+  // The characters' own tutorial is done, as the tutorial manager answers for it.
+  Town::TownLinks::Current().tutorialCompleted = [](TutorialType) { return true; };
   room.SetUp();
   auto characters = [] {
     std::vector<std::string> ids;
