@@ -23,9 +23,7 @@ namespace app {
 const std::vector<PendingLink>& PendingLinks() {
   static const std::vector<PendingLink> pending = {
       {"ScreenSeams.openWheelOfFortune", "wheel of fortune window"},
-      {"ScreenSeams.initSkins", "skins window"},
       {"MiniGameExtraDrops.addExtraDropsFromMiniGames", "mini-game events"},
-      {"SkinLinks.skinNameInSkeleton", "characters in town"},
   };
   return pending;
 }

@@ -2,6 +2,7 @@
 
 #include "app/BackpackLinks.h"
 #include "app/GameLinks.h"
+#include "app/SkinsAssembly.h"
 #include "board/builders/BoardTemplates.h"
 #include "core/scenes/builders/StartupScenes.h"
 #include "minigames/GameRoomServices.h"
@@ -26,6 +27,7 @@ void RegisterGameScenes(engine::Engine& eng, Game::SceneBuilders::TimeSourceObje
   RegisterGameRoomMiniGameServices();
   RegisterScreenServices();
   RegisterBackpackLinks();
+  RegisterSkins(eng);
   Game::SceneBuilders::RegisterTutorialServices(eng);
   Game::SceneBuilders::RegisterBoardTemplates(eng);
   Collection::Builders::RegisterCollectionTemplates(eng);

@@ -4,6 +4,7 @@
 // and can be read back by the renderer and by tests: the animation playing, the queue, the
 // number of times the skeleton returned to its setup pose.
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -74,6 +75,15 @@ class SkeletonAnimation : public Component {
   const std::deque<Entry>& Queue() const { return queue_; }
   int SetupPoseCount() const { return setupPoses_; }
 
+  // The skin the skeleton is dressed in, by its name inside the skeleton; the picture stand-in
+  // is told so it can show the skin's look.
+  void SetSkin(const std::string& name) {
+    skin_ = name;
+    if (onSkinChanged) onSkinChanged(name);
+  }
+  const std::string& Skin() const { return skin_; }
+  std::function<void(const std::string&)> onSkinChanged;
+
  private:
   void Next() {
     if (!current_.name.empty()) last_ = current_.name;
@@ -88,6 +98,7 @@ class SkeletonAnimation : public Component {
   float time_ = 0;
   std::string last_;
   int setupPoses_ = 0;
+  std::string skin_;
 };
 
 }  // namespace engine

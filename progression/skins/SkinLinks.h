@@ -1,22 +1,39 @@
 #pragma once
-// SkinLinks: what the skins ask of the characters, which are assembled above them: the name a
-// skin goes by in a main character's skeleton. Empty, a skin is worn under no name (the saved
-// skin is still right; the characters only miss the change), and the assembled game says so.
+// SkinLinks: what the skins ask of the characters and the shop, which are assembled above them:
+// the name a skin goes by in a main character's skeleton, and buying a skin's shop item with the
+// shop's own price button. Empty, a skin is worn under no name and nothing can be bought (the
+// saved skins are still right), and the assembled game says so.
 #include <string>
 
 #include "core/links/Link.h"
 #include "engine/core/Engine.h"
 
 class NPCSkins;
+class ShopItem;
+namespace engine {
+class GameObject;
+}
 
 struct SkinLinks {
   // NPCSkins.MirelSkinName (isZaphel false) or ZaphelSkinName (isZaphel true).
   Link<std::string(const NPCSkins*, bool)> skinNameInSkeleton{"SkinLinks.skinNameInSkeleton"};
+  // ShopController.CanBuyItem and BuyShopItem at level 0; a purchase is announced on
+  // ShopActions.OnShopItemBought.
+  Link<bool(const ShopItem*)> canBuyItem{"SkinLinks.canBuyItem"};
+  Link<void(const ShopItem*)> buyShopItem{"SkinLinks.buyShopItem"};
+  // UI_ShopItemButton.Setup on a price button made from the shop's buy-button template.
+  Link<void(engine::GameObject*, const ShopItem*, bool)> setUpPriceButton{"SkinLinks.setUpPriceButton"};
+  // ShopController.skinsPanel: the open skins window (none when it closes), for the tutorials.
+  Link<void(engine::GameObject*)> registerSkinsPanel{"SkinLinks.registerSkinsPanel"};
 
   static SkinLinks& Current() { return engine::Engine::Current().Service<SkinLinks>(); }
 
   template <class V>
   void ForEachLink(V&& visit) const {
     visit(skinNameInSkeleton);
+    visit(canBuyItem);
+    visit(buyShopItem);
+    visit(setUpPriceButton);
+    visit(registerSkinsPanel);
   }
 };

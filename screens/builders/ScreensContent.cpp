@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "progression/currencies/builders/CurrencyBuilders.h"
 #include "progression/levels/builders/LevelBuilder.h"
+#include "progression/skins/builders/BonusSkinPopups.h"
 #include "progression/worlds/builders/WorldScreens.h"
 #include "screens/ui/ScreenTemplates.h"
 #include "screens/ui/UIBottomPanel.h"
@@ -193,6 +194,7 @@ void BuildBottomPanel(GameObject* canvas, UI::UIController* c) {
   panel->_NextWorldButtonCanvasGroup = Group(next->gameObject());
   next->gameObject()->AddComponent<UI::UIButton>()->SetType(UI::UIButtonType::NEXT_WORLD);
   Worlds::Builders::BuildTownBottomPanel(town->transform());
+  Skins::Builders::BuildSkinProgress(town->transform());
 
   // The town's bar goes with the home screen: the merge screen and its own bottom buttons take
   // its place when they open, and it comes back with the town.

@@ -284,6 +284,9 @@ void RegisterShopTemplates() {
   Register(CardFlashSale, BuildFlashCard);
   Register(CardPack, BuildPackCard);
   Register(PackRow, BuildPackRow);
+  Register(PriceButton, [](engine::Transform* p) {
+    return BuyButton(p, {0.5f, 0.5f}, {0, 0}, {260, Look::kButtonHeight})->gameObject();
+  });
 }
 
 }  // namespace Shop::Templates

@@ -19,6 +19,8 @@ inline constexpr const char* CardDailyDeal = "shop/card-daily-deal";
 inline constexpr const char* CardFlashSale = "shop/card-flash-sale";
 inline constexpr const char* CardPack = "shop/card-pack";
 inline constexpr const char* PackRow = "shop/pack-row";
+// The price-and-buy button alone, for windows outside the shop that sell through it (skins).
+inline constexpr const char* PriceButton = "shop/price-button";
 
 // The buy button of a shop item in the shop's look, for any screen that sells one.
 UI_ShopItemButton* BuyButton(engine::Transform* parent, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size);

@@ -48,7 +48,7 @@ TEST(GameManagerSetUp, ANewGameRunsOneStepPerFrameWithTheBarValuesAndHandsOverTo
                "CurrencyUIShouldRefresh STARS"}},
       {0.94f, {}},
       {0.94f, {"CurrencyUIShouldRefresh ENERGY"}},
-      {0.94f, {"AllLevelsCompletedManager.ShowSkinProgress"}},
+      {0.94f, {}},  // the bonus-skin progress is refreshed
       {1.0f, {"DailyQuestManager.Setup"}},
       {1.0f, {"GameManagerInitialized"}},
   };
@@ -65,6 +65,7 @@ TEST(GameManagerSetUp, ANewGameRunsOneStepPerFrameWithTheBarValuesAndHandsOverTo
     EXPECT_EQ(GamePlay::Energy::EnergyManager::initialized(), frame >= 5);
     // The world's quests start one frame before the energy.
     EXPECT_EQ(room.Prefs().questData()->_IsWhimQuestProgressSaveConfigured, frame >= 4);
+    EXPECT_EQ(!room.SkinProgressText().empty(), frame >= 6);
     seen = room.calls.size();
     EXPECT_EQ(manager.Initialized(), frame == std::size(expected) - 1);
   }

@@ -26,6 +26,9 @@
 #include "progression/GameManager.h"
 #include "progression/GameManagerSeams.h"
 #include "progression/StandInCalls.h"
+#include "progression/skins/AllLevelsCompletedManager.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Text.h"
 #include "progression/town/TownManager.h"
 #include "progression/town/builders/TownBuilders.h"
 #include "tests/support/ContentOverride.h"
@@ -60,6 +63,25 @@ struct GameRoom {
     seams.adsShouldCount = [this](bool value) { calls.push_back(std::string("AdsController.ShouldCount=") + (value ? "true" : "false")); };
     seams.initBackToGameNotification = [this] { calls.push_back("NotificationController.InitBackToGameNotification"); };
     seams.showMiniGamePopups = [this] { calls.push_back("MiniGameManager.ShowPopups"); };
+    // The bonus-skin popups note themselves; the progress text shows when it was refreshed.
+    auto* skins = AllLevelsCompletedManager::Instance();
+    skins->_allLevelsCompletedPopUpTemplate = "test/all-worlds-completed";
+    skins->_bonusSkinPopUp = "test/bonus-skin";
+    auto& templates = engine::Engine::Current().templates;
+    templates.Register(skins->_allLevelsCompletedPopUpTemplate, [this](engine::Transform* parent) {
+      calls.push_back("AllWorldsCompletedPopUp");
+      return engine::GameObject::Create("AllWorldsCompletedPopUp", parent);
+    });
+    templates.Register(skins->_bonusSkinPopUp, [this](engine::Transform* parent) {
+      calls.push_back("BonusSkinPopUp");
+      return engine::GameObject::Create("BonusSkinPopUp", parent);
+    });
+    skins->_progressTextMesh = engine::GameObject::Create("SkinProgressText")->AddComponent<engine::Text>();
+  }
+  // The bonus-skin progress as the town shows it; empty until the manager first refreshes it.
+  std::string SkinProgressText() const {
+    auto* skins = AllLevelsCompletedManager::Instance();
+    return skins && skins->_progressTextMesh ? skins->_progressTextMesh->text() : std::string();
   }
   ~GameRoom() {
     GameAction::ClearAll();

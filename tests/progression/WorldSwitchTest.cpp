@@ -229,11 +229,12 @@ TEST(WorldSwitch, EnteringTheFirstWorldOfAnUpdateClosesTheExtraQuestsAndClearsTh
     SavedIn(room, "Cottage", false);
     room.Create()._FirstWorldFromNewUpdate = fromUpdate ? room.World("Seaside") : nullptr;
     room.SetUp();
-    const std::size_t seen = room.calls.size();
+    AllLevelsCompletedManager::Instance()->_progressTextMesh->SetText("");
     room.manager->OnNextWorldShouldBeConfigured();
     ASSERT_TRUE(room.StepUntil([&] { return !room.manager->IsSwitchingWorld(); }));
     EXPECT_EQ(room.File<QuestData>("/quest.dat")->_canDoExtraWorldQuests, !fromUpdate);
-    EXPECT_EQ(Count(room.CallsSince(seen), "AllLevelsCompletedManager.ShowSkinProgress"), fromUpdate ? 1 : 0);
+    // Only closing the extra quests refreshes the bonus-skin progress.
+    EXPECT_EQ(!room.SkinProgressText().empty(), fromUpdate);
     EXPECT_EQ(room.Player()._Currency[3]->_Count, 0);
   }
 }

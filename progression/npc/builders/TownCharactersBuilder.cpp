@@ -19,6 +19,9 @@
 #include "progression/npc/BubbleCurrencyGeneration.h"
 #include "progression/npc/NPCInTown.h"
 #include "progression/npc/NPCInTownController.h"
+#include "progression/skins/CharacterSkin.h"
+#include "progression/skins/SkinLook.h"
+#include "core/database/content/NPCSkins.h"
 
 namespace Town::Builders {
 
@@ -121,6 +124,19 @@ BubbleCurrencyGeneration* BuildBubble(engine::Transform* parent) {
   return bubble;
 }
 
+// A skin shows as its picture on the character: the skeleton stand-in's skin picks the picture.
+void DressMainCharacter(engine::SkeletonAnimation* skeleton, engine::Image* body, bool isZaphel) {
+  auto* skin = skeleton->gameObject()->AddComponent<CharacterSkin>();
+  skin->isZaphel = isZaphel;
+  skin->skeletonAnimation = skeleton;
+  engine::Ref<engine::Image> picture(body);
+  skeleton->onSkinChanged = [picture, isZaphel](const std::string& name) {
+    if (!picture) return;
+    if (const NPCSkins* found = SkinLook::ByNameInSkeleton(name, isZaphel))
+      picture->SetSprite(isZaphel ? found->ZaphelSprite() : found->MirelSprite());
+  };
+}
+
 NPCInTown* BuildCharacter(engine::Transform* parent, const NPC* npc, Vec2 spot) {
   auto* rect = Rect(GameObject::Create("NPC " + npc->Name, parent), {0, 0}, {0, 0}, spot, {300, 300});
   auto* skeleton = rect->gameObject()->AddComponent<engine::SkeletonAnimation>();
@@ -137,6 +153,7 @@ NPCInTown* BuildCharacter(engine::Transform* parent, const NPC* npc, Vec2 spot) 
   character->isDog = npc->Type() == NPCType::MAIN;
   character->_WakeUpParticle = GameObject::Create("WakeUp", rect)->AddComponent<engine::ParticleSystem>();
   character->_StarsParticle = GameObject::Create("Stars", rect)->AddComponent<engine::ParticleSystem>();
+  if (npc->Name == "Mirel" || npc->Name == "Zaphel") DressMainCharacter(skeleton, body, npc->Name == "Zaphel");
   return character;
 }
 

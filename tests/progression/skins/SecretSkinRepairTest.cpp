@@ -77,7 +77,7 @@ TEST(SecretSkinRepair, ASaveThatOwnsTheBonusSkinGetsTheExtraQuestsBackAndLosesTh
   const auto player = room.File<PlayerData>("/userPreferences.dat");
   EXPECT_EQ(player->_Currency[3]->_Count, 0);
   EXPECT_EQ(player->saveVersion, 1);
-  EXPECT_EQ(std::count(room.calls.begin(), room.calls.end(), "AllLevelsCompletedManager.ShowAllWorldsCompletedPopUp"), 1);
+  EXPECT_EQ(std::count(room.calls.begin(), room.calls.end(), "AllWorldsCompletedPopUp"), 1);
 }
 
 TEST(SecretSkinRepair, ExtraQuestsStartedWithoutTheSkinAreReopenedAndASkinWornByNobodyStaysOn) {
@@ -115,7 +115,7 @@ TEST(SecretSkinRepair, SavesWithNothingToRepairAreOnlyMarkedOrLeftAlone) {
     EXPECT_EQ(quests->_WhimQuestProgressSaved->CompletedQuestsID.size(), 5u);
     EXPECT_EQ(quests->_canDoExtraWorldQuests, c.save.extraQuestsOpen);
     EXPECT_EQ(room.File<SkinsData>("/skinsData.dat")->npcSkinsID.size(), c.save.ownsBonusSkin ? 3u : 2u);
-    EXPECT_EQ(std::count(room.calls.begin(), room.calls.end(), "AllLevelsCompletedManager.ShowAllWorldsCompletedPopUp"), 0);
+    EXPECT_EQ(std::count(room.calls.begin(), room.calls.end(), "AllWorldsCompletedPopUp"), 0);
   }
 }
 

@@ -149,7 +149,7 @@ TEST(UIBackgroundScroll, ARevealThatEndsTheLastWorldStartsTheExtraQuestsWithTheS
   EXPECT_TRUE(quests->_canDoExtraWorldQuests);
   EXPECT_TRUE(quests->_IsWhimQuestProgressSaveConfigured);  // started anew
   EXPECT_EQ(towntest::Stars(*room.File<PlayerData>("/userPreferences.dat")), 0);
-  EXPECT_EQ(std::count(room.calls.begin(), room.calls.end(), "AllLevelsCompletedManager.ShowAllWorldsCompletedPopUp"), 1);
+  EXPECT_EQ(std::count(room.calls.begin(), room.calls.end(), "AllWorldsCompletedPopUp"), 1);
   EXPECT_TRUE(room.InputOn());
 }
 
