@@ -13,6 +13,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "progression/GameManager.h"
+#include "progression/currencies/CurrencyManager.h"
+#include "screens/town/UITownTasksList.h"
 #include "progression/worlds/UIWorldUnlocked.h"
 #include "progression/worlds/UI_WorldMapList.h"
 #include "progression/worlds/UI_WorldMapListPart.h"
@@ -135,6 +137,65 @@ TEST_F(WorldsE2E, TheNextWorldButtonPaysThePrizeAndTheSecondWorldLoadsAndStaysAf
   EXPECT_TRUE(e2e::ReadSave<SpawnerData>(saves.path(), "/spawner.dat")._SpawnerSavableObject.empty());
 
   Session again(ntp.hostPort(), saves.path());
+  ASSERT_TRUE(AtHome(again));
+  again.t.RunFor(2.5);
+  ASSERT_NE(GamePlay::GameManager::Instance->CurrentWorld(), nullptr);
+  EXPECT_EQ(GamePlay::GameManager::Instance->CurrentWorld()->Name, "Seaside");
+}
+
+// A first town of a single piece: buying it in the town task list finishes the town, its reveal
+// offers the next world, and the world-unlocked popup's button takes the player there for good.
+TEST_F(WorldsE2E, BuyingTheFirstTownsOnlyPieceOpensTheSecondWorld) {
+  auto onePiece = [](testsupport::ContentOverride& content) {
+    content.Edit("worldTownFurnishings.json", [](nlohmann::json& j) {
+      for (auto& set : j["Items"])
+        if (set["ID"] == "furnishing-cottage") set["_TownFurnishingObjects"] = nlohmann::json::array({"cottage-2"});
+    });
+    // The town's pieces belong to their set by their own reference too: Cottage keeps the mailbox.
+    content.Edit("townFurnishingObjects.json", [](nlohmann::json& j) {
+      nlohmann::json kept = nlohmann::json::array();
+      for (auto& piece : j["Items"])
+        if (piece["_WorldTownFurnishing"] != "furnishing-cottage" || piece["ID"] == "cottage-2") kept.push_back(piece);
+      j["Items"] = kept;
+    });
+  };
+  {
+    Session game(ntp.hostPort(), saves.path(), onePiece);
+    ASSERT_TRUE(game.OpenMergeScreen());
+  }
+  e2e::EditSave(saves.path(), "/userPreferences.dat", [](nlohmann::ordered_json& j) {
+    for (auto& currency : j["_Currency"])
+      if (currency["_Type"] == static_cast<int>(CurrencyType::STARS)) currency["_Count"] = 12;
+  });
+  {
+    Session game(ntp.hostPort(), saves.path(), onePiece);
+    ASSERT_TRUE(AtHome(game));
+    game.t.RunFor(2.5);
+    e2e::FingerTap(game.t, *UI::UIController::Instance->townBuildButton()->gameObject());
+    ASSERT_TRUE(game.t.StepUntil([] { return Town::UITownTasksList::_instance.get() != nullptr; }, 120));
+    game.t.RunFor(1);
+    auto* list = Town::UITownTasksList::_instance.get();
+    auto* row = list->TownTaskList_Items.front().get();
+    ASSERT_EQ(row->townFurnishingObject()->ID, "cottage-2");
+    EXPECT_FALSE(list->TownTaskList_Items[1]->gameObject()->activeSelf()) << "the town has one piece";
+    auto* buy = row->BuyForStarsButton();
+    ASSERT_TRUE(buy->IsInteractable());
+    e2e::FingerTap(game.t, *buy->gameObject());
+
+    UIWorldUnlocked* popup = nullptr;
+    ASSERT_TRUE(game.t.StepUntil([&] {
+      popup = engine::FindObjectOfType<UIWorldUnlocked>();
+      return popup && popup->goButton && popup->goButton->activeInHierarchy();
+    }, 3000));
+    EXPECT_TRUE(UserPreferences::Instance()->playerData()->_AllFurnituresBuild);
+    EXPECT_EQ(Currencies::CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::STARS), 2);
+    e2e::FingerTap(game.t, *popup->goButton);
+    auto* gm = GamePlay::GameManager::Instance.get();
+    ASSERT_TRUE(game.t.StepUntil([&] { return !gm->IsSwitchingWorld() && gm->CurrentWorld() && gm->CurrentWorld()->Name == "Seaside"; }, 4000));
+    ASSERT_TRUE(AtHome(game));
+  }
+  EXPECT_EQ(e2e::ReadSave<PlayerData>(saves.path(), "/userPreferences.dat")._worldName, "Seaside");
+  Session again(ntp.hostPort(), saves.path(), onePiece);
   ASSERT_TRUE(AtHome(again));
   again.t.RunFor(2.5);
   ASSERT_NE(GamePlay::GameManager::Instance->CurrentWorld(), nullptr);
