@@ -25,12 +25,7 @@ TEST_F(BackpackWindowTest, TheBackpackShowsItsItemsLockedSlotsAndTheSlotOnSale) 
   app::DesktopGame game(*t);
   app::RegisterGameScenes(*t);
   t->scenes.LoadScene(0);
-  auto frames = [&](int n) {
-    for (int i = 0; i < n; ++i) {
-      game.PumpEvents();
-      t.Step();
-    }
-  };
+  auto frames = Frames(game, t);
   GamePlay::GameManager* manager = nullptr;
   Game::LoadingController* loading = nullptr;
   for (int i = 0; i < 6000; ++i) {

@@ -3,7 +3,13 @@
 // time server so the game's clock answers without the network.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+
+#include "app/DesktopRunner.h"
+#include "core/scenes/LoadingController.h"
+#include "engine/core/Engine.h"
+#include "progression/GameManager.h"
 
 #include "tests/desktop/VirtualDisplay.h"
 #include "tests/support/TestEngine.h"
@@ -25,6 +31,26 @@ struct GameWindowTest : ::testing::Test {
     t->settings.Set("time.ntpHost", ntp.hostPort());
     t->settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");
     t->settings.Set("tutorials.show", tutorials);
+  }
+  // Frames of the game in its window: each pumps the window's events, then steps the engine.
+  static std::function<void(int)> Frames(app::DesktopGame& game, TestEngine& t) {
+    return [&game, &t](int n) {
+      for (int i = 0; i < n; ++i) {
+        game.PumpEvents();
+        t.Step();
+      }
+    };
+  }
+  // Plays until the game room is set up and its loading screen is gone: the game manager, or
+  // none when that takes more than 6000 frames.
+  static GamePlay::GameManager* PlayUntilRoomSetUp(const std::function<void(int)>& frames) {
+    for (int i = 0; i < 6000; ++i) {
+      frames(1);
+      GamePlay::GameManager* manager = GamePlay::GameManager::Instance.get();
+      auto* loading = engine::FindObjectOfType<Game::LoadingController>();
+      if (manager && manager->Initialized() && loading && !loading->IsShowing()) return manager;
+    }
+    return nullptr;
   }
 };
 

@@ -32,12 +32,7 @@ TEST_F(TutorialWindowTest, TheHandPointsAtTheGeneratorSlotInAHoleOfTheDimmedScre
   app::DesktopGame game(*t);
   app::RegisterGameScenes(*t);
   t->scenes.LoadScene(0);
-  auto frames = [&](int n) {
-    for (int i = 0; i < n; ++i) {
-      game.PumpEvents();
-      t.Step();
-    }
-  };
+  auto frames = Frames(game, t);
   TutorialControllerMerging* script = nullptr;
   for (int i = 0; i < 6000 && !script; ++i) {
     frames(1);

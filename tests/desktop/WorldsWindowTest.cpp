@@ -32,19 +32,8 @@ TEST_F(WorldsWindowTest, TheWorldMapAndTheWorldUnlockedPopupAreDrawnInTheTheme) 
   app::DesktopGame game(*t);
   app::RegisterGameScenes(*t);
   t->scenes.LoadScene(0);
-  auto frames = [&](int n) {
-    for (int i = 0; i < n; ++i) {
-      game.PumpEvents();
-      t.Step();
-    }
-  };
-  GamePlay::GameManager* manager = nullptr;
-  for (int i = 0; i < 6000; ++i) {
-    frames(1);
-    manager = GamePlay::GameManager::Instance.get();
-    auto* loading = engine::FindObjectOfType<Game::LoadingController>();
-    if (manager && manager->Initialized() && loading && !loading->IsShowing()) break;
-  }
+  auto frames = Frames(game, t);
+  GamePlay::GameManager* manager = PlayUntilRoomSetUp(frames);
   ASSERT_TRUE(manager && manager->Initialized());
   frames(120);
 
