@@ -53,4 +53,18 @@ engine::Button* ThemedButton(const std::string& name, engine::Transform* parent,
   return button;
 }
 
+engine::GameObject* Child(const std::string& name, engine::Transform* parent, engine::Vec2 anchor, engine::Vec2 position,
+                          engine::Vec2 size) {
+  auto* go = engine::GameObject::Create(name, parent);
+  Rect(go, anchor, anchor, position, size);
+  return go;
+}
+
+engine::Image* PanelAt(const std::string& name, engine::Transform* parent, Theme::PanelKind kind, engine::Vec2 anchor,
+                       engine::Vec2 position, engine::Vec2 size) {
+  auto* image = Theme::Panel(Child(name, parent, anchor, position, size), kind);
+  image->SetRaycastTarget(false);
+  return image;
+}
+
 }  // namespace Theme::Widgets

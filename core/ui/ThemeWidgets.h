@@ -39,4 +39,20 @@ engine::Button* ThemedButton(const std::string& name, engine::Transform* parent,
                              const std::string& icon, const std::string& label, engine::Vec2 anchor,
                              engine::Vec2 position, engine::Vec2 size, IconFill iconFill);
 
+// A new object under `parent` with a rectangle of `size` at one anchor.
+engine::GameObject* Child(const std::string& name, engine::Transform* parent, engine::Vec2 anchor, engine::Vec2 position,
+                          engine::Vec2 size);
+// A themed panel of `kind` on a new child; it never catches a tap.
+engine::Image* PanelAt(const std::string& name, engine::Transform* parent, Theme::PanelKind kind, engine::Vec2 anchor,
+                       engine::Vec2 position, engine::Vec2 size);
+
+// A click on `button` calls `action` on `target` for as long as the target lives.
+template <class T>
+void OnClick(engine::Button* button, T* target, void (T::*action)()) {
+  engine::Ref<T> ref = target;
+  button->onClick.Add([ref, action] {
+    if (ref) (ref.get()->*action)();
+  });
+}
+
 }  // namespace Theme::Widgets

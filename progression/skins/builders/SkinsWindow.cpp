@@ -36,29 +36,9 @@ constexpr Vec2 kCardSize{290, 420};
 
 std::string Tr(const char* key) { return Localization::GetTranslation(key); }
 
-GameObject* Child(const char* name, engine::Transform* parent, Vec2 anchor, Vec2 position, Vec2 size) {
-  auto* go = GameObject::Create(name, parent);
-  W::Rect(go, anchor, anchor, position, size);
-  return go;
-}
-
-engine::Image* Panel(const char* name, engine::Transform* parent, PanelKind kind, Vec2 anchor, Vec2 position, Vec2 size) {
-  auto* image = Theme::Panel(Child(name, parent, anchor, position, size), kind);
-  image->SetRaycastTarget(false);
-  return image;
-}
-
 engine::Button* Button(const char* name, engine::Transform* parent, ButtonKind kind, const char* icon,
                        const std::string& label, Vec2 anchor, Vec2 position, Vec2 size) {
   return W::ThemedButton(name, parent, kind, icon, label, anchor, position, size, {0.62f, 0.5f});
-}
-
-template <class T>
-void OnClick(engine::Button* button, T* target, void (T::*action)()) {
-  engine::Ref<T> ref = target;
-  button->onClick.Add([ref, action] {
-    if (ref) (ref.get()->*action)();
-  });
 }
 
 // ---------------------------------------------------------------- one card
@@ -77,23 +57,23 @@ GameObject* BuildCard(engine::Transform* parent) {
                                 {80, 80})
                          ->gameObject();
 
-  auto* dressed = Child("DressedState", go->transform(), {0.5f, 0}, {0, 75}, {260, 104});
-  Panel("WornPill", dressed->transform(), PanelKind::Pill, kMiddle, {0, 0}, {250, 96});
+  auto* dressed = W::Child("DressedState", go->transform(), {0.5f, 0}, {0, 75}, {260, 104});
+  W::PanelAt("WornPill", dressed->transform(), PanelKind::Pill, kMiddle, {0, 0}, {250, 96});
   W::Picture("Tick", dressed->transform(), Theme::SpriteFor("icon/button-tick"), kMiddle, {-80, 0}, {70, 70});
   W::Label("Worn", dressed->transform(), Tr("SKIN_WORN"), TextRole::ButtonLabel,
            Theme::PanelStyleFor(PanelKind::Pill).surface, kMiddle, {30, 0}, {160, 90});
   card->dressedState = dressed;
 
-  auto* bought = Child("BoughtState", go->transform(), {0.5f, 0}, {0, 75}, {260, 104});
+  auto* bought = W::Child("BoughtState", go->transform(), {0.5f, 0}, {0, 75}, {260, 104});
   engine::Button* putOn = Button("PutOnButton", bought->transform(), ButtonKind::Secondary, "icon/button-skins",
                                  Tr("SKIN_PUT_ON"), kMiddle, {0, 0}, {260, 104});
-  OnClick(putOn, card, &UISkin::OnPutOnClicked);
+  W::OnClick(putOn, card, &UISkin::OnPutOnClicked);
   card->boughtState = bought;
 
-  auto* toBuy = Child("ToBuyState", go->transform(), {0.5f, 0}, {0, 75}, {260, 104});
+  auto* toBuy = W::Child("ToBuyState", go->transform(), {0.5f, 0}, {0, 75}, {260, 104});
   if (engine::Engine::Current().templates.Has(kPriceButton)) {
     GameObject* price = engine::Instantiate(kPriceButton, toBuy->transform());
-    if (auto* button = price ? price->GetComponent<engine::Button>() : nullptr) OnClick(button, card, &UISkin::OnBuyClicked);
+    if (auto* button = price ? price->GetComponent<engine::Button>() : nullptr) W::OnClick(button, card, &UISkin::OnBuyClicked);
     card->shopItemButton = price;
   }
   card->toBuyState = toBuy;
@@ -115,7 +95,7 @@ UIDresserPopup* BuildDresserPopup(engine::Transform* parent) {
   auto* shade = GameObject::Create("Shade", root->transform());
   W::Rect(shade, {0, 0}, {1, 1});
   shade->AddComponent<engine::Image>()->SetColor(Theme::Colors::Shade);
-  auto* window = Child("Window", root->transform(), kMiddle, {0, 0}, {820, 720});
+  auto* window = W::Child("Window", root->transform(), kMiddle, {0, 0}, {820, 720});
   Theme::Panel(window, PanelKind::Window);
   const Surface onPanel = Theme::PanelStyleFor(PanelKind::Window).surface;
   auto* popup = root->AddComponent<UIDresserPopup>();
@@ -127,7 +107,7 @@ UIDresserPopup* BuildDresserPopup(engine::Transform* parent) {
                          ->gameObject();
   engine::Button* yes = Button("PutOnButton", window->transform(), ButtonKind::Primary, "icon/button-tick",
                                Tr("SKIN_PUT_ON"), {0.5f, 0}, {140, 130}, {360, 150});
-  OnClick(yes, popup, &UIDresserPopup::OnPutOnClicked);
+  W::OnClick(yes, popup, &UIDresserPopup::OnPutOnClicked);
   engine::Button* no = Button("CancelButton", window->transform(), ButtonKind::Danger, "icon/button-close", "",
                               {0.5f, 0}, {-200, 130}, {200, 150});
   engine::Ref<GameObject> self = root;
@@ -150,7 +130,7 @@ GameObject* BuildWindow(engine::Transform* parent) {
   auto* shade = GameObject::Create("Shade", root->transform());
   W::Rect(shade, {0, 0}, {1, 1});
   shade->AddComponent<engine::Image>()->SetColor(Theme::Colors::Shade);
-  auto* window = Child("Window", root->transform(), kMiddle, {0, -40}, {1000, 1700});
+  auto* window = W::Child("Window", root->transform(), kMiddle, {0, -40}, {1000, 1700});
   Theme::Panel(window, PanelKind::Window);
   const Surface onPanel = Theme::PanelStyleFor(PanelKind::Window).surface;
   auto* panel = root->AddComponent<UI_SkinsPanel>();
@@ -167,15 +147,15 @@ GameObject* BuildWindow(engine::Transform* parent) {
   panel->closeButton = close;
 
   // The preview: the character on display in the skin it wears.
-  auto* stage = Panel("Stage", window->transform(), PanelKind::Card, {0.5f, 1}, {0, -420}, {900, 420});
+  auto* stage = W::PanelAt("Stage", window->transform(), PanelKind::Card, {0.5f, 1}, {0, -420}, {900, 420});
   (void)stage;
-  auto* preview = Child("Preview", window->transform(), {0.5f, 1}, {0, -420}, {380, 380});
+  auto* preview = W::Child("Preview", window->transform(), {0.5f, 1}, {0, -420}, {380, 380});
   panel->skinRectTransform = preview->GetComponent<engine::RectTransform>();
   panel->skeletonAnimation = preview->AddComponent<engine::SkeletonAnimation>();
   panel->skinPreviewImage = W::Picture("SkinPicture", preview->transform(), nullptr, kMiddle, {0, 0}, {360, 360});
   engine::Button* change = Button("CharacterChangeButton", window->transform(), ButtonKind::Secondary, "icon/button-refresh",
                                   "", {0.5f, 1}, {340, -420}, {150, 150});
-  OnClick(change, panel, &UI_SkinsPanel::OnCharacterBtnClicked);
+  W::OnClick(change, panel, &UI_SkinsPanel::OnCharacterBtnClicked);
   panel->characterChangeButton = change;
 
   // The cards, three to a row, under the preview.
@@ -206,7 +186,7 @@ GameObject* BuildWindow(engine::Transform* parent) {
   generator->contentTransform = content->transform();
   panel->_UISkinsGenerator = generator;
 
-  auto* particles = Child("BuySkinParticle", root->transform(), kMiddle, {0, 0}, {10, 10});
+  auto* particles = W::Child("BuySkinParticle", root->transform(), kMiddle, {0, 0}, {10, 10});
   panel->buySkinParticle = particles->AddComponent<engine::ParticleSystem>();
   panel->uiDresserPopup = BuildDresserPopup(root->transform());
   return root;

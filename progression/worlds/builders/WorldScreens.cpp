@@ -40,18 +40,6 @@ const GameWindow::DatabaseReferences* Root() {
   return data ? data->DatabaseReferences : nullptr;
 }
 
-GameObject* Child(const char* name, engine::Transform* parent, Vec2 anchor, Vec2 position, Vec2 size) {
-  auto* go = GameObject::Create(name, parent);
-  W::Rect(go, anchor, anchor, position, size);
-  return go;
-}
-
-engine::Image* Panel(const char* name, engine::Transform* parent, PanelKind kind, Vec2 anchor, Vec2 position, Vec2 size) {
-  auto* image = Theme::Panel(Child(name, parent, anchor, position, size), kind);
-  image->SetRaycastTarget(false);
-  return image;
-}
-
 // A full-screen canvas above the town with a shade that takes every touch, and a window panel.
 engine::Transform* Window(GameObject* root, Vec2 panelSize, int sortingOrder) {
   W::Rect(root, {0, 0}, {1, 1});
@@ -63,7 +51,7 @@ engine::Transform* Window(GameObject* root, Vec2 panelSize, int sortingOrder) {
   auto* shade = GameObject::Create("Shade", root->transform());
   W::Rect(shade, {0, 0}, {1, 1});
   shade->AddComponent<engine::Image>()->SetColor(Theme::Colors::Shade);
-  auto* panel = Child("Window", root->transform(), kMiddle, {0, 0}, panelSize);
+  auto* panel = W::Child("Window", root->transform(), kMiddle, {0, 0}, panelSize);
   Theme::Panel(panel, PanelKind::Window);
   return panel->transform();
 }
@@ -78,14 +66,6 @@ engine::Button* Button(const char* name, engine::Transform* parent, ButtonKind k
   return W::ThemedButton(name, parent, kind, icon, label, anchor, position, size, {0.62f, 0.5f});
 }
 
-template <class T>
-void OnClick(engine::Button* button, T* target, void (T::*action)()) {
-  engine::Ref<T> ref = target;
-  button->onClick.Add([ref, action] {
-    if (ref) (ref.get()->*action)();
-  });
-}
-
 // ---------------------------------------------------------------- world unlocked
 GameObject* BuildWorldUnlocked(engine::Transform* parent) {
   auto* root = GameObject::Create("UIWorldUnlocked", parent);
@@ -95,13 +75,13 @@ GameObject* BuildWorldUnlocked(engine::Transform* parent) {
   popup->textHouseCompleted = Text("Title", window, "", TextRole::Heading, onPanel, {0.5f, 1}, {0, -120}, {860, 140});
   popup->lockedWorldImage = W::Picture("LockedWorld", window, nullptr, kMiddle, {0, 140}, {780, 520});
   popup->unlockedWorldImage = W::Picture("UnlockedWorld", window, nullptr, kMiddle, {0, 140}, {780, 520});
-  auto* pill = Panel("Prize", window, PanelKind::Pill, kMiddle, {0, -230}, {380, 130});
+  auto* pill = W::PanelAt("Prize", window, PanelKind::Pill, kMiddle, {0, -230}, {380, 130});
   const Surface onPill = Theme::PanelStyleFor(PanelKind::Pill).surface;
   popup->prizeIcon = W::Picture("PrizeIcon", pill->transform(), nullptr, {0, 0.5f}, {80, 0}, {100, 100});
   popup->prizeText = Text("PrizeText", pill->transform(), "", TextRole::Counter, onPill, kMiddle, {50, 0}, {240, 110});
   engine::Button* go = Button("NextWorldButton", window, ButtonKind::Primary, "icon/button-next-world",
                               Localization::GetTranslation("NEXT_WORLD"), {0.5f, 0}, {0, 150}, {560, 190});
-  OnClick(go, popup, &UIWorldUnlocked::OnNextWorldButtonClicked);
+  W::OnClick(go, popup, &UIWorldUnlocked::OnNextWorldButtonClicked);
   popup->goButton = go->gameObject();
   popup->completedKey = "COMPLETED";
   if (const auto* root = Root()) popup->currencyContainer = root->CurrencyContainer();
@@ -138,19 +118,19 @@ GameObject* BuildMapPart(engine::Transform* parent, bool left) {
   // The picture and the text side swap between the two looks, so the map zigzags down.
   const float pictureX = left ? -190 : 190;
   const float textX = left ? 255 : -255;
-  auto* card = Panel("Card", go->transform(), PanelKind::Card, kMiddle, {0, 0}, {900, 420});
+  auto* card = W::PanelAt("Card", go->transform(), PanelKind::Card, kMiddle, {0, 0}, {900, 420});
   const Surface onCard = Theme::PanelStyleFor(PanelKind::Card).surface;
   part->worldImage = W::Picture("WorldImage", go->transform(), nullptr, kMiddle, {pictureX, 0}, {480, 320});
   part->worldTitle = Text("WorldTitle", go->transform(), "", TextRole::Heading, onCard, kMiddle, {textX, 120}, {360, 90});
   (void)card;
 
-  auto* locked = Child("Locked", go->transform(), kMiddle, {textX, -20}, {360, 160});
+  auto* locked = W::Child("Locked", go->transform(), kMiddle, {textX, -20}, {360, 160});
   W::Picture("Lock", locked->transform(), Theme::SpriteFor(Theme::Sprites::Lock), kMiddle, {0, 0}, {130, 130});
   part->presets.lockedObj = locked;
 
-  auto* unlocked = Child("Unlocked", go->transform(), kMiddle, {textX, -20}, {360, 160});
-  Panel("Trough", unlocked->transform(), PanelKind::BarTrough, kMiddle, {0, 0}, {320, 64});
-  auto* fill = Panel("Fill", unlocked->transform(), PanelKind::BarFill, kMiddle, {0, 0}, {320, 64});
+  auto* unlocked = W::Child("Unlocked", go->transform(), kMiddle, {textX, -20}, {360, 160});
+  W::PanelAt("Trough", unlocked->transform(), PanelKind::BarTrough, kMiddle, {0, 0}, {320, 64});
+  auto* fill = W::PanelAt("Fill", unlocked->transform(), PanelKind::BarFill, kMiddle, {0, 0}, {320, 64});
   fill->SetType(engine::Image::Type::Filled);
   fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
   part->unlockedData.fill = fill;
@@ -158,18 +138,18 @@ GameObject* BuildMapPart(engine::Transform* parent, bool left) {
   part->unlockedData.text = Text("Progress", unlocked->transform(), "", TextRole::Small, onBar, kMiddle, {0, 0}, {300, 60});
   part->presets.unlockedObj = unlocked;
 
-  auto* completed = Child("Completed", go->transform(), kMiddle, {textX, 20}, {360, 100});
+  auto* completed = W::Child("Completed", go->transform(), kMiddle, {textX, 20}, {360, 100});
   W::Picture("Tick", completed->transform(), Theme::SpriteFor("icon/button-tick"), kMiddle, {0, 0}, {90, 90});
   part->presets.completedObj = completed;
 
-  auto* time = Panel("PanelWithTime", go->transform(), PanelKind::Pill, kMiddle, {textX, -70}, {340, 80});
+  auto* time = W::PanelAt("PanelWithTime", go->transform(), PanelKind::Pill, kMiddle, {textX, -70}, {340, 80});
   const Surface onPill = Theme::PanelStyleFor(PanelKind::Pill).surface;
   part->timeText = Text("Time", time->transform(), "", TextRole::Small, onPill, kMiddle, {0, 0}, {320, 70});
   part->panelWithTime = time->gameObject();
 
   engine::Button* view = Button("ViewButton", go->transform(), ButtonKind::Secondary, "icon/button-town", "", kMiddle,
                                 {textX, -160}, {150, 100});
-  OnClick(view, part, &UI_WorldMapListPart::OnButtonPressed);
+  W::OnClick(view, part, &UI_WorldMapListPart::OnButtonPressed);
   part->btnView = view->gameObject();
   return go;
 }
@@ -184,7 +164,7 @@ GameObject* BuildWorldMap(engine::Transform* parent) {
        {720, 150});
   engine::Button* close =
       Button("CloseButton", window, ButtonKind::Danger, "icon/button-close", "", {1, 1}, {-90, -90}, {120, 120});
-  OnClick(close, map, &UI_WorldMapList::Hide);
+  W::OnClick(close, map, &UI_WorldMapList::Hide);
   engine::Ref<UI_WorldMapList> ref = map;
   map->HideEvents.Add([ref] {
     if (ref) ref->DestroyMe();
@@ -199,7 +179,7 @@ GameObject* BuildWorldMap(engine::Transform* parent) {
   layout->childForceExpandWidth = false;
   layout->childForceExpandHeight = false;
 
-  auto* soon = Child("ComingSoon", content->transform(), {0.5f, 1}, {0, 0}, {900, 200});
+  auto* soon = W::Child("ComingSoon", content->transform(), {0.5f, 1}, {0, 0}, {900, 200});
   Theme::Panel(soon, PanelKind::Pill)->SetRaycastTarget(false);
   Text("ComingSoonText", soon->transform(), Localization::GetTranslation("COMING_SOON"), TextRole::Heading,
        Theme::PanelStyleFor(PanelKind::Pill).surface, kMiddle, {0, 0}, {860, 180});
@@ -227,12 +207,12 @@ GameObject* BuildWorldCompleted(engine::Transform* parent) {
   auto* group = root->AddComponent<engine::CanvasGroup>();
   auto* view = root->AddComponent<UI_WorldCompleted>();
   // The name on a pill at the top and a way back; the town itself is drawn behind.
-  auto* pill = Panel("NamePanel", root->transform(), PanelKind::Pill, {0.5f, 1}, {0, -300}, {600, 130});
+  auto* pill = W::PanelAt("NamePanel", root->transform(), PanelKind::Pill, {0.5f, 1}, {0, -300}, {600, 130});
   view->worldName = Text("WorldName", pill->transform(), "", TextRole::Heading, Theme::PanelStyleFor(PanelKind::Pill).surface,
                          kMiddle, {0, 0}, {560, 120});
   engine::Button* back = Button("CloseButton", root->transform(), ButtonKind::Danger, "icon/button-close", "", {1, 1},
                                 {-110, -300}, {140, 140});
-  OnClick(back, view, &UI_WorldCompleted::Close);
+  W::OnClick(back, view, &UI_WorldCompleted::Close);
   engine::Ref<UI_WorldCompleted> ref = view;
   engine::Ref<engine::CanvasGroup> fade = group;
   view->closeAnimation.Add([ref, fade] {
@@ -264,8 +244,8 @@ void BuildTownBottomPanel(engine::Transform* parent) {
   pill->SetRaycastTarget(false);
   const Surface onPill = Theme::PanelStyleFor(PanelKind::Pill).surface;
   panel->worldTitle = Text("WorldTitle", strip->transform(), "", TextRole::Body, onPill, {0.5f, 1}, {0, -45}, {580, 60});
-  Panel("Trough", strip->transform(), PanelKind::BarTrough, {0.5f, 0}, {0, 50}, {540, 56});
-  auto* fill = Panel("Fill", strip->transform(), PanelKind::BarFill, {0.5f, 0}, {0, 50}, {540, 56});
+  W::PanelAt("Trough", strip->transform(), PanelKind::BarTrough, {0.5f, 0}, {0, 50}, {540, 56});
+  auto* fill = W::PanelAt("Fill", strip->transform(), PanelKind::BarFill, {0.5f, 0}, {0, 50}, {540, 56});
   fill->SetType(engine::Image::Type::Filled);
   fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
   fill->SetFillAmount(0);
