@@ -149,9 +149,11 @@ inline bool StepInRealTimeUntil(testsupport::TestEngine& t, const std::function<
 // with network time from `ntpHost` and saves in `saves`; gives its exit code and fills `output`
 // with its log.
 // An example's own options (its <feature>.args beside the .input, as the README runs it) come
-// after the test's.
+// after the test's, and `overrides` after those (e.g. a content folder of the test's own in place
+// of the one the README has the example write).
 inline int RunHeadlessGame(const std::string& ntpHost, const fs::path& saves, const fs::path& inputFile,
-                           double seconds, std::string& output, const std::string& binary = LF_GAME_BINARY) {
+                           double seconds, std::string& output, const std::string& binary = LF_GAME_BINARY,
+                           const std::string& overrides = "") {
   std::string exampleArgs;
   fs::path argsFile = inputFile;
   argsFile.replace_extension(".args");
@@ -161,7 +163,7 @@ inline int RunHeadlessGame(const std::string& ntpHost, const fs::path& saves, co
   }
   const std::string command = binary + " --headless --seconds " + std::to_string(seconds) +
                               " --ntp-host " + ntpHost + " --set time.worldTimeUrl=http://127.0.0.1:9/ --data-dir " +
-                              saves.string() + " --input " + inputFile.string() + exampleArgs + " 2>&1";
+                              saves.string() + " --input " + inputFile.string() + exampleArgs + overrides + " 2>&1";
   return testpeers::RunCommand(command, output);
 }
 #endif
