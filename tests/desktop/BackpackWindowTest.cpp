@@ -20,12 +20,8 @@ using testsupport::Keep;
 struct BackpackWindowTest : testsupport::GameWindowTest {};
 
 TEST_F(BackpackWindowTest, TheBackpackShowsItsItemsLockedSlotsAndTheSlotOnSale) {
-  testsupport::TestEngine t;
-  UseLocalClock(t);
-  app::DesktopGame game(*t);
-  app::RegisterGameScenes(*t);
-  t->scenes.LoadScene(0);
-  auto frames = Frames(game, t);
+  auto window = StartGame();
+  auto& [t, game, frames] = *window;
   GamePlay::GameManager* manager = nullptr;
   Game::LoadingController* loading = nullptr;
   for (int i = 0; i < 6000; ++i) {

@@ -31,12 +31,8 @@ const Item* ItemById(const std::string& id) {
 }
 
 TEST_F(CollectionWindowTest, TheBookAndTheInformationPopupAreDrawnInTheTheme) {
-  testsupport::TestEngine t;
-  UseLocalClock(t);
-  app::DesktopGame game(*t);
-  app::RegisterGameScenes(*t);
-  t->scenes.LoadScene(0);
-  auto frames = Frames(game, t);
+  auto window = StartGame();
+  auto& [t, game, frames] = *window;
   GamePlay::GameManager* manager = PlayUntilRoomSetUp(frames);
   ASSERT_TRUE(manager && manager->Initialized());
   frames(120);

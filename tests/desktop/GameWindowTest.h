@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/DesktopRunner.h"
+#include "app/GameScenes.h"
 #include "core/scenes/LoadingController.h"
 #include "engine/core/Engine.h"
 #include "progression/GameManager.h"
@@ -16,6 +18,36 @@
 #include "tests/support/TestPeers.h"
 
 namespace testsupport {
+
+// The whole game started in its window from its first scene, as a player starts it; `frames(n)`
+// plays n frames. Taken apart with `auto& [t, game, frames] = *window;`.
+struct GameInWindow {
+  TestEngine t;
+  app::DesktopGame game;
+  std::function<void(int)> frames;
+
+  // `configure` sets the engine up before the window opens.
+  explicit GameInWindow(const std::function<void(TestEngine&)>& configure)
+      : game(Configured(t, configure)), frames(Frames(game, t)) {
+    app::RegisterGameScenes(*t);
+    t->scenes.LoadScene(0);
+  }
+  // Frames of the game in its window: each pumps the window's events, then steps the engine.
+  static std::function<void(int)> Frames(app::DesktopGame& game, TestEngine& t) {
+    return [&game, &t](int n) {
+      for (int i = 0; i < n; ++i) {
+        game.PumpEvents();
+        t.Step();
+      }
+    };
+  }
+
+ private:
+  static engine::Engine& Configured(TestEngine& t, const std::function<void(TestEngine&)>& configure) {
+    if (configure) configure(t);
+    return *t;
+  }
+};
 
 struct GameWindowTest : ::testing::Test {
   testpeers::LocalNtpServer ntp;
@@ -32,14 +64,13 @@ struct GameWindowTest : ::testing::Test {
     t->settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");
     t->settings.Set("tutorials.show", tutorials);
   }
-  // Frames of the game in its window: each pumps the window's events, then steps the engine.
-  static std::function<void(int)> Frames(app::DesktopGame& game, TestEngine& t) {
-    return [&game, &t](int n) {
-      for (int i = 0; i < n; ++i) {
-        game.PumpEvents();
-        t.Step();
-      }
-    };
+  // The game in its window on the local clock; `configure` may set more before the window opens.
+  std::unique_ptr<GameInWindow> StartGame(bool tutorials = false,
+                                          const std::function<void(TestEngine&)>& configure = {}) {
+    return std::make_unique<GameInWindow>([&](TestEngine& t) {
+      UseLocalClock(t, tutorials);
+      if (configure) configure(t);
+    });
   }
   // Plays until the game room is set up and its loading screen is gone: the game manager, or
   // none when that takes more than 6000 frames.

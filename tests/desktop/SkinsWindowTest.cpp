@@ -22,12 +22,8 @@ using testsupport::Keep;
 struct SkinsWindowTest : testsupport::GameWindowTest {};
 
 TEST_F(SkinsWindowTest, TheSkinsWindowShowsTheWornSkinAndTheSkinsForSale) {
-  testsupport::TestEngine t;
-  UseLocalClock(t);
-  app::DesktopGame game(*t);
-  app::RegisterGameScenes(*t);
-  t->scenes.LoadScene(0);
-  auto frames = Frames(game, t);
+  auto window = StartGame();
+  auto& [t, game, frames] = *window;
   GamePlay::GameManager* manager = PlayUntilRoomSetUp(frames);
   ASSERT_TRUE(manager && manager->Initialized());
   frames(120);

@@ -12,6 +12,7 @@
 #include "core/scenes/LoadingController.h"
 #include "progression/GameManager.h"
 #include "progression/town/TownGlobalManager.h"
+#include "progression/worlds/UIBottomPanelTownScreen.h"
 #include "progression/town/TownSettings.h"
 #include "screens/town/UITownTasksList.h"
 #include "tests/desktop/GameWindowTest.h"
@@ -25,12 +26,8 @@ using testsupport::Keep;
 struct TownWindowTest : testsupport::GameWindowTest {};
 
 TEST_F(TownWindowTest, TheTownWithItsFurnitureAndTheTaskListAreDrawnInTheTheme) {
-  testsupport::TestEngine t;
-  UseLocalClock(t);
-  app::DesktopGame game(*t);
-  app::RegisterGameScenes(*t);
-  t->scenes.LoadScene(0);
-  auto frames = Frames(game, t);
+  auto window = StartGame();
+  auto& [t, game, frames] = *window;
   GamePlay::GameManager* manager = PlayUntilRoomSetUp(frames);
   ASSERT_TRUE(manager && manager->Initialized());
   frames(120);
@@ -43,6 +40,8 @@ TEST_F(TownWindowTest, TheTownWithItsFurnitureAndTheTaskListAreDrawnInTheTheme) 
     if (balance->_Type == CurrencyType::STARS) balance->_Count = 22;
   GameAction::CurrencyUIShouldRefresh.Invoke(CurrencyType::STARS);
   Town::TownGlobalManager::Instance()->currentTownSettings->OnSaveLoaded();
+  // The bar under the town reads the edited save as it does after a reveal.
+  if (auto* bar = engine::FindObjectOfType<UIBottomPanelTownScreen>()) bar->SetBar();
 
   // The merge screen's way home opens the task list over the town.
   UI_Actions::ShowTownUI.Invoke();

@@ -27,12 +27,8 @@ using testsupport::Keep;
 struct TutorialWindowTest : testsupport::GameWindowTest {};
 
 TEST_F(TutorialWindowTest, TheHandPointsAtTheGeneratorSlotInAHoleOfTheDimmedScreen) {
-  testsupport::TestEngine t;
-  UseLocalClock(t, true);
-  app::DesktopGame game(*t);
-  app::RegisterGameScenes(*t);
-  t->scenes.LoadScene(0);
-  auto frames = Frames(game, t);
+  auto window = StartGame(true);
+  auto& [t, game, frames] = *window;
   TutorialControllerMerging* script = nullptr;
   for (int i = 0; i < 6000 && !script; ++i) {
     frames(1);

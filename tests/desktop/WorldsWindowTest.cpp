@@ -1,5 +1,6 @@
-// The world screens in the game's window: the world map of a player in the second world and the
-// popup of a finished town, each kept as a screenshot and held to the theme's legibility check.
+// The world screens in the game's window: the world map of a player in the second world, the
+// popup of a finished town and the one that pays for the backpack's items after the switch, each
+// kept as a screenshot and held to the theme's legibility check.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include "app/GameScenes.h"
 #include "core/GameAction.h"
 #include "core/save/UserPreferences.h"
+#include "core/save/records/GridsSave.h"
 #include "core/scenes/LoadingController.h"
 #include "core/time/DateTimeHelper.h"
 #include "core/time/TimeManager.h"
@@ -15,6 +17,7 @@
 #include "progression/GameManager.h"
 #include "progression/worlds/UIWorldUnlocked.h"
 #include "progression/worlds/UI_WorldMapList.h"
+#include "progression/worlds/UI_WorldUnlockedItemsSold.h"
 #include "screens/ui/UIController.h"
 #include "tests/desktop/GameWindowTest.h"
 #include "tests/desktop/KeptFrames.h"
@@ -26,13 +29,9 @@ using testsupport::Keep;
 
 struct WorldsWindowTest : testsupport::GameWindowTest {};
 
-TEST_F(WorldsWindowTest, TheWorldMapAndTheWorldUnlockedPopupAreDrawnInTheTheme) {
-  testsupport::TestEngine t;
-  UseLocalClock(t);
-  app::DesktopGame game(*t);
-  app::RegisterGameScenes(*t);
-  t->scenes.LoadScene(0);
-  auto frames = Frames(game, t);
+TEST_F(WorldsWindowTest, TheWorldMapAndTheWorldPopupsAreDrawnInTheTheme) {
+  auto window = StartGame();
+  auto& [t, game, frames] = *window;
   GamePlay::GameManager* manager = PlayUntilRoomSetUp(frames);
   ASSERT_TRUE(manager && manager->Initialized());
   frames(120);
@@ -57,8 +56,23 @@ TEST_F(WorldsWindowTest, TheWorldMapAndTheWorldUnlockedPopupAreDrawnInTheTheme) 
 
   ui->OnNextWorldUnlocked();
   frames(240);
-  ASSERT_NE(engine::FindObjectOfType<UIWorldUnlocked>(), nullptr);
+  auto* unlocked = engine::FindObjectOfType<UIWorldUnlocked>();
+  ASSERT_NE(unlocked, nullptr);
   Keep(game, game.Screenshot(), "world-unlocked.png");
+  engine::Object::Destroy(unlocked->gameObject());
+  frames(10);
+
+  // Two of the first world's items left in the backpack, sold once the next world is set up.
+  auto& slots = prefs.gridsSave()->_BackpackGridTileSave->_GridTilesForSave;
+  ASSERT_GE(slots.size(), 2u);
+  slots[0]->_State = Grids::BackpackGridTileState::ITEM;
+  slots[0]->_ItemID = "flowers-4";
+  slots[1]->_State = Grids::BackpackGridTileState::ITEM;
+  slots[1]->_ItemID = "bakery-3";
+  GameAction::OnNewWorldItemsSold.Invoke();
+  frames(120);
+  ASSERT_NE(engine::FindObjectOfType<UI_WorldUnlockedItemsSold>(), nullptr);
+  Keep(game, game.Screenshot(), "world-items-sold.png");
 }
 
 }  // namespace
