@@ -1,6 +1,8 @@
 #include "core/ui/ThemeWidgets.h"
 
+#include "core/scenes/builders/StartupScenes.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace Theme::Widgets {
 
@@ -65,6 +67,34 @@ engine::Image* PanelAt(const std::string& name, engine::Transform* parent, Theme
   auto* image = Theme::Panel(Child(name, parent, anchor, position, size), kind);
   image->SetRaycastTarget(false);
   return image;
+}
+
+engine::Canvas* OverlayCanvas(engine::GameObject* root, int sortingOrder) {
+  Rect(root, {0, 0}, {1, 1});
+  auto* canvas = root->AddComponent<engine::Canvas>();
+  canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+  canvas->SetOverrideSorting(true);
+  canvas->SetSortingOrder(sortingOrder);
+  Game::SceneBuilders::AddPhoneCanvasScaler(root);
+  return canvas;
+}
+
+engine::Image* Shade(engine::Transform* parent) {
+  auto* go = engine::GameObject::Create("Shade", parent);
+  Rect(go, {0, 0}, {1, 1});
+  auto* shade = go->AddComponent<engine::Image>();
+  shade->SetColor(Theme::Colors::Shade);
+  shade->SetRaycastTarget(true);
+  return shade;
+}
+
+engine::RectTransform* ModalWindow(engine::GameObject* root, engine::Vec2 panelSize, int sortingOrder,
+                                   engine::Vec2 panelPosition) {
+  OverlayCanvas(root, sortingOrder);
+  Shade(root->transform());
+  auto* panel = Child("Window", root->transform(), {0.5f, 0.5f}, panelPosition, panelSize);
+  Theme::Panel(panel, Theme::PanelKind::Window);
+  return panel->GetComponent<engine::RectTransform>();
 }
 
 }  // namespace Theme::Widgets

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 
 namespace engine {
+class Canvas;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -45,6 +46,14 @@ engine::GameObject* Child(const std::string& name, engine::Transform* parent, en
 // A themed panel of `kind` on a new child; it never catches a tap.
 engine::Image* PanelAt(const std::string& name, engine::Transform* parent, Theme::PanelKind kind, engine::Vec2 anchor,
                        engine::Vec2 position, engine::Vec2 size);
+
+// Makes `root` a full-screen overlay canvas drawn at `sortingOrder` on the phone's reference size.
+engine::Canvas* OverlayCanvas(engine::GameObject* root, int sortingOrder);
+// A shade over the whole of `parent` that takes every touch meant for what lies under it.
+engine::Image* Shade(engine::Transform* parent);
+// An overlay canvas (as OverlayCanvas) with a shade and a window panel of `panelSize` at `panelPosition` from the middle; gives the panel.
+engine::RectTransform* ModalWindow(engine::GameObject* root, engine::Vec2 panelSize, int sortingOrder,
+                                   engine::Vec2 panelPosition = {});
 
 // A click on `button` calls `action` on `target` for as long as the target lives.
 template <class T>

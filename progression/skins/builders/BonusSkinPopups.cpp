@@ -2,7 +2,6 @@
 
 #include "core/database/content/NPCSkins.h"
 #include "core/localization/Localization.h"
-#include "core/scenes/builders/StartupScenes.h"
 #include "core/ui/OutlinedText.h"
 #include "core/ui/Theme.h"
 #include "core/ui/ThemeWidgets.h"
@@ -10,7 +9,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "progression/skins/AllLevelsCompletedManager.h"
 #include "progression/skins/UI_AllLevelsCompletedPopUp.h"
@@ -34,20 +32,9 @@ std::string Tr(const char* key) { return Localization::GetTranslation(key); }
 
 // A full-screen canvas over the town with a shade that takes every touch, and the popup's panel.
 engine::Transform* Popup(GameObject* root, Vec2 size) {
-  W::Rect(root, {0, 0}, {1, 1});
-  auto* canvas = root->AddComponent<engine::Canvas>();
-  canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
-  canvas->SetOverrideSorting(true);
-  canvas->SetSortingOrder(60);
-  Game::SceneBuilders::AddPhoneCanvasScaler(root);
+  engine::Transform* panel = W::ModalWindow(root, size, 60);
   root->AddComponent<engine::CanvasGroup>();
-  auto* shade = GameObject::Create("Shade", root->transform());
-  W::Rect(shade, {0, 0}, {1, 1});
-  shade->AddComponent<engine::Image>()->SetColor(Theme::Colors::Shade);
-  auto* panel = GameObject::Create("Window", root->transform());
-  W::Rect(panel, kMiddle, kMiddle, {0, 0}, size);
-  Theme::Panel(panel, PanelKind::Window);
-  return panel->transform();
+  return panel;
 }
 
 // The popup fades out, then goes.

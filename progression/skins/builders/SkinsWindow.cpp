@@ -1,7 +1,6 @@
 #include "progression/skins/builders/SkinsWindow.h"
 
 #include "core/localization/Localization.h"
-#include "core/scenes/builders/StartupScenes.h"
 #include "core/ui/Theme.h"
 #include "core/ui/ThemeWidgets.h"
 #include "engine/anim/ParticleSystem.h"
@@ -9,7 +8,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
@@ -92,9 +90,7 @@ GameObject* BuildCard(engine::Transform* parent) {
 UIDresserPopup* BuildDresserPopup(engine::Transform* parent) {
   auto* root = GameObject::Create("UIDresserPopup", parent);
   W::Rect(root, {0, 0}, {1, 1});
-  auto* shade = GameObject::Create("Shade", root->transform());
-  W::Rect(shade, {0, 0}, {1, 1});
-  shade->AddComponent<engine::Image>()->SetColor(Theme::Colors::Shade);
+  W::Shade(root->transform());
   auto* window = W::Child("Window", root->transform(), kMiddle, {0, 0}, {820, 720});
   Theme::Panel(window, PanelKind::Window);
   const Surface onPanel = Theme::PanelStyleFor(PanelKind::Window).surface;
@@ -121,17 +117,7 @@ UIDresserPopup* BuildDresserPopup(engine::Transform* parent) {
 // ---------------------------------------------------------------- the window
 GameObject* BuildWindow(engine::Transform* parent) {
   auto* root = GameObject::Create("UI_SkinsPanel", parent);
-  W::Rect(root, {0, 0}, {1, 1});
-  auto* canvas = root->AddComponent<engine::Canvas>();
-  canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
-  canvas->SetOverrideSorting(true);
-  canvas->SetSortingOrder(50);
-  Game::SceneBuilders::AddPhoneCanvasScaler(root);
-  auto* shade = GameObject::Create("Shade", root->transform());
-  W::Rect(shade, {0, 0}, {1, 1});
-  shade->AddComponent<engine::Image>()->SetColor(Theme::Colors::Shade);
-  auto* window = W::Child("Window", root->transform(), kMiddle, {0, -40}, {1000, 1700});
-  Theme::Panel(window, PanelKind::Window);
+  GameObject* window = W::ModalWindow(root, {1000, 1700}, 50, {0, -40})->gameObject();
   const Surface onPanel = Theme::PanelStyleFor(PanelKind::Window).surface;
   auto* panel = root->AddComponent<UI_SkinsPanel>();
   panel->nPCSkinsContainer = SkinLook::RegularSkins();

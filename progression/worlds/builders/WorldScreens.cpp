@@ -1,14 +1,12 @@
 #include "progression/worlds/builders/WorldScreens.h"
 
 #include "core/database/GameData.h"
-#include "core/scenes/builders/StartupScenes.h"
 #include "core/ui/Theme.h"
 #include "core/ui/ThemeWidgets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutGroup.h"
 #include "progression/worlds/UIBottomPanelTownScreen.h"
@@ -40,22 +38,6 @@ const GameWindow::DatabaseReferences* Root() {
   return data ? data->DatabaseReferences : nullptr;
 }
 
-// A full-screen canvas above the town with a shade that takes every touch, and a window panel.
-engine::Transform* Window(GameObject* root, Vec2 panelSize, int sortingOrder) {
-  W::Rect(root, {0, 0}, {1, 1});
-  auto* canvas = root->AddComponent<engine::Canvas>();
-  canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
-  canvas->SetOverrideSorting(true);
-  canvas->SetSortingOrder(sortingOrder);
-  Game::SceneBuilders::AddPhoneCanvasScaler(root);
-  auto* shade = GameObject::Create("Shade", root->transform());
-  W::Rect(shade, {0, 0}, {1, 1});
-  shade->AddComponent<engine::Image>()->SetColor(Theme::Colors::Shade);
-  auto* panel = W::Child("Window", root->transform(), kMiddle, {0, 0}, panelSize);
-  Theme::Panel(panel, PanelKind::Window);
-  return panel->transform();
-}
-
 engine::Text* Text(const char* name, engine::Transform* parent, const std::string& text, TextRole role, Surface surface,
                    Vec2 anchor, Vec2 position, Vec2 box) {
   return W::Label(name, parent, text, role, surface, anchor, position, box);
@@ -69,7 +51,7 @@ engine::Button* Button(const char* name, engine::Transform* parent, ButtonKind k
 // ---------------------------------------------------------------- world unlocked
 GameObject* BuildWorldUnlocked(engine::Transform* parent) {
   auto* root = GameObject::Create("UIWorldUnlocked", parent);
-  engine::Transform* window = Window(root, {940, 1240}, 60);
+  engine::Transform* window = W::ModalWindow(root, {940, 1240}, 60);
   auto* popup = root->AddComponent<UIWorldUnlocked>();
   const Surface onPanel = Theme::PanelStyleFor(PanelKind::Window).surface;
   popup->textHouseCompleted = Text("Title", window, "", TextRole::Heading, onPanel, {0.5f, 1}, {0, -120}, {860, 140});
@@ -91,7 +73,7 @@ GameObject* BuildWorldUnlocked(engine::Transform* parent) {
 // ---------------------------------------------------------------- items sold
 GameObject* BuildItemsSold(engine::Transform* parent) {
   auto* root = GameObject::Create("UI_WorldUnlockedItemsSold", parent);
-  engine::Transform* window = Window(root, {900, 960}, 60);
+  engine::Transform* window = W::ModalWindow(root, {900, 960}, 60);
   auto* popup = root->AddComponent<UI_WorldUnlockedItemsSold>();
   const Surface onPanel = Theme::PanelStyleFor(PanelKind::Window).surface;
   Text("Title", window, Localization::GetTranslation("ITEMS_SOLD"), TextRole::Body, onPanel, {0.5f, 1}, {0, -160},
@@ -156,7 +138,7 @@ GameObject* BuildMapPart(engine::Transform* parent, bool left) {
 
 GameObject* BuildWorldMap(engine::Transform* parent) {
   auto* root = GameObject::Create("UI_WorldMapList", parent);
-  engine::Transform* window = Window(root, {1000, 1700}, 50);
+  engine::Transform* window = W::ModalWindow(root, {1000, 1700}, 50);
   auto* map = root->AddComponent<UI_WorldMapList>();
   map->_uiWorldCompletedTemplate = kWorldCompleted;
   const Surface onPanel = Theme::PanelStyleFor(PanelKind::Window).surface;
@@ -198,12 +180,7 @@ GameObject* BuildWorldMap(engine::Transform* parent) {
 // ---------------------------------------------------------------- town view
 GameObject* BuildWorldCompleted(engine::Transform* parent) {
   auto* root = GameObject::Create("UI_WorldCompleted", parent);
-  W::Rect(root, {0, 0}, {1, 1});
-  auto* canvas = root->AddComponent<engine::Canvas>();
-  canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
-  canvas->SetOverrideSorting(true);
-  canvas->SetSortingOrder(55);
-  Game::SceneBuilders::AddPhoneCanvasScaler(root);
+  W::OverlayCanvas(root, 55);
   auto* group = root->AddComponent<engine::CanvasGroup>();
   auto* view = root->AddComponent<UI_WorldCompleted>();
   // The name on a pill at the top and a way back; the town itself is drawn behind.

@@ -8,6 +8,8 @@
 #include "core/database/content/ItemCategory.h"
 #include "core/database/content/World.h"
 #include "core/database/content/WorldList.h"
+#include "core/ui/ThemeWidgets.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "screens/collection/UICollection.h"
 #include "screens/collection/builders/PopupParts.h"
@@ -190,7 +192,7 @@ UICollectionButton::ImageData Face(engine::Transform* button, const char* name, 
 
 engine::GameObject* BuildCollectionBook(engine::Transform* parent) {
   auto* root = engine::GameObject::Create("UICollection", parent);
-  auto* window = Window(root, kWindow, 40);
+  auto* window = Theme::Widgets::ModalWindow(root, kWindow, 40);
   const Pages pages = PagesFromContent();
   const auto lightSurface = Theme::PanelStyleFor(Theme::PanelKind::Window).surface;
 

@@ -1,8 +1,6 @@
 #include "screens/collection/builders/PopupParts.h"
 
-#include "core/scenes/builders/StartupScenes.h"
 #include "core/ui/ThemeWidgets.h"
-#include "engine/ui/Canvas.h"
 
 namespace Collection::Builders {
 
@@ -53,23 +51,6 @@ engine::Button* IconButton(engine::Transform* parent, const char* name, engine::
   // Always an icon, even without a key: slots set their picture on it later.
   Theme::ButtonIcon(button, icon, 0.66f);
   return button;
-}
-
-engine::RectTransform* Window(engine::GameObject* root, engine::Vec2 panelSize, int sortingOrder) {
-  auto* rootRect = root->AddComponent<engine::RectTransform>();
-  rootRect->SetAnchorMin({0, 0});
-  rootRect->SetAnchorMax({1, 1});
-  auto* canvas = root->AddComponent<engine::Canvas>();
-  canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
-  canvas->SetOverrideSorting(true);
-  canvas->SetSortingOrder(sortingOrder);
-  Game::SceneBuilders::AddPhoneCanvasScaler(root);
-  // The shade takes every touch meant for what lies under the window.
-  auto* shade = Fill("Shade", root->transform())->gameObject()->AddComponent<engine::Image>();
-  shade->SetColor(Theme::Colors::Shade);
-  auto* panel = Rect("Window", root->transform(), {0.5f, 0.5f}, {0, 0}, panelSize);
-  Theme::Panel(panel->gameObject(), Theme::PanelKind::Window);
-  return panel;
 }
 
 }  // namespace Collection::Builders

@@ -31,7 +31,5 @@ engine::GameObject* LoadingImage(engine::Transform* parent, engine::Vec2 size);
 // A themed button with an icon.
 engine::Button* IconButton(engine::Transform* parent, const char* name, engine::Vec2 anchor, engine::Vec2 position,
                            engine::Vec2 size, Theme::ButtonKind kind, const char* icon);
-// A full-screen canvas with a shade and a window panel; gives the panel.
-engine::RectTransform* Window(engine::GameObject* root, engine::Vec2 panelSize, int sortingOrder);
 
 }  // namespace Collection::Builders

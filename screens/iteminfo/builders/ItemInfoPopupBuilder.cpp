@@ -4,6 +4,7 @@
 
 #include "core/database/GameData.h"
 #include "core/database/content/ItemCategory.h"
+#include "core/ui/ThemeWidgets.h"
 #include "engine/ui/CanvasGroup.h"
 #include "screens/collection/builders/PopupParts.h"
 #include "screens/iteminfo/UICollectionInfo.h"
@@ -139,7 +140,7 @@ UISpawnerInfo* BuildDropView(engine::Transform* window) {
 
 engine::GameObject* BuildItemInfoPopup(engine::Transform* parent) {
   auto* root = engine::GameObject::Create("UICollectionInfo", parent);
-  auto* window = Window(root, kWindow, 50);
+  auto* window = Theme::Widgets::ModalWindow(root, kWindow, 50);
   const Chains chains = ChainsFromContent();
   auto* info = root->AddComponent<UICollectionInfo>();
   info->uiItemInfo = BuildChainView(window, chains);

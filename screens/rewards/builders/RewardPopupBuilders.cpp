@@ -52,7 +52,7 @@ struct Frame {
 Frame PopupFrame(const char* name, engine::Transform* parent, PopupType type, float lightY) {
   EnsurePopupLayer();
   auto* root = engine::GameObject::Create(name, parent);
-  auto* window = Window(root, kWindow, kSortingOrder);
+  auto* window = Theme::Widgets::ModalWindow(root, kWindow, kSortingOrder);
   root->AddComponent<engine::CanvasGroup>();
   auto* popup = root->AddComponent<UIPopup>();
   popup->_Type = type;

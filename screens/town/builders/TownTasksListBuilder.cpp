@@ -68,7 +68,7 @@ UITownTaskList_Item* BuildRow(engine::Transform* parent, UITownTasksList* list) 
 
 GameObject* BuildWindow(engine::Transform* parent) {
   auto* go = GameObject::Create("UITownTasksList", parent);
-  auto* frame = Collection::Builders::Window(go, kWindow, kSortingOrder);
+  auto* frame = Theme::Widgets::ModalWindow(go, kWindow, kSortingOrder);
   auto* group = go->AddComponent<engine::CanvasGroup>();
   group->SetAlpha(0);
   auto* list = go->AddComponent<UITownTasksList>();

@@ -4,7 +4,6 @@
 #include "core/database/GameData.h"
 #include "core/database/content/Item.h"
 #include "core/localization/Localization.h"
-#include "core/scenes/builders/StartupScenes.h"
 #include "core/ui/Theme.h"
 #include "core/ui/ThemeWidgets.h"
 #include "engine/core/GameObject.h"
@@ -32,12 +31,7 @@ engine::RectTransform* Stretch(GameObject* go) { return Rect(go, {0, 0}, {1, 1})
 
 GameObject* BuildBackground(engine::Transform* parent) {
   auto* root = GameObject::Create("TutorialBackground", parent);
-  Stretch(root);
-  auto* canvas = root->AddComponent<engine::Canvas>();
-  canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
-  canvas->SetOverrideSorting(true);
-  canvas->SetSortingOrder(kSortingOrder);
-  Game::SceneBuilders::AddPhoneCanvasScaler(root);
+  Theme::Widgets::OverlayCanvas(root, kSortingOrder);
   auto* bg = root->AddComponent<TutorialBgController>();
 
   // The veil lets every touch through: what may be touched is decided by the blocking.
