@@ -353,7 +353,7 @@ void SdlRenderer::DrawText(const DrawItem& item) {
   if (label.supportRichText()) {
     runs = ParseRichText(label.text());
   } else {
-    runs.push_back(RichTextRun{label.text(), {}, false, false, std::nullopt, 0});
+    runs.push_back(RichTextRun{label.text(), {}, false, false, std::nullopt, 0, {}, -1});
   }
   const float scale = item.unitScale > 0 ? item.unitScale : 1;
   auto pixels = [&](int size) { return std::max(1, static_cast<int>(std::lround((size > 0 ? size : label.fontSize()) * scale))); };

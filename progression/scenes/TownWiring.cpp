@@ -76,12 +76,12 @@ void ConnectTown(Town::TownManager& townManager) {
         worldID, [onCreated](Town::TownSettings* settings) { if (onCreated) onCreated(settings ? settings->gameObject() : nullptr); },
         [onCreated] { if (onCreated) onCreated(nullptr); });
   };
-  worlds.unlockAllFurnitures = [](engine::GameObject* town) {
-    if (auto* settings = town ? town->GetComponent<Town::TownSettings>() : nullptr) settings->UnlockAllFurnitures();
+  worlds.unlockAllFurnitures = [](engine::GameObject* viewed) {
+    if (auto* settings = viewed ? viewed->GetComponent<Town::TownSettings>() : nullptr) settings->UnlockAllFurnitures();
   };
   // A viewed town is built without characters; any it has stay out of sight.
-  worlds.hideTownCharacters = [](engine::GameObject* town) {
-    if (Town::NPCInTownController* characters = CharactersOf(town)) characters->ShowSetupped(false, true);
+  worlds.hideTownCharacters = [](engine::GameObject* viewed) {
+    if (Town::NPCInTownController* characters = CharactersOf(viewed)) characters->ShowSetupped(false, true);
   };
   // The current world's town and its background come back once a viewed town is gone.
   worlds.unloadTown = [manager] {

@@ -66,7 +66,7 @@ GameObject* BuildWorldUnlocked(engine::Transform* parent) {
   W::OnClick(go, popup, &UIWorldUnlocked::OnNextWorldButtonClicked);
   popup->goButton = go->gameObject();
   popup->completedKey = "COMPLETED";
-  if (const auto* root = Root()) popup->currencyContainer = root->CurrencyContainer();
+  if (const auto* data = Root()) popup->currencyContainer = data->CurrencyContainer();
   return root;
 }
 

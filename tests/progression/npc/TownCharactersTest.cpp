@@ -150,7 +150,9 @@ TEST(TownCharacters, ABubbleFillsOverNetworkTimeTurnsReadyOnceAndATapPaysItsCoin
   EXPECT_EQ(DateTimeHelper::DateTimeParse(saved->_StartGenerateTime), DateTimeHelper::DateTimeParse(DateTimeHelper::DateTimeToText(room.Now())));
   const auto player = room.File<PlayerData>("/userPreferences.dat");
   for (const auto& balance : player->_Currency)
-    if (balance->_Type == CurrencyType::SOFT) EXPECT_EQ(balance->_Count, before + 10);
+    if (balance->_Type == CurrencyType::SOFT) {
+      EXPECT_EQ(balance->_Count, before + 10);
+    }
 
   // A second tap pays nothing; the bubble fills again from nothing.
   bubble->OnTakeButtonClicked();

@@ -123,7 +123,9 @@ TEST(AllLevelsCompletedManager, ClosingTheLastTownsPopupShowsTheProgressAndAFull
     EXPECT_EQ(bonus->_skinUnlockedTexts->gameObject()->activeSelf(), c.granted);
     EXPECT_EQ(bonus->_unlockSkinTexts->gameObject()->activeSelf(), !c.granted);
     EXPECT_EQ(bonus->_skinPercentProgress->gameObject()->activeSelf(), !c.granted);
-    if (!c.granted) EXPECT_EQ(bonus->_skinPercentProgress->text->text(), "47%");
+    if (!c.granted) {
+      EXPECT_EQ(bonus->_skinPercentProgress->text->text(), "47%");
+    }
     EXPECT_EQ(room.skins->IsPlayerContainsExtraSkin(), c.granted);
     EXPECT_EQ(room.File<QuestData>("/quest.dat")->_canDoExtraWorldQuests, !c.granted);
     EXPECT_EQ(room.widget->activeSelf(), !c.granted) << "the widget shows while the extra quests go on";

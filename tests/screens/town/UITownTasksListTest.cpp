@@ -53,7 +53,9 @@ TEST(UITownTasksList, RowsShowThePiecesOnOfferWithButtonsThatFollowTheStars) {
   EXPECT_EQ(list->GetReadyTaskButton(), rows[0]->BuyForStarsButton());
   // Rows with nothing to show stay off and cannot buy.
   for (const auto& row : list->TownTaskList_Items)
-    if (!row->gameObject()->activeSelf()) EXPECT_FALSE(row->BuyForStarsButton()->interactable());
+    if (!row->gameObject()->activeSelf()) {
+      EXPECT_FALSE(row->BuyForStarsButton()->interactable());
+    }
 
   // The balance changes the stars text, not the buttons (the window refreshes them itself).
   room.SetStars(0);
