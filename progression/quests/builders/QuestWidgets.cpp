@@ -27,6 +27,15 @@ engine::Image* Backdrop(const char* name, engine::Transform* parent, Theme::Pane
   return image;
 }
 
+StarsPill StarsPillAt(engine::Transform* parent, engine::Vec2 position) {
+  auto* pill = Panel("Stars", parent, Theme::PanelKind::Pill, {0, 1}, {230, 96});
+  pill->rectTransform()->SetAnchoredPosition(position);
+  Picture("StarIcon", pill->transform(), Theme::SpriteFor("icon/extra-currency-stars"), {0, 0.5f}, {52, 0}, {80, 80});
+  auto* count = Label("Count", pill->transform(), "0", Theme::TextRole::Counter, Theme::Surface::Dark, {0.62f, 0.5f},
+                      {0, 0}, {130, 80});
+  return {pill, count};
+}
+
 engine::Button* TapArea(GameObject* go, std::function<void()> onClick) {
   auto* button = go->AddComponent<engine::Button>();
   if (auto* image = go->GetComponent<engine::Image>()) button->SetTargetGraphic(image);

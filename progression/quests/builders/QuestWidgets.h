@@ -35,6 +35,13 @@ engine::Image* Panel(const char* name, engine::Transform* parent, Theme::PanelKi
                      engine::Vec2 size);
 // A themed panel filling its parent, behind everything else of it.
 engine::Image* Backdrop(const char* name, engine::Transform* parent, Theme::PanelKind kind);
+// The player's stars as a window shows them in its top left corner: a pill with the star icon and
+// the count beside it, at `position` from the parent's top left.
+struct StarsPill {
+  engine::Image* pill;
+  engine::Text* count;
+};
+StarsPill StarsPillAt(engine::Transform* parent, engine::Vec2 position);
 // Makes `go` (which draws something) a button that runs `onClick`.
 engine::Button* TapArea(engine::GameObject* go, std::function<void()> onClick);
 

@@ -149,12 +149,9 @@ GameObject* BuildWindow(engine::Transform* parent) {
   Label("Title", frame, Localization::GetTranslation("QUESTS"), TextRole::Heading, Surface::Light, {0.5f, 1}, {0, 0}, {600, 100})
       ->rectTransform()->SetAnchoredPosition({0, -80});
 
-  auto* stars = Panel("Stars", frame, PanelKind::Pill, {0, 1}, {230, 96});
-  stars->rectTransform()->SetAnchoredPosition({170, -80});
-  Picture("StarIcon", stars->transform(), Theme::SpriteFor("icon/extra-currency-stars"), {0, 0.5f}, {0, 0}, {80, 80})
-      ->rectTransform()->SetAnchoredPosition({52, 0});
-  list->_StarsCountText = Label("Count", stars->transform(), "0", TextRole::Counter, Surface::Dark, {0.62f, 0.5f}, {0, 0}, {130, 80});
-  list->_StarsCountNumberRect = stars->rectTransform();
+  const StarsPill stars = StarsPillAt(frame, {170, -80});
+  list->_StarsCountText = stars.count;
+  list->_StarsCountNumberRect = stars.pill->rectTransform();
 
   auto* close = ThemedButton("CloseButton", frame, Theme::ButtonKind::Danger, "icon/button-close", "", {1, 1}, {-80, -80},
                              {110, 110}, kIconFill);

@@ -87,10 +87,7 @@ GameObject* BuildWindow(engine::Transform* parent) {
   engine::Transform* panel = frame;
   list->_WorldTitle = Label("WorldTitle", panel, "", TextRole::Title, light, {0.5f, 1}, {0, -90}, {620, 130});
 
-  auto* stars = Panel("Stars", panel, PanelKind::Pill, {0, 1}, {230, 96});
-  stars->rectTransform()->SetAnchoredPosition({160, -90});
-  Picture("StarIcon", stars->transform(), Theme::SpriteFor("icon/extra-currency-stars"), {0, 0.5f}, {52, 0}, {80, 80});
-  list->_StarsCountText = Label("Count", stars->transform(), "0", TextRole::Counter, Surface::Dark, {0.62f, 0.5f}, {0, 0}, {130, 80});
+  list->_StarsCountText = StarsPillAt(panel, {160, -90}).count;
 
   auto* close = ThemedButton("CloseButton", panel, Theme::ButtonKind::Danger, "icon/button-close", "", {1, 1}, {-80, -90},
                              {110, 110}, kIconFill);
