@@ -34,11 +34,7 @@ int ItemTiles(Grids::WorldMergingGridController& grid) {
 
 using e2e::FingerTap;
 
-int SavedEnergy(const PlayerData& player) {
-  for (const auto& currency : player._Currency)
-    if (currency && currency->_Type == CurrencyType::ENERGY) return currency->_Count;
-  return -1;
-}
+int SavedEnergy(const PlayerData& player) { return e2e::SavedBalance(player, CurrencyType::ENERGY); }
 
 using e2e::SavedItemAt;
 

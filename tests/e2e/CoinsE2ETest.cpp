@@ -28,11 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using e2e::Session;
 
-int SavedCoins(const fs::path& saves) {
-  for (const auto& balance : e2e::ReadSave<PlayerData>(saves, "/userPreferences.dat")._Currency)
-    if (balance && balance->_Type == CurrencyType::SOFT) return balance->_Count;
-  return -1;
-}
+int SavedCoins(const fs::path& saves) { return e2e::SavedBalance(saves, CurrencyType::SOFT); }
 
 std::shared_ptr<NPCSave> SavedEntry(const fs::path& saves, const std::string& id) {
   for (const auto& save : e2e::ReadSave<NPCData>(saves, "/npc.dat")._NPCSave)
@@ -66,11 +62,7 @@ struct MovableNtp {
 
 // Home, with the loading screen gone; a first play leaves the merge screen by its back button.
 void GoHome(Session& game) {
-  ASSERT_TRUE(game.t.StepUntil([&] {
-    auto* gm = GamePlay::GameManager::Instance.get();
-    auto* loading = engine::FindObjectOfType<Game::LoadingController>();
-    return gm && gm->Initialized() && loading && !loading->IsShowing();
-  }, 4000));
+  ASSERT_TRUE(game.PlayUntilSetUp());
   game.t.RunFor(1.0);
   if (auto* merge = GamePlay::GameManager::Instance->worldMergingController()) {
     engine::Input::Scripted().Tap(*merge->backToTownButton()->gameObject());

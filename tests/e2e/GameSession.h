@@ -24,7 +24,9 @@
 #include "core/database/content/Item.h"
 #include "core/save/DES.h"
 #include "core/save/SaveFiles.h"
+#include "core/database/CurrencyType.h"
 #include "core/save/records/GridsSave.h"
+#include "core/save/records/PlayerData.h"
 #include "core/scenes/LoadingController.h"
 #include "engine/input/Input.h"
 #include "engine/io/JsonRecord.h"
@@ -75,6 +77,15 @@ struct Session {
     auto* gm = GamePlay::GameManager::Instance.get();
     auto* grid = Grid();
     return gm && gm->Initialized() && grid && !grid->GetAllTiles().empty();
+  }
+  // Plays until the game room is set up and its loading screen is gone; false when that takes
+  // more than 4000 frames.
+  bool PlayUntilSetUp() {
+    return t.StepUntil([] {
+      auto* gm = GamePlay::GameManager::Instance.get();
+      auto* loading = engine::FindObjectOfType<Game::LoadingController>();
+      return gm && gm->Initialized() && loading && !loading->IsShowing();
+    }, 4000);
   }
   // Plays until the merge screen is up: a first game opens it by itself, a continued one starts
   // at home, where the player taps the merge button once the loading screen is gone.
@@ -186,6 +197,17 @@ class GameTest : public ::testing::Test {
 template <class Record>
 Record ReadSave(const fs::path& saves, const std::string& fileName) {
   return testsupport::ReadSavedFile<Record>(saves.string() + fileName).value_or(Record{});
+}
+
+// A balance of a player record, or -1 when the record has no entry for that currency.
+inline int SavedBalance(const PlayerData& player, CurrencyType type) {
+  for (const auto& balance : player._Currency)
+    if (balance && balance->_Type == type) return balance->_Count;
+  return -1;
+}
+// The same, as the player file in `saves` holds it.
+inline int SavedBalance(const fs::path& saves, CurrencyType type) {
+  return SavedBalance(ReadSave<PlayerData>(saves, "/userPreferences.dat"), type);
 }
 
 // Rewrites a save file in `saves` as the game would have written it after `change` edited its

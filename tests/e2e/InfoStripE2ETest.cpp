@@ -100,11 +100,7 @@ void TapButton(Session& game, engine::Button* button) {
 
 int Balance(CurrencyType type) { return Currencies::CurrencyManager::Instance()->GetCurrencyCount(type); }
 
-int SavedBalance(const fs::path& saves, CurrencyType type) {
-  for (const auto& balance : e2e::ReadSave<PlayerData>(saves, "/userPreferences.dat")._Currency)
-    if (balance && balance->_Type == type) return balance->_Count;
-  return -1;
-}
+using e2e::SavedBalance;
 
 std::shared_ptr<GridTileForSave<Grids::WorldGridTileState>> SavedRow(const fs::path& saves, int x, int y) {
   return e2e::ReadSave<GridsSave>(saves, "/gridsData.dat")._WorldGridTileSave->FindRow({x, y});

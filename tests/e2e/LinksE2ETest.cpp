@@ -25,11 +25,7 @@ using e2e::Session;
 
 class LinksE2E : public e2e::GameTest {};
 
-int SavedCoins(const fs::path& saves) {
-  for (const auto& balance : e2e::ReadSave<PlayerData>(saves, "/userPreferences.dat")._Currency)
-    if (balance && balance->_Type == CurrencyType::SOFT) return balance->_Count;
-  return -1;
-}
+int SavedCoins(const fs::path& saves) { return e2e::SavedBalance(saves, CurrencyType::SOFT); }
 
 // Puts `itemId` on the layout tile at `index` of the first world, open to play.
 void PlaceOnLayout(testsupport::ContentOverride& content, Vector2Int index, const std::string& itemId) {

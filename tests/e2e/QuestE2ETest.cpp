@@ -26,11 +26,7 @@ namespace {
 
 using e2e::Session;
 
-int SavedStars(const PlayerData& player) {
-  for (const auto& currency : player._Currency)
-    if (currency && currency->_Type == CurrencyType::STARS) return currency->_Count;
-  return -1;
-}
+int SavedStars(const PlayerData& player) { return e2e::SavedBalance(player, CurrencyType::STARS); }
 
 Quests::WhimSpeechBubble* Bubble() {
   auto* gm = GamePlay::GameManager::Instance.get();

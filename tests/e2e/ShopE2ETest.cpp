@@ -44,11 +44,7 @@ class ShopE2E : public e2e::GameTest {
   // Home screen up (the first play opens the merge screen; its back button leaves it), then
   // the shop button.
   static void OpenShop(Session& game) {
-    ASSERT_TRUE(game.t.StepUntil([&] {
-      auto* gm = GamePlay::GameManager::Instance.get();
-      auto* loading = engine::FindObjectOfType<Game::LoadingController>();
-      return gm && gm->Initialized() && loading && !loading->IsShowing();
-    }, 4000));
+    ASSERT_TRUE(game.PlayUntilSetUp());
     auto* gm = GamePlay::GameManager::Instance.get();
     game.t.RunFor(1.0);  // a first play opens the merge screen once the loading screen is gone
     if (auto* merge = gm->worldMergingController()) {

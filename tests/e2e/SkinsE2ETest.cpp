@@ -25,11 +25,7 @@ namespace {
 
 using e2e::Session;
 
-int Coins(const PlayerData& player) {
-  for (const auto& currency : player._Currency)
-    if (currency && currency->_Type == CurrencyType::SOFT) return currency->_Count;
-  return -1;
-}
+int Coins(const PlayerData& player) { return e2e::SavedBalance(player, CurrencyType::SOFT); }
 
 // The skins file as the running game wrote it (the record cannot be copied out).
 std::shared_ptr<SkinsData> SavedSkins() {
@@ -48,11 +44,7 @@ class SkinsE2E : public e2e::GameTest {
   }
   // Home screen up (a first play opens the merge screen; its back button leaves it).
   static void ReachTown(Session& game) {
-    ASSERT_TRUE(game.t.StepUntil([&] {
-      auto* gm = GamePlay::GameManager::Instance.get();
-      auto* loading = engine::FindObjectOfType<Game::LoadingController>();
-      return gm && gm->Initialized() && loading && !loading->IsShowing();
-    }, 4000));
+    ASSERT_TRUE(game.PlayUntilSetUp());
     game.t.RunFor(1.0);
     if (auto* merge = GamePlay::GameManager::Instance->worldMergingController();
         merge && merge->gameObject()->activeInHierarchy()) {

@@ -25,11 +25,7 @@ namespace {
 
 using e2e::Session;
 
-int SavedStars(const PlayerData& player) {
-  for (const auto& currency : player._Currency)
-    if (currency && currency->_Type == CurrencyType::STARS) return currency->_Count;
-  return -1;
-}
+int SavedStars(const PlayerData& player) { return e2e::SavedBalance(player, CurrencyType::STARS); }
 
 TownTaskSave SavedTown(const std::filesystem::path& saves) {
   const auto record = e2e::ReadSave<TownTasksDatas>(saves, "/townTasks.dat");
@@ -42,14 +38,6 @@ Town::FurnitureInTown* Piece(const std::string& id) {
   for (const auto& piece : town->FurnituresInTown())
     if (piece && piece->townFurnishingObject()->ID == id) return piece.get();
   return nullptr;
-}
-
-bool AtHome(Session& game) {
-  return game.t.StepUntil([] {
-    auto* gm = GamePlay::GameManager::Instance.get();
-    auto* loading = engine::FindObjectOfType<Game::LoadingController>();
-    return gm && gm->Initialized() && loading && !loading->IsShowing();
-  }, 4000);
 }
 
 class TownE2E : public e2e::GameTest {};
@@ -66,7 +54,7 @@ TEST_F(TownE2E, TheBuildButtonOpensTheListAPurchaseIsRevealedWithInputBackAndARe
   });
   {
     Session game(ntp.hostPort(), saves.path());
-    ASSERT_TRUE(AtHome(game));
+    ASSERT_TRUE(game.PlayUntilSetUp());
     game.t.RunFor(1);
     auto* build = UI::UIController::Instance->townBuildButton();
     // Where the README's example taps it.
@@ -106,7 +94,7 @@ TEST_F(TownE2E, TheBuildButtonOpensTheListAPurchaseIsRevealedWithInputBackAndARe
   }
   // After a restart the piece stands built and the list offers what is left.
   Session again(ntp.hostPort(), saves.path());
-  ASSERT_TRUE(AtHome(again));
+  ASSERT_TRUE(again.PlayUntilSetUp());
   ASSERT_NE(Piece("cottage-1"), nullptr);
   EXPECT_EQ(Piece("cottage-1")->State(), Town::FurnitureInTownState::AFTER);
   EXPECT_EQ(Piece("cottage-2")->State(), Town::FurnitureInTownState::BEFORE);

@@ -35,11 +35,6 @@ class WorldExampleE2E : public e2e::GameTest {
     return " --set content.dir=" + dir.string();
   }
 
-  static int Saved(const PlayerData& player, CurrencyType type) {
-    for (const auto& balance : player._Currency)
-      if (balance && balance->_Type == type) return balance->_Count;
-    return -1;
-  }
   static std::shared_ptr<WorldDateData> Dates(const PlayerData& player, const std::string& world) {
     for (const auto& dates : player._worldsDatesDatas)
       if (dates && dates->WorldID == world) return dates;
@@ -67,9 +62,9 @@ TEST_F(WorldExampleE2E, FinishingTheFirstTownTakesTheGameIntoTheSecondWorldForGo
   // A new game's 50 coins, and 1 each for the backpack's level-1 flowers and coin pile; the
   // town's prize of 25 gems on the new game's 25; the stars spent on the mailbox, and a new
   // world starts at none anyway.
-  EXPECT_EQ(Saved(player, CurrencyType::SOFT), 52);
-  EXPECT_EQ(Saved(player, CurrencyType::HARD), 50);
-  EXPECT_EQ(Saved(player, CurrencyType::STARS), 0);
+  EXPECT_EQ(e2e::SavedBalance(player, CurrencyType::SOFT), 52);
+  EXPECT_EQ(e2e::SavedBalance(player, CurrencyType::HARD), 50);
+  EXPECT_EQ(e2e::SavedBalance(player, CurrencyType::STARS), 0);
 
   const auto grids = e2e::ReadSave<GridsSave>(saves.path(), "/gridsData.dat");
   ASSERT_NE(grids._BackpackGridTileSave, nullptr);
@@ -97,7 +92,7 @@ TEST_F(WorldExampleE2E, FinishingTheFirstTownTakesTheGameIntoTheSecondWorldForGo
   EXPECT_EQ(restarted._worldsDatesDatas.size(), 2u) << "the second world is not entered again";
   ASSERT_NE(Dates(restarted, "Cottage"), nullptr);
   EXPECT_FALSE(Dates(restarted, "Cottage")->EndDate.empty()) << "the first world stays finished";
-  EXPECT_EQ(Saved(restarted, CurrencyType::SOFT), 52) << "nothing is sold twice";
+  EXPECT_EQ(e2e::SavedBalance(restarted, CurrencyType::SOFT), 52) << "nothing is sold twice";
 }
 
 }  // namespace

@@ -31,20 +31,6 @@ using e2e::Session;
 
 class WorldsE2E : public e2e::GameTest {};
 
-int Saved(const fs::path& saves, CurrencyType type) {
-  for (const auto& balance : e2e::ReadSave<PlayerData>(saves, "/userPreferences.dat")._Currency)
-    if (balance && balance->_Type == type) return balance->_Count;
-  return -1;
-}
-
-bool AtHome(Session& game) {
-  return game.t.StepUntil([] {
-    auto* gm = GamePlay::GameManager::Instance.get();
-    auto* loading = engine::FindObjectOfType<Game::LoadingController>();
-    return gm && gm->Initialized() && loading && !loading->IsShowing();
-  }, 4000);
-}
-
 engine::GameObject* MapButton() {
   auto* ui = UI::UIController::Instance.get();
   engine::Transform* button = ui ? ui->transform()->Find("TopPanel/WorldMapButton") : nullptr;
@@ -53,7 +39,7 @@ engine::GameObject* MapButton() {
 
 TEST_F(WorldsE2E, TheMapFromTheTopBarListsBothWorldsAndItsCloseButtonClosesIt) {
   Session game(ntp.hostPort(), saves.path());
-  ASSERT_TRUE(AtHome(game));
+  ASSERT_TRUE(game.PlayUntilSetUp());
   game.t.RunFor(0.5);
   engine::GameObject* mapButton = MapButton();
   ASSERT_NE(mapButton, nullptr);
@@ -100,15 +86,15 @@ TEST_F(WorldsE2E, TheNextWorldButtonPaysThePrizeAndTheSecondWorldLoadsAndStaysAf
   int coinsBefore = 0;
   {
     Session game(ntp.hostPort(), saves.path());
-    ASSERT_TRUE(AtHome(game));
+    ASSERT_TRUE(game.PlayUntilSetUp());
     // Past the start-up's own check for a town completed before a quit.
     game.t.RunFor(2.5);
     UserPreferences& prefs = *UserPreferences::Instance();
     // A Cottage flower still waiting in the received items is sold with the world.
     prefs.spawnerData()->AddItem(std::string("flowers-3"), false);
     prefs.SaveSpawner();
-    gemsBefore = Saved(saves.path(), CurrencyType::HARD);
-    coinsBefore = Saved(saves.path(), CurrencyType::SOFT);
+    gemsBefore = e2e::SavedBalance(saves.path(), CurrencyType::HARD);
+    coinsBefore = e2e::SavedBalance(saves.path(), CurrencyType::SOFT);
     prefs.playerData()->_AllFurnituresBuild = true;
     GameAction::NextWorldUnlocked.Invoke();
 
@@ -123,21 +109,21 @@ TEST_F(WorldsE2E, TheNextWorldButtonPaysThePrizeAndTheSecondWorldLoadsAndStaysAf
     ASSERT_TRUE(game.t.StepUntil([&] { return !gm->IsSwitchingWorld(); }, 4000));
     ASSERT_NE(gm->CurrentWorld(), nullptr);
     EXPECT_EQ(gm->CurrentWorld()->Name, "Seaside");
-    ASSERT_TRUE(AtHome(game));
+    ASSERT_TRUE(game.PlayUntilSetUp());
     game.t.RunFor(0.5);
     EXPECT_EQ(engine::FindObjectOfType<UIWorldUnlocked>(), nullptr);
   }
   const PlayerData player = e2e::ReadSave<PlayerData>(saves.path(), "/userPreferences.dat");
   EXPECT_EQ(player._worldName, "Seaside");
-  EXPECT_EQ(Saved(saves.path(), CurrencyType::HARD), gemsBefore + 25);
-  EXPECT_EQ(Saved(saves.path(), CurrencyType::SOFT), coinsBefore + 4);
+  EXPECT_EQ(e2e::SavedBalance(saves.path(), CurrencyType::HARD), gemsBefore + 25);
+  EXPECT_EQ(e2e::SavedBalance(saves.path(), CurrencyType::SOFT), coinsBefore + 4);
   ASSERT_FALSE(player._worldsDatesDatas.empty());
   EXPECT_EQ(player._worldsDatesDatas[0]->WorldID, "Cottage");
   EXPECT_FALSE(player._worldsDatesDatas[0]->EndDate.empty());
   EXPECT_TRUE(e2e::ReadSave<SpawnerData>(saves.path(), "/spawner.dat")._SpawnerSavableObject.empty());
 
   Session again(ntp.hostPort(), saves.path());
-  ASSERT_TRUE(AtHome(again));
+  ASSERT_TRUE(again.PlayUntilSetUp());
   again.t.RunFor(2.5);
   ASSERT_NE(GamePlay::GameManager::Instance->CurrentWorld(), nullptr);
   EXPECT_EQ(GamePlay::GameManager::Instance->CurrentWorld()->Name, "Seaside");
@@ -169,7 +155,7 @@ TEST_F(WorldsE2E, BuyingTheFirstTownsOnlyPieceOpensTheSecondWorld) {
   });
   {
     Session game(ntp.hostPort(), saves.path(), onePiece);
-    ASSERT_TRUE(AtHome(game));
+    ASSERT_TRUE(game.PlayUntilSetUp());
     game.t.RunFor(2.5);
     e2e::FingerTap(game.t, *UI::UIController::Instance->townBuildButton()->gameObject());
     ASSERT_TRUE(game.t.StepUntil([] { return Town::UITownTasksList::_instance.get() != nullptr; }, 120));
@@ -192,11 +178,11 @@ TEST_F(WorldsE2E, BuyingTheFirstTownsOnlyPieceOpensTheSecondWorld) {
     e2e::FingerTap(game.t, *popup->goButton);
     auto* gm = GamePlay::GameManager::Instance.get();
     ASSERT_TRUE(game.t.StepUntil([&] { return !gm->IsSwitchingWorld() && gm->CurrentWorld() && gm->CurrentWorld()->Name == "Seaside"; }, 4000));
-    ASSERT_TRUE(AtHome(game));
+    ASSERT_TRUE(game.PlayUntilSetUp());
   }
   EXPECT_EQ(e2e::ReadSave<PlayerData>(saves.path(), "/userPreferences.dat")._worldName, "Seaside");
   Session again(ntp.hostPort(), saves.path(), onePiece);
-  ASSERT_TRUE(AtHome(again));
+  ASSERT_TRUE(again.PlayUntilSetUp());
   again.t.RunFor(2.5);
   ASSERT_NE(GamePlay::GameManager::Instance->CurrentWorld(), nullptr);
   EXPECT_EQ(GamePlay::GameManager::Instance->CurrentWorld()->Name, "Seaside");
