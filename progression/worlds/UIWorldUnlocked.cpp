@@ -53,13 +53,9 @@ void UIWorldUnlocked::Fill(const Worlds::World& world) {
                                 Lower(Localization::GetTranslation(completedKey)) + "!");
   prize = world.AmountForUnlocked();
   if (prizeText) prizeText->SetText(engine::Format("+{0}", prize));
-  if (prizeIcon && currencyContainer) {
-    for (const Currency* currency : currencyContainer->Items) {
-      if (!currency || currency->Type != world.CurrencyForUnlocked()) continue;
+  if (prizeIcon && currencyContainer)
+    if (const Currency* currency = currencyContainer->GetCurrency(world.CurrencyForUnlocked()))
       prizeIcon->SetSprite(currency->Icon);
-      break;
-    }
-  }
   if (goButton) goButton->SetActive(false);
   engine::Ref<engine::GameObject> button = goButton;
   auto showButton = [button] {
@@ -76,6 +72,11 @@ void UIWorldUnlocked::Fill(const Worlds::World& world) {
 }
 
 void UIWorldUnlocked::StampEndDate(const Worlds::World& world) {
+  // Without the game clock there is no time to stamp; a made-up one would be kept for good.
+  if (!TimeManager::Instance) {
+    Logger::LogError(this, "The world \"" + world.Name + "\" gets no end date: the game has no clock");
+    return;
+  }
   UserPreferences& prefs = *UserPreferences::Instance();
   PlayerData& player = *prefs.playerData();
   const std::string now = DateTimeHelper::DateTimeToText(TimeManager::Instance->GetActualTime());

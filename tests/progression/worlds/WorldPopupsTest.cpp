@@ -7,6 +7,7 @@
 #include "core/database/content/Containers.h"
 #include "core/database/content/World.h"
 #include "core/time/DateTimeHelper.h"
+#include "core/time/TimeManager.h"
 #include "engine/core/Templates.h"
 #include "progression/worlds/UIBottomPanelTownScreen.h"
 #include "progression/worlds/UIWorldUnlocked.h"
@@ -81,6 +82,22 @@ TEST(WorldUnlockedPopup, AWorldWithoutADateEntryGetsOneEndingNow) {
   EXPECT_EQ(saved->_worldsDatesDatas[0]->EndDate, DateTimeHelper::DateTimeToText(room.Now()));
   EXPECT_TRUE(room.t.log().Contains(engine::LogLevel::Warning, "had no date entry"));
   EXPECT_EQ(popup->prizeText->text(), "+25");
+}
+
+// A game whose clock is gone still shows the popup and its prize, but keeps no made-up end date.
+TEST(WorldUnlockedPopup, WithoutAGameClockItShowsThePrizeAndStampsNoEnd) {
+  PopupRoom room;
+  room.Player()._worldsDatesDatas.clear();
+  room.Player()._worldsDatesDatas.push_back(std::make_shared<WorldDateData>("Cottage", "4/1/2026 10:00:00 AM"));
+  room.Prefs().SavePlayerData();
+  TimeManager::Instance = nullptr;
+  auto* popup = room.Make<UIWorldUnlocked>(Worlds::Builders::kWorldUnlocked);
+  popup->Show();
+  EXPECT_EQ(popup->prizeText->text(), "+25");
+  EXPECT_EQ(popup->textHouseCompleted->text(), "Cottage completed!");
+  EXPECT_TRUE(room.t.log().Contains(engine::LogLevel::Error, "gets no end date"));
+  EXPECT_EQ(room.Player()._worldsDatesDatas.at(0)->EndDate, "");
+  EXPECT_EQ(room.File<PlayerData>("/userPreferences.dat")->_worldsDatesDatas.at(0)->EndDate, "");
 }
 
 TEST(ItemsSoldPopup, ShowsTheCoinsAndPaysCoinsAndEnergyOnceWhenHidden) {
