@@ -103,12 +103,8 @@ void QuestManager::InitWorldQuests() {
   GamePlay::GameManager* gm = GamePlay::GameManager::Instance.get();
   const Worlds::World* world = gm ? gm->CurrentWorld() : nullptr;
   QuestData& quests = Data();
-  if (lists)
-    for (const WorldWhimQuest* entry : lists->Items)
-      if (entry && entry->World() == world) {
-        WhimQuests = entry->MainWhimQuestsWithMainNPC(quests._canDoExtraWorldQuests);
-        break;
-      }
+  if (const WorldWhimQuest* entry = lists ? lists->ForWorld(world) : nullptr)
+    WhimQuests = entry->MainWhimQuestsWithMainNPC(quests._canDoExtraWorldQuests);
   if (WhimQuests.empty()) Logger::LogWarning(this, "The current world has no whim quests");
 
   WhimQuestProgressSave& progress = Progress();

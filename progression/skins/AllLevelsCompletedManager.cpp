@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/database/GameData.h"
+#include "core/database/content/Containers.h"
 #include "core/database/content/NPCSkins.h"
 #include "core/database/content/World.h"
 #include "core/database/content/WorldWhimQuest.h"
@@ -32,24 +33,20 @@ const Worlds::World* CurrentWorld() {
 int ExtraQuestStars() {
   const GameData* data = GameData::Instance();
   const auto* lists = data && data->DatabaseReferences ? data->DatabaseReferences->WorldWhimQuestContainer() : nullptr;
-  if (!lists) return 0;
-  const Worlds::World* world = CurrentWorld();
-  for (const WorldWhimQuest* entry : lists->Items) {
-    if (!entry || entry->World() != world) continue;
-    int sum = 0;
-    for (const QuestWithNPC& q : entry->ExtraWhimQuestsWithMainNPC()) {
-      if (!q.Quest()) continue;
-      for (const Rewards::Reward& reward : q.Quest()->Rewards()) {
-        if (reward.Type() != Rewards::RewardType::CURRENCY || !reward.Currency() ||
-            reward.Currency()->Type != CurrencyType::STARS)
-          continue;
-        sum += reward.CurrencyValue();
-        break;
-      }
+  const WorldWhimQuest* entry = lists ? lists->ForWorld(CurrentWorld()) : nullptr;
+  if (!entry) return 0;
+  int sum = 0;
+  for (const QuestWithNPC& q : entry->ExtraWhimQuestsWithMainNPC()) {
+    if (!q.Quest()) continue;
+    for (const Rewards::Reward& reward : q.Quest()->Rewards()) {
+      if (reward.Type() != Rewards::RewardType::CURRENCY || !reward.Currency() ||
+          reward.Currency()->Type != CurrencyType::STARS)
+        continue;
+      sum += reward.CurrencyValue();
+      break;
     }
-    return sum;
   }
-  return 0;
+  return sum;
 }
 
 }  // namespace

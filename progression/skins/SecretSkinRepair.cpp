@@ -68,13 +68,8 @@ void SecretSkinRepair::RepairSecretSkinSave() {
   WhimQuestProgressSave& progress = *quests._WhimQuestProgressSaved;
 
   // 1-2: the extra quests of the world are no longer handed in.
-  const WorldWhimQuest* whims = nullptr;
-  if (root && root->WorldWhimQuestContainer())
-    for (const WorldWhimQuest* entry : root->WorldWhimQuestContainer()->Items)
-      if (entry && entry->World() == world) {
-        whims = entry;
-        break;
-      }
+  const WorldWhimQuest* whims =
+      root && root->WorldWhimQuestContainer() ? root->WorldWhimQuestContainer()->ForWorld(world) : nullptr;
   BlankAndRemove(progress.CompletedQuestsID, [whims](const std::string& id) {
     if (!whims) return false;
     const auto& extra = whims->ExtraWhimQuestsWithMainNPC();

@@ -200,13 +200,7 @@ void UIBackgroundScroll::StartExtraQuests() {
   const Worlds::World* world = Town::TownGlobalManager::CurrentWorld();
   const GameData* data = GameData::Instance();
   const auto* container = data && data->DatabaseReferences ? data->DatabaseReferences->WorldWhimQuestContainer() : nullptr;
-  if (!world || !container) return;
-  const WorldWhimQuest* quests = nullptr;
-  for (const WorldWhimQuest* entry : container->Items)
-    if (entry && entry->World() == world) {
-      quests = entry;
-      break;
-    }
+  const WorldWhimQuest* quests = container ? container->ForWorld(world) : nullptr;
   if (!quests || quests->ExtraWhimQuestsWithMainNPC().empty()) return;
   auto* skins = AllLevelsCompletedManager::Instance();
   if (skins && !skins->IsPlayerContainsExtraSkin()) {

@@ -38,7 +38,17 @@ LF_CONTAINER(BagLevelContainer, BagLevel)
 LF_CONTAINER(NPCContainer, NPC)
 LF_CONTAINER(NPCSkinsContainer, NPCSkins)
 LF_CONTAINER(QuestContainer, Quest)
-LF_CONTAINER(WorldWhimQuestContainer, WorldWhimQuest)
+class WorldWhimQuestContainer : public AutomatizedDataAssetContainer<WorldWhimQuest> {
+ public:
+  LF_DATA_ASSET_KIND(WorldWhimQuestContainer)
+  // The first entry whose world is `world`, or nullptr (also for no world at all).
+  const WorldWhimQuest* ForWorld(const Worlds::World* world) const {
+    if (!world) return nullptr;
+    for (const WorldWhimQuest* entry : Items)
+      if (entry && entry->World() == world) return entry;
+    return nullptr;
+  }
+};
 LF_CONTAINER(TownFurnishingObjectContainer, TownFurnishingObject)
 LF_CONTAINER(WorldTownFurnishingsContainer, WorldTownFurnishing)
 LF_CONTAINER(ShopElementContainer, ShopElement)
