@@ -27,6 +27,7 @@
 #include "engine/time/TimeSpan.h"
 #include "progression/GameManagerSeams.h"
 #include "progression/currencies/CurrencyManager.h"
+#include "progression/currencies/StarsBalance.h"
 #include "progression/energy/EnergyManager.h"
 #include "progression/quests/QuestManager.h"
 #include "progression/skins/AllLevelsCompletedManager.h"
@@ -65,13 +66,6 @@ void Bar(float fill) {
 bool LoadingIsShowing() {
   auto* loading = Game::LoadingController::Instance();
   return loading && loading->IsShowing();
-}
-
-// Counters show the new balance at once, not the last world's.
-void SetStars(PlayerData& player, int count) {
-  for (const auto& balance : player._Currency)
-    if (balance && balance->_Type == CurrencyType::STARS) balance->_Count = count;
-  GameAction::CurrencyUIShouldRefresh.Invoke(CurrencyType::STARS);
 }
 
 // Runs `action` at once while network time is valid, else in the first frame in which it is.
@@ -454,7 +448,7 @@ engine::Routine GameManager::WorldLoading(const Worlds::World* nextWorld) {
   co_await engine::NextFrame();
 
   Prefs().questData()->_IsWhimQuestProgressSaveConfigured = false;
-  SetStars(Player(), 0);
+  Currencies::SetStars(Player(), 0);
   GameAction::OnNewWorldSetuped.Invoke();
   CleanupAfterNewWorldsAdd();
   if (auto* quests = Quests::QuestManager::Instance()) quests->InitWorldQuests();
@@ -501,7 +495,7 @@ engine::Routine GameManager::ShowNewWorldItemsSoldRoutine() {
 void GameManager::CleanupAfterNewWorldsAdd() {
   if (!_FirstWorldFromNewUpdate || CurrentWorld() != _FirstWorldFromNewUpdate) return;
   Prefs().questData()->_canDoExtraWorldQuests = false;
-  SetStars(Player(), 0);
+  Currencies::SetStars(Player(), 0);
   if (auto* skins = AllLevelsCompletedManager::Instance()) skins->ShowSkinProgress();
 }
 

@@ -11,6 +11,7 @@
 #include "core/database/content/WorldWhimQuest.h"
 #include "core/save/UserPreferences.h"
 #include "progression/GameManager.h"
+#include "progression/currencies/StarsBalance.h"
 #include "progression/quests/QuestManager.h"
 #include "progression/skins/AllLevelsCompletedManager.h"
 #include "progression/skins/SkinLinks.h"
@@ -97,8 +98,7 @@ void SecretSkinRepair::RepairSecretSkinSave() {
   quests._IsWhimQuestProgressSaveConfigured = false;
   progress._IsQuestsCompleted = false;
   quests._canDoExtraWorldQuests = true;
-  for (const auto& balance : prefs.playerData()->_Currency)
-    if (balance && balance->_Type == CurrencyType::STARS) balance->_Count = 0;
+  Currencies::SetStars(*prefs.playerData(), 0);
   prefs.SavePlayerData();
   prefs.SaveQuests();
 

@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "progression/GameManager.h"
+#include "progression/currencies/StarsBalance.h"
 #include "progression/levels/UILevel.h"
 #include "progression/quests/QuestManager.h"
 #include "progression/skins/AllLevelsCompletedManager.h"
@@ -32,13 +33,6 @@ namespace {
 const DataContainer* Tuning() {
   const GameData* data = GameData::Instance();
   return data && data->DatabaseReferences ? data->DatabaseReferences->DataContainer() : nullptr;
-}
-
-void SetStarsToZero(PlayerData& player) {
-  for (const auto& balance : player._Currency)
-    if (balance && balance->_Type == CurrencyType::STARS) balance->_Count = 0;
-  // Counters must not go on showing the stars the player had.
-  GameAction::CurrencyUIShouldRefresh.Invoke(CurrencyType::STARS);
 }
 
 }  // namespace
@@ -211,7 +205,7 @@ void UIBackgroundScroll::StartExtraQuests() {
     }
     record._IsWhimQuestProgressSaveConfigured = false;
     record._canDoExtraWorldQuests = true;
-    SetStarsToZero(*prefs->playerData());
+    Currencies::SetStars(*prefs->playerData(), 0);
     prefs->SavePlayerData();
     prefs->SaveQuests();
     if (auto* manager = Quests::QuestManager::Instance()) manager->InitWorldQuests();

@@ -23,8 +23,16 @@ struct OldSave {
 };
 
 struct RepairRoom : GameRoom {
+  // The stars balance at each refresh of the stars counters: what the counter shows.
+  std::vector<int> starsShown;
+
   explicit RepairRoom(const OldSave& save) {
     Clock();
+    GameAction::CurrencyUIShouldRefresh.Add([this](CurrencyType type) {
+      if (type != CurrencyType::STARS) return;
+      for (const auto& balance : Player()._Currency)
+        if (balance && balance->_Type == CurrencyType::STARS) starsShown.push_back(balance->_Count);
+    });
     Saved([&](UserPreferences& prefs) {
       PlayerData& player = *prefs.playerData();
       player._firstPlay = false;
@@ -76,6 +84,9 @@ TEST(SecretSkinRepair, ASaveThatOwnsTheBonusSkinGetsTheExtraQuestsBackAndLosesTh
 
   const auto player = room.File<PlayerData>("/userPreferences.dat");
   EXPECT_EQ(player->_Currency[3]->_Count, 0);
+  // The stars counter follows the zeroed balance instead of going on showing the old one.
+  ASSERT_FALSE(room.starsShown.empty());
+  EXPECT_EQ(room.starsShown.back(), 0);
   EXPECT_EQ(player->saveVersion, 1);
   EXPECT_EQ(std::count(room.calls.begin(), room.calls.end(), "AllWorldsCompletedPopUp"), 1);
 }
@@ -111,6 +122,8 @@ TEST(SecretSkinRepair, SavesWithNothingToRepairAreOnlyMarkedOrLeftAlone) {
     const auto player = room.File<PlayerData>("/userPreferences.dat");
     EXPECT_EQ(player->saveVersion, c.versionAfter);
     EXPECT_EQ(player->_Currency[3]->_Count, 30);
+    ASSERT_FALSE(room.starsShown.empty());
+    EXPECT_EQ(room.starsShown.back(), 30);
     const auto quests = room.File<QuestData>("/quest.dat");
     EXPECT_EQ(quests->_WhimQuestProgressSaved->CompletedQuestsID.size(), 5u);
     EXPECT_EQ(quests->_canDoExtraWorldQuests, c.save.extraQuestsOpen);
