@@ -3,13 +3,12 @@
 #include <cstdint>
 #include <limits>
 
-#include "board/backpack/BackpackManager.h"
+#include "board/mergescreen/MergeScreenLinks.h"
 #include "core/GameAction.h"
 #include "core/database/GameData.h"
 #include "core/save/UserPreferences.h"
 #include "core/save/records/FindById.h"
 #include "engine/core/Log.h"
-#include "progression/GameManager.h"
 #include "progression/currencies/CurrencySeams.h"
 
 namespace Currencies {
@@ -165,13 +164,7 @@ void CurrencyManager::ClearBackpack() {
     if (row && row->_State == Grids::BackpackGridTileState::ITEM) row->_State = Grids::BackpackGridTileState::EMPTY;
   // A backpack on screen still holds the sold items and would write them back with its next
   // change: it follows the emptied rows at once.
-  auto* gm = GamePlay::GameManager::Instance.get();
-  if (BackpackMergingGridController* grid = gm ? gm->backpackMergingGridController() : nullptr) {
-    if (auto* panel = grid->GetComponentInParent<BackpackManager>())
-      panel->Setup();
-    else
-      grid->OnPlayerSaveLoaded();
-  }
+  MergeScreenLinks::Call(MergeScreenLinks::Current().backpackSetup);
 }
 
 void CurrencyManager::PayForSoldItems(int coins, int energy) {
