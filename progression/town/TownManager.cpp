@@ -9,6 +9,7 @@
 #include "core/database/content/WorldTownFurnishing.h"
 #include "core/save/UserPreferences.h"
 #include "core/save/records/ContentAssetIds.h"
+#include "core/save/records/FindById.h"
 #include "core/save/records/PlayerData.h"
 #include "core/save/records/TownTasksDatas.h"
 #include "core/save/records/TutorialSaveData.h"
@@ -27,17 +28,11 @@ namespace Town {
 
 namespace {
 
-const Worlds::World* WorldNamed(const std::string& name) {
-  for (const Worlds::World* world : ContentAssetsOf<Worlds::World>())
-    if (world && world->Name == name) return world;
-  return nullptr;
-}
-
 // The key of the town interface the loader holds for the world in play, else the world's own.
 std::string TownUIKey(const Worlds::World& world) {
   auto* loader = WorldLoader::Instance();
-  if (loader && loader->loadedTownUI && world.Name == (TownGlobalManager::CurrentWorld() ? TownGlobalManager::CurrentWorld()->Name : ""))
-    return loader->loadedTownUI->templateKey();
+  const Worlds::World* current = TownGlobalManager::CurrentWorld();
+  if (loader && loader->loadedTownUI && current && current->Name == world.Name) return loader->loadedTownUI->templateKey();
   return world.TownUIReference().key;
 }
 
@@ -71,7 +66,7 @@ TownSettings* TownManager::InstantiateTown(const Worlds::World& world) {
 }
 
 TownSettings* TownManager::CreateTownInstance(const std::string& worldID) {
-  const Worlds::World* world = WorldNamed(worldID);
+  const Worlds::World* world = FindByName(ContentAssetsOf<Worlds::World>(), worldID);
   if (!world) {
     Logger::LogError(this, "No world named " + worldID + " to make a town for");
     return nullptr;
@@ -100,7 +95,7 @@ TownSettings* TownManager::CreateTownSettings() {
 
 void TownManager::CreateTownInstanceForWorldView(const std::string& worldID, std::function<void(TownSettings*)> onCreated,
                                                  std::function<void()> onFailed) {
-  const Worlds::World* world = WorldNamed(worldID);
+  const Worlds::World* world = FindByName(ContentAssetsOf<Worlds::World>(), worldID);
   engine::Ref<TownSettings> settings = world ? InstantiateTown(*world) : nullptr;
   engine::Ref<TownManager> self(this);
   auto fail = [self, settings, worldID, onFailed](const std::string& why) {
