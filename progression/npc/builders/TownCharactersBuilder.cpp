@@ -33,6 +33,7 @@ using Theme::PanelKind;
 using Theme::Surface;
 using Theme::TextRole;
 using Theme::Widgets::Label;
+using Theme::Widgets::PanelAt;
 using Theme::Widgets::Picture;
 using Theme::Widgets::Rect;
 
@@ -70,13 +71,6 @@ std::vector<CurrencyIcon> CurrencyIcons() {
   return out;
 }
 
-engine::Image* Panel(const char* name, engine::Transform* parent, PanelKind kind, Vec2 anchor, Vec2 position, Vec2 size) {
-  auto* rect = Rect(GameObject::Create(name, parent), anchor, anchor, position, size);
-  auto* image = Theme::Panel(rect->gameObject(), kind);
-  image->SetRaycastTarget(false);
-  return image;
-}
-
 engine::Text* Count(engine::Transform* parent, Vec2 anchor, Vec2 position) {
   auto* text = Label("Count", parent, "", TextRole::Counter, Surface::Light, anchor, position, {180, 60});
   text->SetSupportRichText(true);
@@ -89,7 +83,7 @@ BubbleCurrencyGeneration* BuildBubble(engine::Transform* parent) {
   auto* bubble = rect->gameObject()->AddComponent<BubbleCurrencyGeneration>();
   bubble->_CurrencyIcons = CurrencyIcons();
 
-  auto* body = Panel("Body", rect, PanelKind::Window, {0.5f, 0.5f}, {0, 0}, {250, 170});
+  auto* body = PanelAt("Body", rect, PanelKind::Window, {0.5f, 0.5f}, {0, 0}, {250, 170});
   bubble->_mainRect = body->GetComponent<engine::RectTransform>();
   auto* main = bubble->_mainRect.get();
 
@@ -97,8 +91,8 @@ BubbleCurrencyGeneration* BuildBubble(engine::Transform* parent) {
   auto* loading = Rect(GameObject::Create("Filling", main), {0, 0}, {1, 1});
   bubble->_loadingRect = loading;
   bubble->_GenerateCountLoadingText = Count(loading, {0.5f, 0.74f}, {0, 0});
-  Panel("BarTrough", loading, PanelKind::BarTrough, {0.5f, 0.44f}, {0, 0}, {200, 34});
-  auto* fill = Panel("BarFill", loading, PanelKind::BarFill, {0.5f, 0.44f}, {0, 0}, {192, 26});
+  PanelAt("BarTrough", loading, PanelKind::BarTrough, {0.5f, 0.44f}, {0, 0}, {200, 34});
+  auto* fill = PanelAt("BarFill", loading, PanelKind::BarFill, {0.5f, 0.44f}, {0, 0}, {192, 26});
   fill->SetType(engine::Image::Type::Filled);
   fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
   fill->SetFillAmount(0);
