@@ -3,7 +3,6 @@
 #include "core/database/content/ShopItem.h"
 #include "engine/core/GameObject.h"
 #include "progression/skins/SkinLinks.h"
-#include "progression/skins/SkinLook.h"
 #include "progression/skins/UI_SkinsPanel.h"
 #include "progression/skins/builders/BonusSkinPopups.h"
 #include "progression/skins/builders/SkinsWindow.h"
@@ -17,7 +16,6 @@ void RegisterSkins(engine::Engine& eng) {
   Skins::Builders::RegisterSkinTemplates(eng);
   Skins::Builders::RegisterBonusSkinPopups(eng);
   SkinLinks& links = SkinLinks::Current();
-  links.skinNameInSkeleton = [](const NPCSkins* skin, bool isZaphel) { return SkinLook::NameInSkeleton(skin, isZaphel); };
   links.canBuyItem = [](const ShopItem* item) {
     ShopController* shop = ShopController::Instance();
     return item && shop && shop->CanBuyItem(item, 0);

@@ -14,7 +14,7 @@
 #include "progression/currencies/StarsBalance.h"
 #include "progression/quests/QuestManager.h"
 #include "progression/skins/AllLevelsCompletedManager.h"
-#include "progression/skins/SkinLinks.h"
+#include "progression/skins/SkinLook.h"
 
 namespace {
 
@@ -80,14 +80,11 @@ void SecretSkinRepair::RepairSecretSkinSave() {
   // 3: neither main character keeps wearing the bonus skin.
   SkinsData& skins = *prefs.skinsData();
   const std::string bonus = world && world->bonusSkin() ? world->bonusSkin()->ID : std::string();
-  const NPCSkins* first = root && root->NPCSkinsContainer() && !root->NPCSkinsContainer()->Items.empty()
-                              ? root->NPCSkinsContainer()->Items.front()
-                              : nullptr;
-  SkinLinks& links = SkinLinks::Current();
+  const NPCSkins* first = SkinLook::DefaultSkin();
   if (first && !skins.zaphelCurrentSkinID.empty() && skins.zaphelCurrentSkinID == bonus)
-    skins.SetZaphelSkin(first->ID, links.skinNameInSkeleton(first, true));
+    skins.SetZaphelSkin(first->ID, SkinLook::NameInSkeleton(first, true));
   if (first && !skins.mirelCurrentSkinID.empty() && skins.mirelCurrentSkinID == bonus)
-    skins.SetMirelSkin(first->ID, links.skinNameInSkeleton(first, false));
+    skins.SetMirelSkin(first->ID, SkinLook::NameInSkeleton(first, false));
 
   // 4: the bonus skin is no longer owned.
   BlankAndRemove(skins.npcSkinsID, [&bonus](const std::string& id) { return id == bonus; });

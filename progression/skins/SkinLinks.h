@@ -1,22 +1,16 @@
 #pragma once
-// SkinLinks: what the skins ask of the characters and the shop, which are assembled above them:
-// the name a skin goes by in a main character's skeleton, and buying a skin's shop item with the
-// shop's own price button. Empty, a skin is worn under no name and nothing can be bought (the
-// saved skins are still right), and the assembled game says so.
-#include <string>
-
+// SkinLinks: what the skins ask of the shop, which is assembled above them: buying a skin's shop
+// item with the shop's own price button. Empty, nothing can be bought (the saved skins are still
+// right), and the assembled game says so.
 #include "core/links/Link.h"
 #include "engine/core/Engine.h"
 
-class NPCSkins;
 class ShopItem;
 namespace engine {
 class GameObject;
 }
 
 struct SkinLinks {
-  // NPCSkins.MirelSkinName (isZaphel false) or ZaphelSkinName (isZaphel true).
-  Link<std::string(const NPCSkins*, bool)> skinNameInSkeleton{"SkinLinks.skinNameInSkeleton"};
   // ShopController.CanBuyItem and BuyShopItem at level 0; a purchase is announced on
   // ShopActions.OnShopItemBought.
   Link<bool(const ShopItem*)> canBuyItem{"SkinLinks.canBuyItem"};
@@ -30,7 +24,6 @@ struct SkinLinks {
 
   template <class V>
   void ForEachLink(V&& visit) const {
-    visit(skinNameInSkeleton);
     visit(canBuyItem);
     visit(buyShopItem);
     visit(setUpPriceButton);

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "progression/skins/SkinCardList.h"
 #include "progression/skins/SkinLinks.h"
+#include "progression/skins/SkinLook.h"
 #include "progression/skins/UIDresserPopup.h"
 #include "progression/skins/UISkin.h"
 #include "progression/skins/UISkinsGenerator.h"
@@ -91,7 +92,7 @@ void UI_SkinsPanel::ChangeSkinOnDefaultAndWearNew(const NPCSkins* skin) {
   SkinsData* skins = Skins();
   const NPCSkins* fallback = DefaultSkin();
   if (skins && fallback) {
-    const std::string name = SkinLinks::Current().skinNameInSkeleton(fallback, !isZaphel);
+    const std::string name = SkinLook::NameInSkeleton(fallback, !isZaphel);
     if (isZaphel)
       skins->SetMirelSkin(fallback->ID, name);
     else
@@ -103,7 +104,7 @@ void UI_SkinsPanel::ChangeSkinOnDefaultAndWearNew(const NPCSkins* skin) {
 void UI_SkinsPanel::WearNewSkin(const NPCSkins* skin) {
   SkinsData* skins = Skins();
   if (!skin || !skins) return;
-  const std::string name = SkinLinks::Current().skinNameInSkeleton(skin, isZaphel);
+  const std::string name = SkinLook::NameInSkeleton(skin, isZaphel);
   // Setting the skin writes the skins file and tells the characters in the scene.
   if (isZaphel)
     skins->SetZaphelSkin(skin->ID, name);

@@ -32,7 +32,6 @@ struct SkinsRoom : GameRoom {
     Clock();
     SetUp();
     SkinLinks& links = SkinLinks::Current();
-    links.skinNameInSkeleton = [](const NPCSkins* skin, bool isZaphel) { return SkinLook::NameInSkeleton(skin, isZaphel); };
     links.canBuyItem = [this](const ShopItem*) { return canBuy; };
     links.buyShopItem = [this](const ShopItem* item) { bought.push_back(item->itemID()); };
     links.setUpPriceButton = [](engine::GameObject*, const ShopItem*, bool) {};
