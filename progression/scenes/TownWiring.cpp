@@ -85,9 +85,7 @@ void ConnectTown(Town::TownManager& townManager) {
   };
   // The current world's town and its background come back once a viewed town is gone.
   worlds.unloadTown = [manager] {
-    if (!manager) return;
-    manager->UnloadTown();
-    if (manager->_UIBackgroundScroll) manager->_UIBackgroundScroll->Init(CurrentWorld());
+    if (manager) manager->UnloadTown();
   };
 }
 

@@ -139,6 +139,8 @@ void TownManager::UnloadTown() {
   if (!_loadedTownHandle) return;
   engine::Assets().Release(_loadedTownHandle);
   _loadedTownHandle.reset();
+  // The viewed town sized the background for its own world; the town in play gets it back.
+  if (_UIBackgroundScroll) _UIBackgroundScroll->Init(TownGlobalManager::CurrentWorld());
 }
 
 void TownManager::ManageTownTasksSave() {

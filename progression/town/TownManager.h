@@ -44,7 +44,7 @@ class TownManager : public engine::Component {
   // hidden, the error logged and `onFailed` called, so a view waiting for it can close.
   void CreateTownInstanceForWorldView(const std::string& worldID, std::function<void(TownSettings*)> onCreated,
                                       std::function<void()> onFailed = {});
-  // Releases the interface loaded for the world map.
+  // Releases the interface loaded for the world map; the background is the current world's again.
   void UnloadTown();
   // The first visit of the current world's town: its entry of the town save offers the set's
   // top-level pieces.

@@ -88,8 +88,11 @@ TEST(TownManager, AnotherWorldsTownWhoseInterfaceFailsToLoadHidesTheLoadingScree
   room.Manager().CreateTownInstanceForWorldView("Seaside", [&](Town::TownSettings* town) { view = town; });
   ASSERT_TRUE(room.StepUntil([&] { return view != nullptr; }, 200));
   EXPECT_EQ(view->FurnituresInTown().size(), 8u);
+  // The view sizes the background for its own world; closing it gives the current world's back.
+  EXPECT_FLOAT_EQ(room.background->rectTransform->sizeDelta().x, room.background->restWorldWidth);
   room.Manager().UnloadTown();
   EXPECT_FALSE(room.Manager()._loadedTownHandle);
+  EXPECT_FLOAT_EQ(room.background->rectTransform->sizeDelta().x, room.background->firstWorldWidth);
 }
 
 }  // namespace
