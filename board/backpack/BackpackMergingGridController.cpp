@@ -205,6 +205,9 @@ void BackpackMergingGridController::OnInputDown() {
   if (auto* canvas = item->GetComponent<engine::Canvas>()) canvas->SetOverrideSorting(false);
   target->AttachItem(item, false, false);
   item->OnItemSpawned(false, false);
+  // The backpack's write comes first: it must already find the item on its world tile, or a kill
+  // before the world grid's own write would lose it.
+  world->CopyTilesIntoSave();
   OnGridChanged();
   world->OnGridChanged();
   GameAction::ItemTakedFromBackpack.Invoke();

@@ -86,11 +86,8 @@ BackpackManager* BackpackBuilder::Build(engine::Transform* parent, const DataCon
   buying->_SoftPriceText = softPrice;
   buying->_HardPriceText = hardPrice;
   buying->backpackMergingGridController = grid;
-  engine::Ref<Backpack::UI::BackpackSlotsBuying> buyingRef(buying);
   for (engine::Button* button : {buying->BuySlotForSoftButton.get(), buying->BuySlotForHardButton.get()})
-    button->onClick.Add([buyingRef] {
-      if (buyingRef) buyingRef->OnBuySlotClicked();
-    });
+    Theme::Widgets::OnClick(button, buying, &Backpack::UI::BackpackSlotsBuying::OnBuySlotClicked);
   grid->_backpackSlotsBuying = buying;
 
   auto* closeButton = ThemedButton("CloseButton", window, Theme::ButtonKind::Danger, "icon/button-close", "", {1, 1},

@@ -242,6 +242,12 @@ void WorldMergingGridController::BuildFromSave() {
 }
 
 void WorldMergingGridController::OnGridChanged() {
+  CopyTilesIntoSave();
+  SaveGrids();
+  GameAction::QuestShouldCheck.Invoke();
+}
+
+void WorldMergingGridController::CopyTilesIntoSave() {
   auto save = WorldSave();
   if (save) {
     const std::int64_t now = Now().ToFileTimeUtc();
@@ -272,8 +278,6 @@ void WorldMergingGridController::OnGridChanged() {
       }
     }
   }
-  SaveGrids();
-  GameAction::QuestShouldCheck.Invoke();
 }
 
 // ---- input

@@ -42,6 +42,7 @@ class WorldMergingGridController : public MergingGridController<WorldGridTile, W
   ITileManager* GetRandomEmptyTile() const override;
   ITileManager* GetTileByIndex(Vector2Int index) const override;
   void OnGridChanged() override;
+  void CopyTilesIntoSave() override;
   void ForceStopDrag() override;
   void StopDragOf(ItemManager* item) override;
   const WorldGrid* Layout() const override;

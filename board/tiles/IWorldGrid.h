@@ -26,6 +26,9 @@ class IWorldGrid {
   virtual ITileManager* GetTileByIndex(Vector2Int index) const = 0;
   // Rewrites the grid's save rows from its tiles and saves the file.
   virtual void OnGridChanged() = 0;
+  // Rewrites the grid's save rows from its tiles without saving, for a move whose other half
+  // writes the file first.
+  virtual void CopyTilesIntoSave() = 0;
   // Ends any drag in progress and sends the dragged item back to its tile.
   virtual void ForceStopDrag() = 0;
   // Ends the drag only when `item` is the one being dragged, before the item goes away.

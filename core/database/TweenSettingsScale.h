@@ -9,6 +9,4 @@ struct TweenSettingsScale : TweenSettings {
     TweenSettings::Read(in);
     in.Read("scaleAmount", scaleAmount);
   }
-  // Scales the transform uniformly to scaleAmount after the delay.
-  engine::tween::Tween Play(engine::Transform& transform, std::function<void()> onComplete = {}) const;
 };

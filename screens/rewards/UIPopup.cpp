@@ -225,9 +225,8 @@ void UIPopup::OnLevelUpPopupClosing() {
   const auto* prefs = UserPreferences::Instance();
   const auto* tutorials = prefs ? prefs->tutorialSaveData().get() : nullptr;
   const std::string name = EnumName(_showTutorialOnLevelUpPopUpType);
-  const bool done = tutorials && std::find(tutorials->completedTutorialsIds().begin(),
-                                           tutorials->completedTutorialsIds().end(),
-                                           name) != tutorials->completedTutorialsIds().end();
+  // Tutorials switched off count as completed: nothing is offered, nor missed in the log.
+  const bool done = tutorials && tutorials->TutorialIsCompleted(name);
   if (!done) {
     if (TutorialManager* manager = TutorialManager::Instance.get())
       manager->TryStartTutorial(_showTutorialOnLevelUpPopUpType);

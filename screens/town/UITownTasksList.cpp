@@ -93,9 +93,11 @@ void UITownTasksList::OnUpgradeBought(const TownFurnishingObject* piece) {
       for (const auto& row : TownTaskList_Items)
         if (row) row->gameObject()->SetActive(false);
       save->_IsAllCompleted = true;
-      prefs->SaveTownTasks();
-      prefs->playerData()->_AllFurnituresBuild = true;
-      prefs->SavePlayerData();
+      if (prefs) {
+        prefs->SaveTownTasks();
+        prefs->playerData()->_AllFurnituresBuild = true;
+        prefs->SavePlayerData();
+      }
     }
   }
   SetupStarsCountText(CurrencyType::STARS);

@@ -56,6 +56,8 @@ void TutorialController::OnDisable() {
   GameAction::ShowTutorial.Remove(this, &TutorialController::ShowTutorial);
   GameAction::ItemGenerated.Remove(this, &TutorialController::ItemGenerated);
   GameAction::InvokeTutorialEndAction.Remove(this, &TutorialController::InvokeTutorialEndAction);
+  // The script's routine has stopped with this component: what it blocked would stay blocked.
+  if (holdsScreen_) GiveScreenBack();
 }
 
 void TutorialController::TryStartTutorial() {
@@ -187,7 +189,11 @@ engine::Routine TutorialController::ShowClickAt(engine::Vec3 pos, float scale, e
     co_return;
   }
   btnClicked = false;
-  const engine::EventToken listener = button->onClick.Add([this] { ButtonClicked(); });
+  // The listener outlives this routine when the routine is stopped before it removes it.
+  engine::Ref<TutorialController> self = this;
+  const engine::EventToken listener = button->onClick.Add([self] {
+    if (self) self->ButtonClicked();
+  });
   if ((bg = bgController())) bg->CreateHole(pos, scale);
   ShowHand(hand ? hand->rectTransform() : nullptr, pos);
   DisableAllRaycastTargets({image.get()});
@@ -266,6 +272,7 @@ TutorialHandController* TutorialController::CreateHand(const std::string& handTe
 
 void TutorialController::DisableButton(engine::Button* button) {
   if (!button) return;
+  holdsScreen_ = true;
   SetTypedButton(button, false);
   button->SetInteractable(false);
   _disabledButtons().push_back(button);
@@ -291,6 +298,7 @@ void TutorialController::RestoreButton(engine::Button* button) {
 
 void TutorialController::DisableAllRaycastTargets(const std::vector<engine::Image*>& ignoreList) {
   RestoreRaycastTargets();
+  holdsScreen_ = true;
   TutorialManager* manager = Manager();
   if (!manager) return;
   // A highlighted picture may sit inside the control that takes its taps (a bag slot's icon in
@@ -348,10 +356,12 @@ void TutorialController::RestoreRaycastTargets() {
 }
 
 void TutorialController::SetInfoClickInteractable(bool interactable) {
+  if (!interactable) holdsScreen_ = true;
   GameAction::SetInfoClickInteractable.Invoke(interactable);
 }
 
 void TutorialController::SetEventSystemEnabled(bool on) {
+  if (!on) holdsScreen_ = true;
   if (!eventSystem) eventSystem = engine::FindObjectOfType<engine::EventSystem>(true);
   if (eventSystem) eventSystem->SetEnabled(on);
 }
@@ -380,12 +390,17 @@ void TutorialController::ItemGenerated(const Item* item) {
 // ---------------------------------------------------------------- the end
 
 void TutorialController::FinishTutorial() {
+  GiveScreenBack();
+  if (TutorialManager* manager = Manager()) manager->ComepleteTutorial(_tutorialType);
+}
+
+void TutorialController::GiveScreenBack() {
   SetInfoClickInteractable(true);
   RestoreButtons();
   RestoreRaycastTargets();
   // A chain's last script must not leave the screen deaf to touches.
   SetEventSystemEnabled(true);
-  if (TutorialManager* manager = Manager()) manager->ComepleteTutorial(_tutorialType);
+  holdsScreen_ = false;
 }
 
 void TutorialController::AbandonTutorial(const std::string& why) {

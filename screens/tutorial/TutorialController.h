@@ -86,6 +86,8 @@ class TutorialController : public engine::Component {
   // The usual last step: taps and buttons back as they were, the event system on, and the
   // tutorial recorded as completed.
   void FinishTutorial();
+  // Taps, buttons, the info strip's taps and the event system back as they were.
+  void GiveScreenBack();
   // A step whose target is missing: said in the log, and the tutorial ends as if completed
   // rather than leaving the player with a screen that takes no touch.
   void AbandonTutorial(const std::string& why);
@@ -101,6 +103,9 @@ class TutorialController : public engine::Component {
 
  private:
   engine::RoutineHandle script_;
+  // Set while this script keeps taps, buttons or the event system from the player; a script
+  // stopped before its end gives them back when it goes away.
+  bool holdsScreen_ = false;
   // Where switched-off buttons are kept when no manager is there to hold them.
   mutable std::vector<engine::Ref<engine::Button>> orphanButtons_;
 };

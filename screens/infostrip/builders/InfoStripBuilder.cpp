@@ -94,14 +94,6 @@ T* ActionButton(const char* name, engine::Transform* parent, Theme::ButtonKind k
   return widget;
 }
 
-void OnClick(engine::Button* button, UIInfo_Variant* variant, void (UIInfo_Variant::*handler)()) {
-  if (!button) return;
-  engine::Ref<UIInfo_Variant> target(variant);
-  button->onClick.Add([target, handler] {
-    if (target) (target.get()->*handler)();
-  });
-}
-
 UIInfo_Variant* BuildPanel(const PanelSpec& spec, engine::Transform* strip) {
   auto* go = engine::GameObject::Create("Info_" + std::to_string(static_cast<int>(spec.type)), strip);
   W::Rect(go, {0, 0}, {1, 1});
@@ -119,21 +111,21 @@ UIInfo_Variant* BuildPanel(const PanelSpec& spec, engine::Transform* strip) {
   if (spec.extras & Sell) {
     variant->_RightSellButton = ActionButton<TextWithIconButton>("SellButton", panel, Theme::ButtonKind::Primary,
                                                                  "icon/extra-currency-coins", true);
-    OnClick(variant->_RightSellButton->Button(), variant, &UIInfo_Variant::OnSellButtonClicked);
+    W::OnClick(variant->_RightSellButton->Button(), variant, &UIInfo_Variant::OnSellButtonClicked);
   }
   if (spec.extras & Trash) {
     variant->_RightTrashButton = ActionButton<BaseButton>("TrashButton", panel, Theme::ButtonKind::Danger,
                                                           "icon/button-trash", false);
-    OnClick(variant->_RightTrashButton->Button(), variant, &UIInfo_Variant::OnTrashButtonClicked);
+    W::OnClick(variant->_RightTrashButton->Button(), variant, &UIInfo_Variant::OnTrashButtonClicked);
   }
   if (spec.extras & SpeedUp) {
     variant->_RightSpeedUpButton = ActionButton<TextWithIconButton>("SpeedUpButton", panel, Theme::ButtonKind::Secondary,
                                                                     "icon/extra-currency-gems", true);
-    OnClick(variant->_RightSpeedUpButton->Button(), variant, &UIInfo_Variant::OnSpeedUpButtonClicked);
+    W::OnClick(variant->_RightSpeedUpButton->Button(), variant, &UIInfo_Variant::OnSpeedUpButtonClicked);
   }
   if (spec.extras & DuplicateUnlock) {
     variant->_shopItemButton = Shop::Templates::BuyButton(panel, kCenter, kActionPosition, kActionSize);
-    OnClick(variant->_shopItemButton->BuyButton(), variant, &UIInfo_Variant::OnDuplicateBuy);
+    W::OnClick(variant->_shopItemButton->BuyButton(), variant, &UIInfo_Variant::OnDuplicateBuy);
   }
   if (spec.extras & CooldownTimer)
     variant->_cooldownLeftTimeText =
@@ -174,10 +166,7 @@ UIInfo* BuildInfoStrip(MergingController* root, engine::Transform* parent) {
     W::Rect(info->gameObject(), kCenter, kCenter, kInfoButtonPosition, kInfoButtonSize);
     strip->_InfoButton = info;
     if (engine::Transform* icon = info->transform()->Find("Icon")) strip->_InfoImage = icon->gameObject()->GetComponent<engine::Image>();
-    engine::Ref<UIInfo> target(strip);
-    info->onClick.Add([target] {
-      if (target) target->OnInfoClicked();
-    });
+    W::OnClick(info, strip, &UIInfo::OnInfoClicked);
   }
   return strip;
 }

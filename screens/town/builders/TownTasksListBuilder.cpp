@@ -58,10 +58,7 @@ UITownTaskList_Item* BuildRow(engine::Transform* parent, UITownTasksList* list) 
                                        {35, 0}, {120, 90});
   row->_BuyForStarsButton = buy;
   buy->SetInteractable(false);
-  engine::Ref<UITownTaskList_Item> ref(row);
-  buy->onClick.Add([ref] {
-    if (ref) ref->OnBuyButtonClicked();
-  });
+  Theme::Widgets::OnClick(buy, row, &UITownTaskList_Item::OnBuyButtonClicked);
   go->SetActive(false);
   return row;
 }
@@ -91,9 +88,7 @@ GameObject* BuildWindow(engine::Transform* parent) {
 
   auto* close = ThemedButton("CloseButton", panel, Theme::ButtonKind::Danger, "icon/button-close", "", {1, 1}, {-80, -90},
                              {110, 110}, kIconFill);
-  close->onClick.Add([ref] {
-    if (ref) ref->Hide();
-  });
+  Theme::Widgets::OnClick(close, list, &UITownTasksList::Hide);
 
   // How much of the town stands: a bar with the count on it.
   auto* trough = Panel("ProgressBar", panel, PanelKind::BarTrough, {0.5f, 1}, {700, 70});

@@ -3,6 +3,9 @@
 // exactly what was saved.
 #include "tests/board/backpack/BackpackFixture.h"
 
+#include <functional>
+#include <optional>
+
 #include "core/GameAction.h"
 
 namespace boardtest {
@@ -79,6 +82,54 @@ TEST_F(BackpackGrid, ATappedItemGoesToTheFirstFreeWorldTileAndBothGridsAreSaved)
   EXPECT_EQ(saved->FindRow({1, 0})->_State, BackpackGridTileState::EMPTY);
   EXPECT_EQ(saved->FindRow({1, 0})->_ItemID, "coin") << "an emptied slot keeps its last id";
   EXPECT_FALSE(S(1, 0)->Selected()) << "the backpack never selects";
+}
+
+// Stands in front of the real world grid and reads the grids file as the backpack left it, just
+// before the world grid writes it again: what a kill between the two writes would keep.
+class WorldGridBehindTheBackpack : public engine::Component, public Grids::IWorldGrid {
+ public:
+  Grids::WorldMergingGridController* real = nullptr;
+  std::function<void()> beforeWorldSave;
+
+  bool IsEmptySpaceOnGrid() const override { return real->IsEmptySpaceOnGrid(); }
+  Grids::ITileManager* GetRandomEmptyTile() const override { return real->GetRandomEmptyTile(); }
+  Grids::ITileManager* GetTileByIndex(Vector2Int index) const override { return real->GetTileByIndex(index); }
+  void OnGridChanged() override {
+    if (beforeWorldSave) beforeWorldSave();
+    real->OnGridChanged();
+  }
+  void CopyTilesIntoSave() override { real->CopyTilesIntoSave(); }
+  void ForceStopDrag() override { real->ForceStopDrag(); }
+  void StopDragOf(ItemManager* item) override { real->StopDragOf(item); }
+  const Grids::WorldGrid* Layout() const override { return real->Layout(); }
+};
+
+TEST_F(BackpackGrid, TheBackpacksOwnWriteOfATapAlreadyHoldsTheItemOnItsWorldTile) {
+  Put(0, 0, "seed1");
+  BRow(0, 0)._State = BackpackGridTileState::ITEM;
+  BRow(0, 0)._ItemID = "coin";
+  Open();
+  auto* spy = ui->AddComponent<WorldGridBehindTheBackpack>();
+  spy->real = world;
+  BoardLinks::Current().SetWorldGrid(spy);
+  std::optional<GridsSave> firstWrite;
+  spy->beforeWorldSave = [&] { firstWrite = testsupport::ReadSavedFile<GridsSave>(t.dataDir() / "gridsData.dat"); };
+
+  ASSERT_TRUE(world->GetRandomEmptyTile());
+  const Vector2Int target = world->GetRandomEmptyTile()->TileIndex();
+
+  Finger().Tap(*S(0, 0)->gameObject());
+  t.Steps(4);
+  ASSERT_EQ(ItemOn(target.x, target.y), I("coin"));
+  ASSERT_TRUE(firstWrite);
+  ASSERT_TRUE(firstWrite->_WorldGridTileSave && firstWrite->_BackpackGridTileSave);
+  auto worldRow = firstWrite->_WorldGridTileSave->FindRow(target);
+  ASSERT_TRUE(worldRow);
+  EXPECT_EQ(worldRow->_State, Grids::WorldGridTileState::ITEM) << "the item is on its world tile in the file";
+  EXPECT_EQ(worldRow->_ItemID, "coin");
+  EXPECT_EQ(firstWrite->_BackpackGridTileSave->FindRow({0, 0})->_State, BackpackGridTileState::EMPTY)
+      << "and no longer in its slot";
+  EXPECT_EQ(firstWrite->_WorldGridTileSave->FindRow({0, 0})->_ItemID, "seed1") << "the rest of the grid is untouched";
 }
 
 TEST_F(BackpackGrid, ATapThatCannotGiveAnItemOnlyLogs) {

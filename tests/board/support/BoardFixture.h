@@ -55,6 +55,7 @@ class FakeWorldGrid : public engine::Component, public Grids::IWorldGrid {
     return it == tiles.end() ? nullptr : it->second.get();
   }
   void OnGridChanged() override { ++gridChanged; }
+  void CopyTilesIntoSave() override {}
   void ForceStopDrag() override { ++forceStops; }
   void StopDragOf(ItemManager* item) override { stoppedDragsOf.push_back(item); }
   const Grids::WorldGrid* Layout() const override { return layout; }

@@ -5,6 +5,7 @@
 #include "core/GameAction.h"
 #include "core/database/content/Item.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/EventSystem.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "screens/ui/ButtonInteractableController.h"
 #include "screens/ui/UIButton.h"
@@ -117,6 +118,44 @@ TEST_F(Blocking, SwitchedOffButtonsComeBackTogetherOrOneAtATime) {
   script->RestoreButtons();
   EXPECT_TRUE(button->interactable());
   EXPECT_TRUE(manager->_disabledButtons().empty());
+}
+
+// A script whose object goes away while it waits for a tap (the player leaves the screen, the
+// screen is rebuilt) must not leave the game deaf to touches, nor a listener into the lost script.
+TEST_F(Blocking, AScriptStoppedWhileItWaitsForATapGivesTheScreenBack) {
+  auto* events = GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+  engine::Text *targetLabel = nullptr, *otherLabel = nullptr;
+  engine::Button* target = ButtonWithLabel("Target", true, &targetLabel);
+  engine::Button* other = ButtonWithLabel("Other", true, &otherLabel);
+  // Switched off by the script itself, not by the blocking (its picture takes no touches).
+  engine::Button* shop = ButtonWithLabel("Shop", true, &otherLabel);
+  shop->gameObject()->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  engine::Image* plain = Image("Plain", true);
+  int infoTaps = -1;
+  GameAction::SetInfoClickInteractable.Add([&](bool on) { infoTaps = on ? 1 : 0; });
+
+  script->SetInfoClickInteractable(false);
+  script->DisableButton(shop);
+  script->StartRoutine(script->ShowClickAt({0, 0, 0}, 1, target->gameObject()->GetComponent<engine::Image>(), target, {}));
+  t.Steps(3);
+  ASSERT_FALSE(events->enabled()) << "the script holds the screen while the hand shows";
+  ASSERT_FALSE(other->interactable());
+  ASSERT_FALSE(plain->raycastTarget());
+
+  engine::Object::Destroy(script->gameObject());
+  t.Step();
+  EXPECT_TRUE(events->enabled());
+  EXPECT_TRUE(plain->raycastTarget());
+  EXPECT_TRUE(other->interactable());
+  EXPECT_TRUE(other->gameObject()->GetComponent<engine::Image>()->raycastTarget());
+  EXPECT_TRUE(shop->interactable());
+  EXPECT_EQ(infoTaps, 1);
+  EXPECT_TRUE(manager->raycastTargets().empty());
+  EXPECT_TRUE(manager->_disabledButtons().empty());
+
+  target->Press();  // the listener the stopped routine could not remove reaches nothing
+  t.Step();
+  GameAction::ClearAll();
 }
 
 TEST_F(Blocking, OnlyTheForcedItemCountsAndTheCountStopsAtZero) {
