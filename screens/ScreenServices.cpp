@@ -21,6 +21,7 @@
 #include "progression/quests/QuestLinks.h"
 #include "shop/ShopLinks.h"
 #include "shop/ui/UI_ShopPanel.h"
+#include "shop/wheel/ui/UIWheelOfFortunePanel.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -71,6 +72,13 @@ void RegisterScreenServices() {
       panel->ShowShop();
     else
       engine::Log::Error("[ScreenServices]The shop window has no shop panel to show");
+  };
+  seams.openWheelOfFortune = [](engine::GameObject* window) {
+    auto* panel = window ? window->GetComponent<WheelOfFortune::UI::UIWheelOfFortunePanel>() : nullptr;
+    if (panel)
+      panel->Open();
+    else
+      engine::Log::Error("[ScreenServices]The wheel of fortune window has no wheel panel to open");
   };
   // A tap on a whim's item or on a flash-sale card's info opens that item's information popup.
   auto showItemInfo = [](const Item* item) {

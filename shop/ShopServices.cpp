@@ -11,6 +11,7 @@
 #include "shop/DailyQuestManager.h"
 #include "shop/NotificationController.h"
 #include "shop/ShopController.h"
+#include "shop/wheel/builders/WheelTemplates.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ std::unique_ptr<Ads::AdProvider> MakeAdProvider() {
 
 void RegisterShopServices() {
   Shop::Templates::RegisterShopTemplates();
+  WheelOfFortune::Builders::RegisterWheelTemplates();
   auto& hooks = StartupHooks::Get();
   hooks.ensureDailyQuestManager = [] {
     if (auto* m = DailyQuestManager::Instance()) m->EnsureCreation();
