@@ -29,7 +29,7 @@ namespace Wheel = WheelOfFortune::UI;
 
 constexpr Vec2 kMiddle{0.5f, 0.5f};
 constexpr Vec2 kTop{0.5f, 1};
-constexpr Vec2 kWindowSize{1000, 1640};
+constexpr Vec2 kWindowSize{1000, 1480};
 constexpr float kWheelCentre = -650;  // from the window's top
 constexpr float kWheelSize = 900;
 constexpr float kSegmentSize = 190;
@@ -113,13 +113,14 @@ Wheel::UI_ShopItemWheelOfFortune* BuildBuyButton(const char* name, engine::Trans
 
 // ---------------------------------------------------------------- the win panel
 Wheel::UIWheelWinPanel* BuildWinPanel(engine::Transform* window, Wheel::UIWheelOfFortunePanel* main) {
-  auto* go = W::Child("WinPanel", window, kTop, {0, kWheelCentre}, {880, 880});
+  // Over the whole wheel, pointer and all, so the prize stands alone.
+  auto* go = W::Child("WinPanel", window, kTop, {0, kWheelCentre}, {940, 960});
   Theme::Panel(go, PanelKind::Card)->SetRaycastTarget(true);
   const Surface onCard = Theme::PanelStyleFor(PanelKind::Card).surface;
   auto* win = go->AddComponent<Wheel::UIWheelWinPanel>();
   win->_mainPanel = main;
   win->_contentParent = go;
-  W::Label("Title", go->transform(), Tr("WHEEL_WON"), TextRole::Heading, onCard, kMiddle, {0, 350}, {700, 110});
+  W::Label("Title", go->transform(), Tr("WHEEL_WON"), TextRole::Heading, onCard, kMiddle, {0, 360}, {700, 110});
   W::Picture("Glow", go->transform(), Theme::SpriteFor(Theme::Sprites::Glow), kMiddle, {0, 70}, {460, 460})
       ->SetColor(Theme::Colors::Highlight);
   win->_itemIconImage = W::Picture("Icon", go->transform(), nullptr, kMiddle, {0, 70}, {300, 300});
@@ -127,8 +128,8 @@ Wheel::UIWheelWinPanel* BuildWinPanel(engine::Transform* window, Wheel::UIWheelO
   win->_itemAmount = pill->gameObject();
   win->_itemAmountText = W::Label("AmountText", pill->transform(), "", TextRole::Counter,
                                   Theme::PanelStyleFor(PanelKind::Pill).surface, kMiddle, {0, 0}, {240, 84});
-  engine::Button* claim = Button("ClaimButton", go->transform(), ButtonKind::Primary, "icon/button-tick", Tr("WHEEL_CLAIM"),
-                                 kMiddle, {0, -320}, {400, 150});
+  engine::Button* claim =
+      Button("ClaimButton", go->transform(), ButtonKind::Primary, "", Tr("WHEEL_CLAIM"), kMiddle, {0, -340}, {420, 150});
   W::OnClick(claim, win, &Wheel::UIWheelWinPanel::ClaimReward);
   go->SetActive(false);
   return win;
@@ -164,20 +165,20 @@ engine::RectTransform* Row(const char* name, engine::Transform* parent, float y,
 }
 
 Wheel::UIWheelOfFortuneInfoPanel* BuildInfoPanel(engine::Transform* window, Wheel::UIWheelOfFortunePanel* main) {
-  auto* go = W::Child("InfoPanel", window, kTop, {0, -860}, {920, 1300});
+  auto* go = W::Child("InfoPanel", window, kTop, {0, -810}, {940, 1260});
   Theme::Panel(go, PanelKind::Card)->SetRaycastTarget(true);
   const Surface onCard = Theme::PanelStyleFor(PanelKind::Card).surface;
   auto* info = go->AddComponent<Wheel::UIWheelOfFortuneInfoPanel>();
   info->_mainPanel = main;
   info->_canvasGroup = go->AddComponent<engine::CanvasGroup>();
-  W::Label("Title", go->transform(), Tr("WHEEL_CHANCES"), TextRole::Heading, onCard, kTop, {-40, -80}, {600, 100});
-  engine::Button* close =
-      Button("CloseButton", go->transform(), ButtonKind::Danger, "icon/button-close", "", {1, 1}, {-80, -80}, {110, 110});
-  W::OnClick(close, info, &Wheel::UIWheelOfFortuneInfoPanel::Close);
+  W::Label("Title", go->transform(), Tr("WHEEL_CHANCES"), TextRole::Heading, onCard, kTop, {0, -80}, {600, 100});
+  engine::Button* back =
+      Button("BackButton", go->transform(), ButtonKind::Secondary, "", Tr("WHEEL_BACK"), {0.5f, 0}, {0, 70}, {360, 110});
+  W::OnClick(back, info, &Wheel::UIWheelOfFortuneInfoPanel::Close);
   W::Label("RareTitle", go->transform(), Tr("WHEEL_RARE"), TextRole::Body, onCard, kTop, {0, -190}, {600, 70});
   info->_rareLayout = Row("Rare", go->transform(), -240, 260, 3);
-  W::Label("BasicTitle", go->transform(), Tr("WHEEL_BASIC"), TextRole::Body, onCard, kTop, {0, -560}, {600, 70});
-  info->_normalLayout = Row("Basic", go->transform(), -610, 540, 3);
+  W::Label("BasicTitle", go->transform(), Tr("WHEEL_BASIC"), TextRole::Body, onCard, kTop, {0, -540}, {600, 70});
+  info->_normalLayout = Row("Basic", go->transform(), -590, 520, 3);
   info->_normalItemTemplate = kInfoNormal;
   info->_rareItemTemplate = kInfoRare;
   info->_rareSkinTemplate = kInfoRareSkin;
@@ -188,7 +189,7 @@ Wheel::UIWheelOfFortuneInfoPanel* BuildInfoPanel(engine::Transform* window, Whee
 // ---------------------------------------------------------------- the window
 GameObject* BuildWindow(engine::Transform* parent) {
   auto* root = GameObject::Create("UIWheelOfFortunePanel", parent);
-  engine::Transform* window = W::ModalWindow(root, kWindowSize, 50, {0, -80})->transform();
+  engine::Transform* window = W::ModalWindow(root, kWindowSize, 50, {0, 0})->transform();
   const Surface onPanel = Theme::PanelStyleFor(PanelKind::Window).surface;
   auto* panel = root->AddComponent<Wheel::UIWheelOfFortunePanel>();
   panel->_contentParent = window->gameObject();
@@ -211,8 +212,8 @@ GameObject* BuildWindow(engine::Transform* parent) {
   for (int i = 0; i < Wheel::WheelController::kSegmentCount; ++i)
     wheel->_wheelParts.push_back(BuildSegment(wheelGo->transform(), i, pattern[static_cast<std::size_t>(i)]));
   W::Picture("Hub", wheelGo->transform(), Theme::SpriteFor("ui/wheel-hub"), kMiddle, {0, 0}, {140, 140});
-  W::Picture("Pointer", window, Theme::SpriteFor("ui/wheel-pointer"), kTop, {0, kWheelCentre + kWheelSize / 2 - 20},
-             {100, 125});
+  W::Picture("Pointer", window, Theme::SpriteFor("ui/wheel-pointer"), kTop, {0, kWheelCentre + kWheelSize / 2 - 35},
+             {88, 110});
   panel->_wheelController = wheel;
 
   // The buy buttons under the wheel: a spin for an ad, a spin for gems or a free one, new prizes.
