@@ -78,33 +78,43 @@ TEST_F(WheelWindowTest, TheWheelShowsItsPrizesAndAFreeSpinThenTheWinOnceItStops)
   ExpectNoErrors(t);
 }
 
-TEST_F(WheelWindowTest, TheWheelHoldsInPolishAndInEnglishOnAPhoneAndInALandscapeWindow) {
-  struct Case {
-    const char* language;
-    int width, height;
-    const char* name;
-  } cases[] = {{"Polish", 720, 1280, "wheel-pl-720x1280"},
-               {"Polish", 1280, 720, "wheel-pl-1280x720"},
-               {"English", 1280, 720, "wheel-en-1280x720"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto window = StartGame(false, [&](testsupport::TestEngine& t) {
-      t->settings.Set("window.width", c.width);
-      t->settings.Set("window.height", c.height);
-      t->settings.Set("device.language", std::string(c.language));
-    });
-    auto& [t, game, frames] = *window;
-    Wheel::UIWheelOfFortunePanel* panel = OpenWheel(*window);
-    ASSERT_NE(panel, nullptr);
-    Keep(game, game.Screenshot(), (std::string(c.name) + ".png").c_str());
-    SpinToTheWin(*window, *panel);
-    Keep(game, game.Screenshot(), (std::string(c.name) + "-won.png").c_str());
-    panel->_winPanel->ClaimReward();
-    panel->OpenInfoPanel();
-    frames(30);
-    Keep(game, game.Screenshot(), (std::string(c.name) + "-chances.png").c_str());
-    ExpectNoErrors(t);
-  }
+struct WheelLook {
+  const char* language;
+  int width, height;
+  const char* name;
+};
+
+struct WheelWindowLookTest : WheelWindowTest, ::testing::WithParamInterface<WheelLook> {};
+
+TEST_P(WheelWindowLookTest, TheWheelItsWinAndItsChancesHoldInThisLanguageAndWindow) {
+  const WheelLook look = GetParam();
+  auto window = StartGame(false, [&](testsupport::TestEngine& t) {
+    t->settings.Set("window.width", look.width);
+    t->settings.Set("window.height", look.height);
+    t->app.systemLanguage = look.language;
+  });
+  auto& [t, game, frames] = *window;
+  Wheel::UIWheelOfFortunePanel* panel = OpenWheel(*window);
+  ASSERT_NE(panel, nullptr);
+  Keep(game, game.Screenshot(), (std::string(look.name) + ".png").c_str());
+  SpinToTheWin(*window, *panel);
+  Keep(game, game.Screenshot(), (std::string(look.name) + "-won.png").c_str());
+  panel->_winPanel->ClaimReward();
+  panel->OpenInfoPanel();
+  frames(30);
+  Keep(game, game.Screenshot(), (std::string(look.name) + "-chances.png").c_str());
+  ExpectNoErrors(t);
 }
+
+INSTANTIATE_TEST_SUITE_P(Looks, WheelWindowLookTest,
+                         ::testing::Values(WheelLook{"Polish", 720, 1280, "wheel-pl-720x1280"},
+                                           WheelLook{"Polish", 1280, 720, "wheel-pl-1280x720"},
+                                           WheelLook{"English", 1280, 720, "wheel-en-1280x720"}),
+                         [](const ::testing::TestParamInfo<WheelLook>& param) {
+                           std::string name = param.param.name;
+                           for (char& c : name)
+                             if (c == '-') c = '_';
+                           return name;
+                         });
 
 }  // namespace

@@ -83,6 +83,19 @@ TEST(WheelOfFortuneContent, ABrokenSavedWheelIsDrawnAnewAndAWaitingWinKeepsAWhol
   }
 }
 
+TEST(WheelOfFortuneContent, ADrawStampedAheadOfTheClockWaitsItsCooldownFromNowNotFromTheStamp) {
+  WheelWorld w;
+  w.SampleLists();
+  w.OnWheel({"rare-gems", "coins", "coins", "coins", "rare-chest", "coins", "coins", "coins"});
+  // Written while a time source ran ten days ahead.
+  const engine::DateTime now = TimeManager::Instance->GetActualTime();
+  w.Record().LastAutoRefreshTimeTicks = now.AddDays(10).Ticks();
+  EXPECT_FALSE(w.Wheel().ShouldAutoRefreshItems());
+  EXPECT_EQ(w.Record().LastAutoRefreshTimeTicks, now.Ticks()) << "the stamp counts as now";
+  w.Later(24 * 3600);
+  EXPECT_TRUE(w.Wheel().ShouldAutoRefreshItems()) << "a day later, not eleven";
+}
+
 TEST(WheelOfFortuneContent, ASkinThePlayerLacksTakesTheFirstRareSegmentAndNoSkinShowsTwiceOrOwned) {
   std::set<std::string> firstRare;
   for (int seed = 0; seed < 60; ++seed) {
