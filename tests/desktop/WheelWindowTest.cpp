@@ -4,6 +4,7 @@
 // the README's size and in Polish and English at a phone's 720 x 1280 and a landscape window.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "app/DesktopRunner.h"
@@ -12,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "progression/GameManager.h"
 #include "screens/ui/UIController.h"
+#include "shop/wheel/WheelOfFortuneController.h"
 #include "shop/wheel/ui/UIWheelOfFortunePanel.h"
 #include "tests/desktop/GameWindowTest.h"
 #include "tests/desktop/KeptFrames.h"
@@ -84,6 +86,8 @@ struct WheelLook {
   const char* name;
 };
 
+void PrintTo(const WheelLook& look, std::ostream* os) { *os << look.name; }
+
 struct WheelWindowLookTest : WheelWindowTest, ::testing::WithParamInterface<WheelLook> {};
 
 TEST_P(WheelWindowLookTest, TheWheelItsWinAndItsChancesHoldInThisLanguageAndWindow) {
@@ -97,7 +101,11 @@ TEST_P(WheelWindowLookTest, TheWheelItsWinAndItsChancesHoldInThisLanguageAndWind
   Wheel::UIWheelOfFortunePanel* panel = OpenWheel(*window);
   ASSERT_NE(panel, nullptr);
   Keep(game, game.Screenshot(), (std::string(look.name) + ".png").c_str());
-  SpinToTheWin(*window, *panel);
+  // The win as a spin leaves it (the turn itself is the test above's): drawn, kept, offered.
+  WheelOfFortune::WheelOfFortuneController::Instance()->SetupSpinResult();
+  panel->Open();
+  frames(30);
+  ASSERT_TRUE(panel->_winPanel->gameObject()->activeInHierarchy());
   Keep(game, game.Screenshot(), (std::string(look.name) + "-won.png").c_str());
   panel->_winPanel->ClaimReward();
   panel->OpenInfoPanel();
