@@ -86,6 +86,9 @@ GameObject* Sparks(const char* name, engine::Transform* parent, Vec2 anchor, Vec
 ::UI::UIButton* ClaimButton(const char* name, engine::Transform* parent, Vec2 anchor, Vec2 position) {
   engine::Button* button =
       W::ThemedButton(name, parent, ButtonKind::Primary, "", Tr("DAILY_CLAIM"), anchor, position, kButton, kIconFill);
+  // Outlined, so the word stays legible on the dimmed face of a claim that is not ready yet.
+  if (engine::Transform* label = button->transform()->Find("Label"))
+    Theme::StyleText(label->gameObject()->GetComponent<engine::Text>(), TextRole::ButtonLabel, Surface::Picture);
   return button->gameObject()->AddComponent<::UI::UIButton>();
 }
 
@@ -186,7 +189,8 @@ void BuildBonus(engine::Transform* frame, UIDailyQuestsController* window) {
 // ---------------------------------------------------------------- the window
 GameObject* BuildWindow(engine::Transform* parent) {
   auto* root = GameObject::Create("UIDailyQuests", parent);
-  engine::RectTransform* frame = W::ModalWindow(root, kWindow, kSortingOrder);
+  // A little under the middle, clear of the top bar's buttons.
+  engine::RectTransform* frame = W::ModalWindow(root, kWindow, kSortingOrder, {0, -40});
   auto* group = root->AddComponent<engine::CanvasGroup>();
   auto* window = root->AddComponent<UIDailyQuestsController>();
   window->_questPanelTemplate = kQuestRowTemplate;
@@ -215,11 +219,11 @@ GameObject* BuildWindow(engine::Transform* parent) {
   // How long the day's quests still run.
   auto* pill = W::PanelAt("Countdown", t, PanelKind::Pill, {0.5f, 1}, {0, -195}, {760, 80});
   const Surface onPill = Theme::PanelStyleFor(PanelKind::Pill).surface;
-  W::Picture("Clock", pill->transform(), Theme::SpriteFor(Theme::Sprites::Clock), {0.5f, 0.5f}, {-335, 0}, {56, 56});
-  W::Label("Label", pill->transform(), Tr("DAILY_NEW_IN"), TextRole::Body, onPill, {0.5f, 0.5f}, {-85, 0}, {420, 70},
+  W::Picture("Clock", pill->transform(), Theme::SpriteFor("icon/button-clock"), {0.5f, 0.5f}, {-330, 0}, {64, 64});
+  W::Label("Label", pill->transform(), Tr("DAILY_NEW_IN"), TextRole::Body, onPill, {0.5f, 0.5f}, {-85, 0}, {400, 70},
            engine::TextAnchor::MiddleRight);
   window->_refreshTimeText =
-      W::Label("Time", pill->transform(), "", TextRole::Counter, onPill, {0.5f, 0.5f}, {245, 0}, {230, 70},
+      W::Label("Time", pill->transform(), "", TextRole::Counter, onPill, {0.5f, 0.5f}, {250, 0}, {220, 70},
                engine::TextAnchor::MiddleLeft);
 
   // The rows, in a column that scrolls when a day holds more quests than fit.
