@@ -181,6 +181,9 @@ void DailyQuestManager::Setup() {
 
 engine::Routine DailyQuestManager::RecheckDailies() {
   for (;;) {
+    // A set drawn while the save gate was still closed (the first set of a start) reaches its
+    // file here; an unchanged record writes nothing.
+    if (Record()) Save();
     // Offline, one wait for network time is enough: the set it checks is the same.
     if (!recheckWaiting_ && TimeManager::Instance) {
       recheckWaiting_ = true;

@@ -118,6 +118,18 @@ TEST(DailyQuestSet, TheRecheckDrawsANewSetOnlyOnValidNetworkTimeAndSetupTwiceCou
   EXPECT_FALSE(w.Find("login")->claimed);
 }
 
+TEST(DailyQuestSet, ASetDrawnWhileTheSaveGateIsClosedReachesItsFileWithTheNextRecheck) {
+  DailyWorld w;
+  w.Prefs().canSave(false);  // a start, before the tutorials open the gate
+  w.Manager().Setup();
+  ASSERT_FALSE(w.Record().questList.empty());
+  EXPECT_TRUE(w.Saved().questList.empty());
+  w.Prefs().canSave(true);
+  w.t.RunFor(DailyQuestManager::kRecheckSeconds + 0.5);
+  EXPECT_EQ(w.Saved().questList.size(), w.Record().questList.size());
+  EXPECT_EQ(w.Saved().nextRefreshTime, w.Record().nextRefreshTime);
+}
+
 TEST(DailyQuestCounting, EachGameEventAdvancesItsQuestsClampedAtTheTargetAndWritesTheFile) {
   struct Case {
     const char* what;
