@@ -16,7 +16,7 @@
 #include "core/save/records/ContentAssetIds.h"
 #include "core/time/StoredTime.h"
 #include "core/time/TimeManager.h"
-#include "core/utility/ExtensionMethods.h"
+#include "engine/core/Random.h"
 #include "shop/AnalyticsController.h"
 #include "progression/currencies/CurrencyManager.h"
 #include "progression/energy/EnergyManager.h"
@@ -126,10 +126,19 @@ void DailyQuestManager::DrawAllCompletedReward(DailyQuestSaveData& record) {
     record.allCompletedRewardID.clear();
     return;
   }
-  const int index = ExtensionMethods::PickRandomIndex(settings->mainRewards);
+  const int index = Draw(record, static_cast<int>(settings->mainRewards.size()), 1);
   const DailyMainReward& reward = settings->mainRewards[static_cast<std::size_t>(index)];
   record.allCompletedReward = std::make_shared<Rewards::Reward>(static_cast<const Rewards::Reward&>(reward));
   record.allCompletedRewardID = reward.ID;
+}
+
+int DailyQuestManager::Draw(const DailyQuestSaveData& record, int count, int draw) {
+  // Each draw of a set comes from the set's own expiry: the same set is drawn again from the same
+  // expiry, and the game's shared random source (the board's drops) is left as it was.
+  std::uint64_t seed = static_cast<std::uint64_t>(record.nextRefreshTime) * 0x9E3779B97F4A7C15ULL;
+  seed ^= static_cast<std::uint64_t>(draw) * 0xBF58476D1CE4E5B9ULL;
+  engine::Random random(seed);
+  return count > 0 ? random.Range(0, count) : 0;
 }
 
 void DailyQuestManager::Save() {
@@ -243,7 +252,7 @@ void DailyQuestManager::GenerateDailiesIfNeeded() {
                  std::to_string(settings->dailyQuestCount) + "); the set is drawn shorter");
       break;
     }
-    const Quests::DailyQuestData* picked = ExtensionMethods::PickRandom(pool);
+    const Quests::DailyQuestData* picked = pool[static_cast<std::size_t>(Draw(*record, static_cast<int>(pool.size()), 2 + i))];
     auto quest = std::make_shared<DailyQuest>();
     quest->questID = picked->ID;
     quest->data = picked;

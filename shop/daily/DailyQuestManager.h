@@ -76,6 +76,8 @@ class DailyQuestManager : public Singleton<DailyQuestManager> {
   bool IsPackContent(const std::string& itemId);
   void Link(DailyQuestSaveData& record);
   void DrawAllCompletedReward(DailyQuestSaveData& record);
+  // A uniform pick of 0..count-1, the `draw`-th of the set whose expiry the record holds.
+  static int Draw(const DailyQuestSaveData& record, int count, int draw);
   void Save();
   // A broken design is reported once a run: the window asks every frame.
   void ReportOnce(const std::string& problem);

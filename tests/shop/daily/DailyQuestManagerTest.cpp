@@ -53,6 +53,23 @@ TEST(DailyQuestSet, ANewGameDrawsAFullSetWithTheAlwaysAvailableQuestsFirstAndWri
   EXPECT_EQ(pool.Find("login")->progress, 0);
 }
 
+TEST(DailyQuestSet, DrawingASetLeavesTheGamesSharedRandomSourceAsItWas) {
+  // The board's drops come from the shared source; scripted plays count on them.
+  auto next = [](bool draw) {
+    DailyWorld w;
+    if (draw) w.Manager().Setup();
+    return w.t->random.Range(0, 1 << 30);
+  };
+  EXPECT_EQ(next(true), next(false));
+  // And one expiry always draws one set.
+  auto set = [] {
+    DailyWorld w([](nlohmann::json&, nlohmann::json& settings) { settings["dailyQuestCount"] = 5; });
+    w.Manager().Setup();
+    return w.Ids();
+  };
+  EXPECT_EQ(set(), set());
+}
+
 TEST(DailyQuestSet, ASetLastsUntilItsExpiryAndTheNextOneKeepsToTheGridOfPeriods) {
   struct Case {
     const char* what;
