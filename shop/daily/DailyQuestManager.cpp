@@ -1,7 +1,6 @@
 #include "shop/daily/DailyQuestManager.h"
 
 #include <algorithm>
-#include <limits>
 #include <vector>
 
 #include "core/GameAction.h"
@@ -17,9 +16,9 @@
 #include "core/time/StoredTime.h"
 #include "core/time/TimeManager.h"
 #include "engine/core/Random.h"
-#include "shop/AnalyticsController.h"
 #include "progression/currencies/CurrencyManager.h"
 #include "progression/energy/EnergyManager.h"
+#include "shop/AnalyticsController.h"
 
 using Quests::DailyQuestType;
 
