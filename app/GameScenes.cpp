@@ -15,6 +15,7 @@
 #include "screens/tutorial/TutorialContent.h"
 #include "shop/GameRoomServices.h"
 #include "shop/ShopServices.h"
+#include "shop/builders/OfferTemplates.h"
 
 namespace app {
 
@@ -39,6 +40,7 @@ void RegisterGameScenes(engine::Engine& eng, Game::SceneBuilders::TimeSourceObje
     Game::SceneBuilders::BuildGameRoomContent(scene, room);
     Game::SceneBuilders::BuildTutorialContent(scene);
     Game::SceneBuilders::BuildScreensContent(scene);
+    Shop::Builders::BuildStarterPackManager();
   };
   Game::SceneBuilders::RegisterStartupScenes(eng.scenes, std::move(wiring));
 }

@@ -13,6 +13,7 @@
 #include "screens/collection/CollectionRecord.h"
 #include "screens/infostrip/builders/InfoStripBuilder.h"
 #include "screens/iteminfo/ItemInfoManager.h"
+#include "screens/popups/builders/SmallPopupsBuilder.h"
 #include "screens/quests/QuestServices.h"
 #include "screens/town/builders/TownTasksListBuilder.h"
 #include "screens/ui/ScreenSeams.h"
@@ -40,6 +41,7 @@ void MakeDropButton(engine::Button* button, UI::UIButtonType type) {
 void RegisterScreenServices() {
   RegisterQuestServices();
   Town::Builders::RegisterTownTasksListTemplates();
+  UI::Builders::RegisterSmallPopups();
   auto& seams = UI::ScreenSeams::Get();
   seams.canShowNewWorld = [] {
     auto* gm = GamePlay::GameManager::Instance.get();
