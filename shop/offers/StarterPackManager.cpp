@@ -18,10 +18,9 @@ void StarterPackManager::Start() {
 }
 
 engine::Routine StarterPackManager::TryShowStarterPackPanelRoutine() {
-  const std::string tutorial = EnumName(_showStarterPackAfterTutorialCompleted);
-  co_await engine::WaitUntil([tutorial] {
+  co_await engine::WaitUntil([this] {
     auto* prefs = UserPreferences::Instance();
-    return prefs && prefs->tutorialSaveData()->TutorialIsCompleted(tutorial);
+    return prefs && prefs->tutorialSaveData()->TutorialIsCompleted(EnumName(_showStarterPackAfterTutorialCompleted));
   });
   co_await engine::WaitForSeconds(kDelaySeconds);
   auto* prefs = UserPreferences::Instance();
