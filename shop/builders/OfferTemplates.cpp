@@ -88,7 +88,11 @@ engine::Button* CloseButton(engine::Transform* window) {
 UI_ShopItemNoEnergy* RefillCard(const char* name, engine::Transform* window, float x) {
   auto* go = W::Panel(name, window, Look::kCard, kTop, kTop, {x, -830}, {400, 520});
   auto* card = go->AddComponent<UI_ShopItemNoEnergy>();
-  card->itemIconImage = W::Picture("Icon", go->transform(), nullptr, kMiddle, {0, 120}, {200, 200});
+  // The refill's picture on a tile of its own, as the shop's cards show theirs.
+  auto* back = W::Panel("IconBack", go->transform(), Look::kPill, kMiddle, kMiddle, {0, 110}, {280, 240});
+  back->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  card->itemBGImage = back->GetComponent<engine::Image>();
+  card->itemIconImage = W::Picture("Icon", back->transform(), nullptr, kMiddle, {0, 0}, {200, 200});
   card->amountTextMesh =
       W::Outlined("Amount", go->transform(), TextRole::Counter, Surface::Light, kMiddle, {0, -20}, {360, 80});
   card->shopItemButton = Shop::Templates::BuyButton(go->transform(), kMiddle, {0, -175}, {340, Look::kButtonHeight});
