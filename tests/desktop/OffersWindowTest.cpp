@@ -123,6 +123,45 @@ TEST_F(OffersWindowTest, TheOffersAndTheSettingsAreDrawnInTheTheme) {
   for (const auto& line : t.log().Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
+// In Polish, whose words run longer, and in a landscape window, where the phone's layout sits in
+// the middle: the same popups keep their texts in their boxes.
+TEST_F(OffersWindowTest, ThePopupsHoldInPolishInALandscapeWindow) {
+  auto window = StartGame(false, [](testsupport::TestEngine& e) {
+    e->app.systemLanguage = "Polish";
+    e->settings.Set("window.width", 1280);
+    e->settings.Set("window.height", 720);
+  });
+  auto& [t, game, frames] = *window;
+  ASSERT_NE(PlayUntilRoomSetUp(frames), nullptr);
+  frames(120);
+  GameAction::OnNoEnergy.Invoke();
+  frames(60);
+  ASSERT_NE(Live<NoEnergy>(), nullptr);
+  Keep(game, game.Screenshot(), "energy-offer-pl-landscape.png");
+  Live<NoEnergy>()->Hide();
+  frames(60);
+  GameAction::OnStarterPackShown.Invoke();
+  frames(150);
+  ASSERT_NE(Live<UIStarterPack>(), nullptr);
+  Keep(game, game.Screenshot(), "starter-pack-pl-landscape.png");
+  engine::Object::Destroy(Live<UIStarterPack>()->gameObject());
+  frames(10);
+  UI::UIController::Instance->OnSettingsButtonClicked();
+  frames(30);
+  Keep(game, game.Screenshot(), "settings-pl-landscape.png");
+  engine::Object::Destroy(Live<UI::UISettings>()->gameObject());
+  frames(10);
+  UI::UIController::Instance->OnRateUsPanelShown();
+  frames(300);
+  Keep(game, game.Screenshot(), "rate-us-pl-landscape.png");
+  Live<UI::UIRateUs>()->Close();
+  frames(90);
+  UI_Actions::OnTreasureBagTutorialTryShown.Invoke();
+  frames(180);
+  ASSERT_NE(Live<UI::UITreasureBagPopup>(), nullptr);
+  Keep(game, game.Screenshot(), "hint-treasure-pl-landscape.png");
+}
+
 TEST_F(OffersWindowTest, TheSmallPopupsAndTheHintsAreDrawnInTheTheme) {
   auto window = StartGame();
   auto& [t, game, frames] = *window;

@@ -118,7 +118,7 @@ GameObject* BuildRateUs(engine::Transform* parent) {
   auto* popup = root->AddComponent<UIRateUs>();
   popup->storeLink = PopupLinks::StoreLink();
   popup->animator = root->AddComponent<engine::Animator>();
-  Title(window->transform(), T("RATE_US_TITLE"), -140, {620, 170});
+  Title(window->transform(), T("RATE_US_TITLE"), -140, {560, 170});
   for (int i = 0; i < 5; ++i)
     W::Picture("Star" + std::to_string(i), window->transform(), Theme::SpriteFor("icon/button-rate"), kTop,
                {-240.0f + 120.0f * static_cast<float>(i), -340}, {110, 110});
