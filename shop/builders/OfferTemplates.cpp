@@ -40,6 +40,7 @@ constexpr int kSortingOrder = 60;
 constexpr float kFadeSeconds = 0.25f;
 constexpr Vec2 kMiddle{0.5f, 0.5f};
 constexpr Vec2 kTop{0.5f, 1};
+constexpr const char* kClockIcon = "icon/button-clock";
 
 const ShopItem* FindShopItem(const char* id) {
   auto* data = GameData::Instance();
@@ -148,7 +149,7 @@ GameObject* BuildStarterPack(engine::Transform* parent) {
   popup->shopItemPack = dynamic_cast<const ShopItemPack*>(FindShopItem(kStarterPackId));
 
   auto* timer = W::Panel("Timer", window->transform(), Look::kPill, kTop, kTop, {0, -240}, {420, 84});
-  W::Picture("Clock", timer->transform(), Theme::SpriteFor(Look::kClockIcon), {0, 0.5f}, {48, 0}, {60, 60});
+  W::Picture("Clock", timer->transform(), Theme::SpriteFor(kClockIcon), {0, 0.5f}, {48, 0}, {60, 60});
   popup->timeText = W::Label("Time", timer->transform(), "", TextRole::Small, Surface::Dark, kMiddle, {30, 0}, {320, 76});
   W::Label("Text", window->transform(), Localization::GetTranslation("STARTER_PACK_TEXT"), TextRole::Body, Surface::Light,
            kTop, {0, -370}, {840, 110});
@@ -197,9 +198,10 @@ void BuildStarterPackCountdown(engine::Button* hudButton) {
   auto* countdown = hudButton->gameObject()->AddComponent<UIStarterPackButton>();
   countdown->shopItemPack = dynamic_cast<const ShopItemPack*>(FindShopItem(kStarterPackId));
   // A tag to the button's left: the button itself is too narrow for hours, minutes and seconds.
-  auto* tag = W::Panel("Countdown", hudButton->transform(), Look::kPill, {0, 0.5f}, {0, 0.5f}, {-150, 0}, {270, 76});
+  auto* tag = W::Panel("Countdown", hudButton->transform(), Look::kPill, {0, 0.5f}, {0, 0.5f}, {-170, 0}, {310, 76});
   tag->GetComponent<engine::Image>()->SetRaycastTarget(false);
-  countdown->timeText = W::Label("Time", tag->transform(), "", TextRole::Small, Surface::Dark, kMiddle, {0, 0}, {250, 70});
+  W::Picture("Clock", tag->transform(), Theme::SpriteFor(kClockIcon), {0, 0.5f}, {36, 0}, {52, 52});
+  countdown->timeText = W::Label("Time", tag->transform(), "", TextRole::Small, Surface::Dark, kMiddle, {24, 0}, {250, 70});
 }
 
 }  // namespace Shop::Builders

@@ -251,6 +251,16 @@ TEST_F(OffersWindowTest, AReadyBubbleScrolledOutOfSightShowsItsCharacterAtTheEdg
   EXPECT_FALSE(row->UiIndicatorLeft->gameObject()->activeSelf());
   frames(20);
   Keep(game, game.Screenshot(), "town-indicator.png");
+
+  // The starter pack offered and closed: its HUD button stays with the time left beside it.
+  GameAction::OnStarterPackShown.Invoke();
+  frames(150);
+  ASSERT_NE(Live<UIStarterPack>(), nullptr);
+  Click(*window, Named(Live<UIStarterPack>()->transform(), "CloseButton"));
+  frames(60);
+  auto* hud = Named(UI::UIController::Instance->transform(), "StarterPackButton");
+  ASSERT_TRUE(hud && hud->activeInHierarchy());
+  Keep(game, game.Screenshot(), "town-starter-pack-button.png");
 }
 
 }  // namespace
