@@ -11,6 +11,7 @@
 #include "progression/worlds/UIWorldUnlocked.h"
 #include "progression/worlds/UI_WorldUnlockedItemsSold.h"
 #include "screens/collection/CollectionRecord.h"
+#include "screens/daily/DailyQuestScreens.h"
 #include "screens/infostrip/builders/InfoStripBuilder.h"
 #include "screens/iteminfo/ItemInfoManager.h"
 #include "screens/popups/builders/SmallPopupsBuilder.h"
@@ -40,6 +41,7 @@ void MakeDropButton(engine::Button* button, UI::UIButtonType type) {
 
 void RegisterScreenServices() {
   RegisterQuestServices();
+  RegisterDailyQuestScreens();
   Town::Builders::RegisterTownTasksListTemplates();
   UI::Builders::RegisterSmallPopups();
   auto& seams = UI::ScreenSeams::Get();

@@ -16,7 +16,7 @@
 #include "shop/builders/OfferTemplates.h"
 #include "shop/builders/ShopTemplates.h"
 #include "progression/energy/FullEnergyNotifications.h"
-#include "shop/DailyQuestManager.h"
+#include "shop/daily/DailyQuestManager.h"
 #include "shop/NotificationController.h"
 #include "shop/ShopController.h"
 
