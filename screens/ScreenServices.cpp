@@ -14,6 +14,7 @@
 #include "screens/daily/DailyQuestScreens.h"
 #include "screens/infostrip/builders/InfoStripBuilder.h"
 #include "screens/iteminfo/ItemInfoManager.h"
+#include "screens/popups/builders/SmallPopupsBuilder.h"
 #include "screens/quests/QuestServices.h"
 #include "screens/town/builders/TownTasksListBuilder.h"
 #include "screens/ui/ScreenSeams.h"
@@ -43,6 +44,7 @@ void RegisterScreenServices() {
   RegisterQuestServices();
   RegisterDailyQuestScreens();
   Town::Builders::RegisterTownTasksListTemplates();
+  UI::Builders::RegisterSmallPopups();
   auto& seams = UI::ScreenSeams::Get();
   seams.canShowNewWorld = [] {
     auto* gm = GamePlay::GameManager::Instance.get();
