@@ -5,11 +5,13 @@
 #include "core/save/UserPreferences.h"
 #include "engine/core/Engine.h"
 #include "minigames/MiniGameManager.h"
+#include "minigames/balloon/builders/BalloonMiniGameBuilder.h"
 #include "minigames/builders/MiniGameTemplates.h"
 #include "progression/GameManagerSeams.h"
 
 void RegisterGameRoomMiniGameServices() {
   Game::MiniGame::Builders::RegisterMiniGameTemplates();
+  Game::MiniGame::Balloon::Builders::RegisterBalloonMiniGameTemplates();
   GamePlay::GameManagerSeams::Get().showMiniGamePopups = [] {
     if (auto* hub = Game::MiniGame::MiniGameManager::Instance()) hub->ShowPopups();
   };

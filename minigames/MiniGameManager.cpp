@@ -5,6 +5,8 @@
 #include "core/GameAction.h"
 #include "core/Logger.h"
 #include "core/database/GameData.h"
+#include "core/database/GameEnums.h"
+#include "core/database/TutorialType.h"
 #include "core/database/content/MiniGameSettings.h"
 #include "core/save/UserPreferences.h"
 #include "engine/core/Engine.h"
@@ -26,7 +28,10 @@ const MiniGameSettings* MiniGameManager::Settings() {
 
 bool MiniGameManager::CollectionTutorialShown() {
   auto* prefs = UserPreferences::Instance();
-  return prefs && prefs->playerData() && prefs->playerData()->_collectionTutorialShown;
+  if (!prefs || !prefs->playerData()) return false;
+  if (prefs->playerData()->_collectionTutorialShown) return true;
+  // With tutorials switched off every tutorial counts as done, the collection tutorial too.
+  return prefs->tutorialSaveData() && prefs->tutorialSaveData()->TutorialIsCompleted(EnumName(TutorialType::Collection));
 }
 
 void MiniGameManager::AddExtraDropsFromMiniGames() {

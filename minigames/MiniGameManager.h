@@ -27,7 +27,8 @@ class MiniGameManager : public Singleton<MiniGameManager> {
 
   // The events' settings of the loaded configuration, or none.
   static const MiniGameSettings* Settings();
-  // The player has finished the collection tutorial (what the events wait for).
+  // The player has finished the collection tutorial (what the events wait for), or plays with
+  // tutorials switched off.
   static bool CollectionTutorialShown();
 };
 

@@ -52,6 +52,7 @@ const std::map<std::string, Factory>& TopLevelKinds() {
       Kind<TreasureBagSettings>(),
       Kind<HalloweenMiniGameSettings>(),
       Kind<MiniGameSettings>(),
+      Kind<BalloonMiniGameSettings>(),
       Kind<Game::Debugging::DebuggingContainer>(),
       Kind<FilePathContainer>(),
       Kind<ItemPrices>(),

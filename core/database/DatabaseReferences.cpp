@@ -37,6 +37,7 @@ void DatabaseReferences::Read(const AssetReader& in) {
   in.Read("HalloweenLevelContainer", halloweenLevelContainer_);
   in.Read("BattlePassLevelContainer", battlePassLevelContainer_);
   in.Read("MiniGameSettings", miniGameSettings_);
+  in.Read("BalloonMiniGameSettings", balloonMiniGameSettings_);
 }
 
 }  // namespace GameWindow

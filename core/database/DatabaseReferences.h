@@ -9,6 +9,7 @@
 #include "core/database/GeneratorSpeedUpPrices.h"
 #include "core/database/ItemPrices.h"
 #include "core/database/content/BackpackGrid.h"
+#include "core/database/content/BalloonMiniGameSettings.h"
 #include "core/database/content/CollectionDataAsset.h"
 #include "core/database/content/Containers.h"
 #include "core/database/content/DailyQuestSettings.h"
@@ -66,6 +67,8 @@ class DatabaseReferences : public DataAsset {
   void SetBattlePassLevelContainer(const ::BattlePassLevelContainer* value) { battlePassLevelContainer_ = value; }
   const ::MiniGameSettings* MiniGameSettings() const { return miniGameSettings_; }
   void SetMiniGameSettings(const ::MiniGameSettings* value) { miniGameSettings_ = value; }
+  const ::BalloonMiniGameSettings* BalloonMiniGameSettings() const { return balloonMiniGameSettings_; }
+  void SetBalloonMiniGameSettings(const ::BalloonMiniGameSettings* value) { balloonMiniGameSettings_ = value; }
 
   void Read(const AssetReader& in) override;
 
@@ -104,6 +107,7 @@ class DatabaseReferences : public DataAsset {
   const ::HalloweenLevelContainer* halloweenLevelContainer_ = nullptr;
   const ::BattlePassLevelContainer* battlePassLevelContainer_ = nullptr;
   const ::MiniGameSettings* miniGameSettings_ = nullptr;
+  const ::BalloonMiniGameSettings* balloonMiniGameSettings_ = nullptr;
 };
 
 }  // namespace GameWindow

@@ -14,7 +14,11 @@ InputState::InputState() : provider_(std::make_shared<ScriptedInput>()) {
 
 void InputState::Sample() {
   contacts_.clear();
-  if (provider_) provider_->Sample(contacts_);
+  keysDown_.clear();
+  if (provider_) {
+    provider_->Sample(contacts_);
+    provider_->SampleKeys(keysDown_);
+  }
   bool multi = Engine::Current().app.multiTouchEnabled;
   bool wasHeld = buttonHeld_;
 
@@ -79,6 +83,10 @@ Vec2 mousePosition() { return State().mousePosition(); }
 bool GetMouseButtonDown(int button) { return button == 0 && State().buttonDown(); }
 bool GetMouseButton(int button) { return button == 0 && State().buttonHeld(); }
 bool GetMouseButtonUp(int button) { return button == 0 && State().buttonUp(); }
+bool GetKeyDown(KeyCode key) {
+  const auto& keys = State().keysDown();
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
 bool multiTouchEnabled() { return Engine::Current().app.multiTouchEnabled; }
 void SetMultiTouchEnabled(bool on) { Engine::Current().app.multiTouchEnabled = on; }
 void SetProvider(std::shared_ptr<InputProvider> provider) { State().SetProvider(std::move(provider)); }

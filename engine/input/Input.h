@@ -29,6 +29,7 @@ class InputState {
   bool buttonDown() const { return buttonDown_; }
   bool buttonHeld() const { return buttonHeld_; }
   bool buttonUp() const { return buttonUp_; }
+  const std::vector<KeyCode>& keysDown() const { return keysDown_; }
 
  private:
   struct Tracked {
@@ -42,6 +43,7 @@ class InputState {
   std::vector<Touch> touches_;
   Vec2 mousePosition_;
   bool buttonDown_ = false, buttonHeld_ = false, buttonUp_ = false;
+  std::vector<KeyCode> keysDown_;
 };
 
 namespace Input {
@@ -53,6 +55,8 @@ Vec2 mousePosition();
 bool GetMouseButtonDown(int button);
 bool GetMouseButton(int button);
 bool GetMouseButtonUp(int button);
+// The key went down in this frame.
+bool GetKeyDown(KeyCode key);
 bool multiTouchEnabled();
 void SetMultiTouchEnabled(bool on);
 void SetProvider(std::shared_ptr<InputProvider> provider);

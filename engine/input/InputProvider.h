@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/input/Keys.h"
 
 namespace engine {
 
@@ -20,6 +21,9 @@ class InputProvider {
   virtual ~InputProvider() = default;
   // Fills `contacts` with the contacts of this frame.
   virtual void Sample(std::vector<Contact>& contacts) = 0;
+  // Fills `pressed` with the keys that went down since the last frame; called after Sample. A
+  // provider without keys reports none.
+  virtual void SampleKeys(std::vector<KeyCode>& pressed) { pressed.clear(); }
 };
 
 }  // namespace engine

@@ -28,6 +28,12 @@ void ScriptedInput::Drag(const std::vector<Vec2>& path, int finger) {
   Release(finger);
 }
 
+void ScriptedInput::PressKey(KeyCode key) {
+  Op op{Op::Key, 0, {}};
+  op.key = key;
+  Queue(op);
+}
+
 Vec2 ScriptedInput::ScreenPointOf(const GameObject& target) {
   if (auto* rt = dynamic_cast<const RectTransform*>(target.transform())) {
     Rect r = rt->rect();
@@ -55,6 +61,7 @@ void ScriptedInput::Drag(const GameObject& from, const GameObject& to, int steps
 
 void ScriptedInput::Sample(std::vector<Contact>& contacts) {
   contacts.clear();
+  keys_.clear();
   std::map<int, Contact> lifted;
   if (!frames_.empty()) {
     for (const Op& op : frames_.front()) {
@@ -71,6 +78,7 @@ void ScriptedInput::Sample(std::vector<Contact>& contacts) {
           }
           break;
         case Op::Wait: break;
+        case Op::Key: keys_.push_back(op.key); break;
       }
     }
     frames_.pop_front();
@@ -78,5 +86,7 @@ void ScriptedInput::Sample(std::vector<Contact>& contacts) {
   for (auto& [id, pos] : down_) contacts.push_back({id, pos, true, false});
   for (auto& [id, c] : lifted) contacts.push_back(c);
 }
+
+void ScriptedInput::SampleKeys(std::vector<KeyCode>& pressed) { pressed = keys_; }
 
 }  // namespace engine

@@ -27,6 +27,8 @@ class ScriptedInput : public InputProvider {
   void Tap(Vec2 screen, int finger = 0);
   // Press at the first point, one frame per further point, release at the last.
   void Drag(const std::vector<Vec2>& path, int finger = 0);
+  // A frame in which the key goes down (and is let go).
+  void PressKey(KeyCode key);
 
   void Press(const GameObject& target, int finger = 0);
   void MoveTo(const GameObject& target, int finger = 0);
@@ -42,17 +44,20 @@ class ScriptedInput : public InputProvider {
   void Clear() { frames_.clear(); }
 
   void Sample(std::vector<Contact>& contacts) override;
+  void SampleKeys(std::vector<KeyCode>& pressed) override;
 
  private:
   struct Op {
-    enum Kind { Press, Move, Release, Cancel, Wait } kind;
+    enum Kind { Press, Move, Release, Cancel, Wait, Key } kind;
     int finger;
     Vec2 position;
+    KeyCode key = KeyCode::LeftArrow;
   };
   void Queue(Op op) { frames_.push_back({op}); }
 
   std::deque<std::vector<Op>> frames_;
   std::map<int, Vec2> down_;  // fingers held, by id
+  std::vector<KeyCode> keys_;  // the keys of the frame Sample played last
 };
 
 }  // namespace engine

@@ -50,10 +50,10 @@ TEST_F(MiniGameHubE2E, TheCandyEventIsAnnouncedOnceThePlayerHasFinishedTheCollec
     const auto& drops = GameData::Instance()->extraItemDrops;
     ASSERT_FALSE(drops.empty());
     EXPECT_EQ(drops.back().Item()->ID, "hammer-1");
-    // The entry buttons would open games this build does not have yet.
+    // The candy game's button would open a game this build does not have yet; the balloon game's opens it.
     auto* ui = UI::UIController::Instance.get();
     EXPECT_FALSE(ui->_halloweenMiniGameButton->gameObject()->activeSelf());
-    EXPECT_FALSE(ui->_balloonMiniGameButton->gameObject()->activeSelf());
+    EXPECT_TRUE(ui->_balloonMiniGameButton->gameObject()->activeSelf());
 
     engine::Input::Scripted().Tap(*popups[0]->okButton);
     second.t.Steps(3);

@@ -27,6 +27,7 @@ Vec2 SdlInput::FromTouch(float x, float y) const {
 
 void SdlInput::Press(Vec2 p) {
   position_ = p;
+  pressPosition_ = p;
   down_ = true;
   pressedSinceSample_ = true;
   releasePending_ = false;
@@ -76,6 +77,11 @@ void SdlInput::Handle(const SDL_Event& e) {
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
       if (source_ == Source::Mouse) position_ = FromWindow(e.motion.x, e.motion.y, e.motion.windowID);
       break;
+    case SDL_KEYDOWN:
+      if (e.key.repeat) break;
+      if (e.key.keysym.sym == SDLK_LEFT) keys_.push_back(KeyCode::LeftArrow);
+      if (e.key.keysym.sym == SDLK_RIGHT) keys_.push_back(KeyCode::RightArrow);
+      break;
     case SDL_FINGERDOWN:
       if (source_ == Source::None) {
         source_ = Source::Finger;
@@ -96,8 +102,10 @@ void SdlInput::Handle(const SDL_Event& e) {
 void SdlInput::Sample(std::vector<Contact>& contacts) {
   contacts.clear();
   if (down_ || pressedSinceSample_) {
-    // A tap shorter than a frame still shows as Began on this frame and Ended on the next.
-    contacts.push_back(Contact{0, position_, true, false});
+    // A touch begins where it was pressed, however far it moved before the frame saw it; a tap
+    // shorter than a frame still shows as Began on this frame and Ended on the next, and a drag
+    // that short ends where it was let go, so it stays a swipe.
+    contacts.push_back(Contact{0, pressedSinceSample_ ? pressPosition_ : position_, true, false});
     pressedSinceSample_ = false;
     return;
   }
@@ -105,6 +113,11 @@ void SdlInput::Sample(std::vector<Contact>& contacts) {
     contacts.push_back(Contact{0, position_, false, false});
     releasePending_ = false;
   }
+}
+
+void SdlInput::SampleKeys(std::vector<KeyCode>& pressed) {
+  pressed = std::move(keys_);
+  keys_.clear();
 }
 
 }  // namespace engine

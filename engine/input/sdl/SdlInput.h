@@ -2,6 +2,7 @@
 // SdlInput: the desktop window's events as the engine sees them. The left mouse button and
 // the first finger on a touch screen are the first touch (further fingers are ignored);
 // focus and minimising become the engine's focus and pause notices; closing the window quits.
+// The left and right arrow keys are reported as keys.
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,7 @@ class SdlInput final : public InputProvider {
   // Takes one event of the window; call for every event before the frame runs.
   void Handle(const SDL_Event& e);
   void Sample(std::vector<Contact>& contacts) override;
+  void SampleKeys(std::vector<KeyCode>& pressed) override;
 
  private:
   // Screen pixels (origin bottom-left) from window coordinates.
@@ -35,6 +37,8 @@ class SdlInput final : public InputProvider {
   bool releasePending_ = false;
   bool minimised_ = false;
   Vec2 position_;
+  Vec2 pressPosition_;  // where the touch began, for a press the frame has not seen yet
+  std::vector<KeyCode> keys_;  // went down since the last frame
 };
 
 }  // namespace engine
