@@ -287,6 +287,8 @@ void BalloonMiniGameManager::TrySetStars() {
   const int third = maxLevel;
   if (level != first && level != second && level != third) return;
   collectedStars += 1;
+  Logger::LogInfo(this, "Star " + std::to_string(collectedStars) + " of the balloon game is earned at level " +
+                            std::to_string(level + 1));
   PlaySound(audioData.collectStar);
   AddReward();
   if (collectedStars == 1) OnFirstStarGet.Invoke();
