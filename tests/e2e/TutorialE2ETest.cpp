@@ -23,6 +23,7 @@
 #include "screens/rewards/UIPopup.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "tests/e2e/GameSession.h"
+#include "tests/support/bot/PlayerBot.h"
 #include "tests/support/TestPeers.h"
 
 namespace {
@@ -99,36 +100,26 @@ void TapAt(Session& game, engine::Vec2 point) {
   game.t.RunFor(0.25);
 }
 
-// Plays the tutorial after its welcome by doing what the hand shows; gives the taps and drags.
-// With LF_PRINT_GESTURES set it prints each one with its time, the material of
-// tools/examples/tutorial.input.
+// Plays the tutorial after its welcome the way a player does, by sight: the bot follows the hand
+// and closes the popups that open. Gives the gestures the hand asked for. With LF_PRINT_GESTURES
+// set it prints each one with its time, the material of tools/examples/tutorial.input.
 int FollowTheHand(Session& game, const fs::path& saves) {
+  testsupport::bot::ScriptedFinger finger([&] { game.t.Step(); });
+  testsupport::bot::PlayerBot bot(*game.t, finger);
+  bool wroteEarly = false;
+  const bool done = bot.FollowTutorials([&] {
+    if (Done()) return true;
+    wroteEarly = wroteEarly || SaveFiles(saves) != 0;
+    return false;
+  });
+  EXPECT_TRUE(done) << bot.failure();
+  EXPECT_FALSE(wroteEarly) << "a file was written during the tutorial";
   int gestures = 0;
-  for (int guard = 0; guard < 60 && !Done(); ++guard) {
-    Ask ask;
-    if (!WaitForTheHand(game, ask)) {
-      ADD_FAILURE() << "the hand never settled";
-      return gestures;
-    }
-    if (Done()) break;
-    EXPECT_EQ(SaveFiles(saves), 0) << "a file was written during the tutorial";
-    auto& input = engine::Input::Scripted();
+  for (const auto& g : bot.gestures()) {
     if (std::getenv("LF_PRINT_GESTURES"))
-      std::printf("GESTURE %.2f %s %.0f %.0f %.0f %.0f\n", engine::Time::time(), ask.drag ? "drag" : "tap", ask.from.x,
-                  ask.from.y, ask.to.x, ask.to.y);
-    if (ask.drag) {
-      std::vector<engine::Vec2> path;
-      for (int i = 0; i <= 8; ++i) {
-        const float f = static_cast<float>(i) / 8;
-        path.push_back({ask.from.x + (ask.to.x - ask.from.x) * f, ask.from.y + (ask.to.y - ask.from.y) * f});
-      }
-      input.Drag(path);
-      EXPECT_TRUE(game.t.StepUntil([&] { return input.Idle(); }, 100));
-      game.t.RunFor(0.3);
-    } else {
-      TapAt(game, ask.from);
-    }
-    ++gestures;
+      std::printf("GESTURE %.2f %s %s %.0f %.0f %.0f %.0f\n", g.time, g.why.c_str(), g.drag ? "drag" : "tap", g.from.x,
+                  g.from.y, g.to.x, g.to.y);
+    gestures += g.why == "hand" ? 1 : 0;
   }
   return gestures;
 }
@@ -177,7 +168,8 @@ TEST_F(TutorialE2E, FollowingTheHandPlaysTheMergingTutorialAndOnlyItsEndWritesTh
   EXPECT_FALSE(Script()->abandoned());
   // Each round of drops takes a tap that selects the slot again and one per item; then the
   // merges and a hand-in: 3 drops, 2 merges, a hand-in; 3 drops, 4 merges, a hand-in; 2 drops,
-  // a merge, a hand-in.
+  // a merge, a hand-in. The bag the second hand-in pays comes in a popup, closed by a tap of
+  // its own between the rounds.
   EXPECT_EQ(gestures, (1 + 3) + 2 + 1 + (1 + 3) + 4 + 1 + (1 + 2) + 1 + 1);
 
   EXPECT_EQ(SaveFiles(saves.path()), 14);
@@ -192,11 +184,9 @@ TEST_F(TutorialE2E, FollowingTheHandPlaysTheMergingTutorialAndOnlyItsEndWritesTh
   EXPECT_EQ(TutorialManager::Instance->GetUIBgController(), nullptr);  // faded and gone
   for (auto* tile : game.Grid()->GetAllTiles()) EXPECT_TRUE(tile->mainImage()->raycastTarget());
   EXPECT_TRUE(Screen()->backToTownButton()->IsInteractable());
-  // The last quest handed in pays a bag; its popup takes the first tap and flies the bag home.
-  engine::Ref<UI::UIPopup> popup(engine::FindObjectOfType<UI::UIPopup>());
-  ASSERT_TRUE(popup) << "the tutorial's last quest pays a bag";
-  e2e::FingerTap(game.t, *popup->gameObject());
-  ASSERT_TRUE(game.t.StepUntil([&] { return !popup; }, 300));
+  // The bag the second quest paid was shown, closed and flown home during the tutorial.
+  EXPECT_EQ(engine::FindObjectOfType<UI::UIPopup>(), nullptr);
+  EXPECT_EQ(Screen()->uIBags()->GetBag(1)->BagItem()->ID, "bag-flowers-2");
   engine::Input::Scripted().Tap(*Screen()->backToTownButton()->gameObject());
   EXPECT_TRUE(game.t.StepUntil([] { return !Screen() || !Screen()->gameObject()->activeInHierarchy(); }, 600));
 }

@@ -11,6 +11,7 @@
 #include "screens/tutorial/TutorialBgController.h"
 #include "screens/tutorial/TutorialControllerMerging.h"
 #include "screens/tutorial/TutorialHandController.h"
+#include "screens/tutorial/TutorialInfoPanel.h"
 
 namespace Tutorial::Builders {
 
@@ -26,6 +27,9 @@ using Theme::Widgets::Rect;
 constexpr int kSortingOrder = 60;
 constexpr Vec2 kHandSize{170, 170};
 constexpr float kHoleSize = 420;  // a hole scaled by 0.5 rings one tile or one slot
+// The words of a step fill the information strip's place: as wide as the board, as tall as the
+// room between the board and the bag bar.
+constexpr Vec2 kWordsPanelSize{700, 170};
 
 engine::RectTransform* Stretch(GameObject* go) { return Rect(go, {0, 0}, {1, 1}); }
 
@@ -75,9 +79,11 @@ GameObject* BuildHand(engine::Transform* parent) {
   auto* rect = Rect(root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kHandSize);
   auto* hand = root->AddComponent<TutorialHandController>();
   hand->_rectTransform = rect;
-  // The fingertip, at the top of the picture, sits on the point the hand shows.
-  hand->_handImage = Picture("HandImage", root->transform(), Theme::SpriteFor("icon/button-hand"), {0.5f, 0.5f},
-                             {22, -kHandSize.y * 0.45f}, kHandSize);
+  // The fingertip sits on the point the hand shows (the rectangle's centre), so the hand
+  // points at the same spot while it presses and at whatever size.
+  const Vec2 tipOffset{(0.5f - kHandFingertip.x) * kHandSize.x, (0.5f - kHandFingertip.y) * kHandSize.y};
+  hand->_handImage =
+      Picture("HandImage", root->transform(), Theme::SpriteFor(kHandSprite), {0.5f, 0.5f}, tipOffset, kHandSize);
   root->transform()->SetLocalScale({0, 0, 1});
   return root;
 }
@@ -102,17 +108,27 @@ GameObject* BuildCard(engine::Transform* parent, const char* name, Vec2 size, co
   return root;
 }
 
+// The welcome card over the whole screen: a tap anywhere goes on, and none reaches the board
+// under it (the board may still be filling in when the card comes up).
 GameObject* BuildWelcomePanel(engine::Transform* parent) {
-  auto* card = BuildCard(parent, "TutorialWelcomePanel", {900, 560}, Localization::GetTranslation("TUTORIAL_WELCOME_TITLE"),
+  auto* root = GameObject::Create("TutorialWelcomePanel", parent);
+  Stretch(root);
+  auto* catcher = root->AddComponent<engine::Image>();
+  catcher->SetColor(engine::Color::Clear());
+  catcher->SetRaycastTarget(true);
+  auto* card = BuildCard(root->transform(), "Card", {900, 560}, Localization::GetTranslation("TUTORIAL_WELCOME_TITLE"),
                          Localization::GetTranslation("TUTORIAL_WELCOME_TEXT"),
                          Localization::GetTranslation("TUTORIAL_TAP_TO_GO_ON"));
   card->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 150});
-  return card;
+  return root;
 }
 
+// The words of a step: a card over the information strip whose text the script sets.
 GameObject* BuildGeneratorPanel(engine::Transform* parent) {
-  return BuildCard(parent, "TutorialGeneratorPanel", {760, 190}, "", Localization::GetTranslation("TUTORIAL_GENERATOR_TEXT"),
-                   "");
+  auto* card = BuildCard(parent, "TutorialWordsPanel", kWordsPanelSize, "", "", "");
+  auto* words = card->AddComponent<TutorialInfoPanel>();
+  words->_contentText = card->transform()->Find("Text")->gameObject()->GetComponent<engine::Text>();
+  return card;
 }
 
 const Item* ItemById(const char* id) {
@@ -140,7 +156,13 @@ TutorialControllerMerging* BuildMergingTutorial(MergingController& screen) {
   script->_tutorialHandTemplate = kHand;
   script->_tutorialWelcomePanelTemplate = kWelcomePanel;
   script->_tutoriaGeneartorPanelTemplate = kGeneratorPanel;
-  script->_generatorPanelOffset = {0, 230, 0};
+  // From the middle of the slot to the middle of the information strip, in the veil's units.
+  script->_generatorPanelOffset = {0, 165, 0};
+  script->_generatorTextKey = "TUTORIAL_GENERATOR_TEXT";
+  script->_generatorAgainTextKey = "TUTORIAL_GENERATOR_AGAIN_TEXT";
+  script->_generatorLastTextKey = "TUTORIAL_GENERATOR_LAST_TEXT";
+  script->_mergeTextKey = "TUTORIAL_MERGE_TEXT";
+  script->_giveTextKey = "TUTORIAL_GIVE_TEXT";
   // The cottage's first quests: two sprouts and a bun, a bud, then two buns.
   script->_firstGeneratorItem = ItemById("flowers-1");
   script->_secondGeneratorItem = ItemById("bakery-1");
