@@ -29,7 +29,7 @@ constexpr Vec2 kHandSize{170, 170};
 constexpr float kHoleSize = 420;  // a hole scaled by 0.5 rings one tile or one slot
 // The words of a step fill the information strip's place: as wide as the board, as tall as the
 // room between the board and the bag bar.
-constexpr Vec2 kWordsPanelSize{700, 170};
+constexpr Vec2 kWordsPanelSize{700, 180};
 
 engine::RectTransform* Stretch(GameObject* go) { return Rect(go, {0, 0}, {1, 1}); }
 
@@ -60,13 +60,14 @@ GameObject* BuildBackground(engine::Transform* parent) {
   return root;
 }
 
-// A glowing ring with a soft light inside: where the finger should go.
+// A glowing ring with a faint light inside: where the finger should go. The light stays faint,
+// so what lies in the ring (a bag, an item, the give button) still reads clearly.
 GameObject* BuildHole(engine::Transform* parent) {
   auto* root = GameObject::Create("TutorialHole", parent);
   Rect(root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kHoleSize, kHoleSize});
   auto* glow = root->AddComponent<engine::Image>();
   glow->SetSprite(Theme::SpriteFor(Theme::Sprites::Glow));
-  glow->SetColor({1, 1, 1, 0.55f});
+  glow->SetColor({1, 1, 1, 0.2f});
   glow->SetRaycastTarget(false);
   auto* ring = Picture("Ring", root->transform(), Theme::SpriteFor("ui/ring"), {0.5f, 0.5f}, {0, 0},
                        {kHoleSize * 0.8f, kHoleSize * 0.8f});
@@ -116,7 +117,7 @@ GameObject* BuildWelcomePanel(engine::Transform* parent) {
   auto* catcher = root->AddComponent<engine::Image>();
   catcher->SetColor(engine::Color::Clear());
   catcher->SetRaycastTarget(true);
-  auto* card = BuildCard(root->transform(), "Card", {900, 560}, Localization::GetTranslation("TUTORIAL_WELCOME_TITLE"),
+  auto* card = BuildCard(root->transform(), "Card", {900, 470}, Localization::GetTranslation("TUTORIAL_WELCOME_TITLE"),
                          Localization::GetTranslation("TUTORIAL_WELCOME_TEXT"),
                          Localization::GetTranslation("TUTORIAL_TAP_TO_GO_ON"));
   card->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 150});

@@ -14,16 +14,20 @@ namespace testsupport::bot {
 
 namespace {
 
+// How long the bot waits to look again when it saw nothing to do.
+constexpr double kIdleSeconds = 0.1;
 // How long the bot reads a popup before it taps, as a player does.
 constexpr double kReadPopupSeconds = 1.2;
 // How long a popup may take to go after the tap that closes it.
 constexpr double kPopupCloseSeconds = 3;
 // A hand that stays put this long asks for a tap; a drag rests at its start for less.
 constexpr double kTapStillSeconds = 1.0;
+// While it follows the hand, how often the bot looks at the whole screen.
+constexpr double kPopupLookSeconds = 0.25;
 // How long the bot watches the hand before it gives up reading it this time.
 constexpr double kWatchSeconds = 6;
-// The bot looks at the hand every few frames, as often as an eye follows it.
-constexpr int kWatchFrames = 3;
+// The bot looks at the hand this often, as an eye follows it, however long the frames are.
+constexpr double kLookEverySeconds = 1.0 / 40;
 // Without a hand for this long, free play may move.
 constexpr double kNoHandSeconds = 1.5;
 
@@ -84,6 +88,15 @@ const engine::Canvas* RootCanvasOf(const engine::GameObject* object) {
 
 double PlayerBot::Now() const { return eng_.time.unscaledTime; }
 
+int PlayerBot::FramesFor(double seconds) const {
+  const double frame = eng_.time.unscaledDeltaTime;
+  return frame > 0 ? std::max(1, static_cast<int>(seconds / frame)) : 1;
+}
+
+int PlayerBot::WatchFrames() const { return FramesFor(kLookEverySeconds); }
+
+int PlayerBot::IdleFrames() const { return FramesFor(kIdleSeconds); }
+
 bool PlayerBot::FollowTutorials(const std::function<bool()>& done, double maxSeconds) {
   return Run(done, maxSeconds, false);
 }
@@ -114,15 +127,21 @@ bool PlayerBot::Run(const std::function<bool()>& done, double maxSeconds, bool f
   failure_.clear();
   const double start = Now();
   double lastProgress = Now(), noHandSince = Now();
-  sight_.Look();
-  std::vector<std::string> picture = Picture();
+  std::optional<std::vector<std::string>> picture;
   std::optional<std::string> popupName;
   double popupSince = 0;
   while (!done()) {
     if (Now() - start > maxSeconds) return Fail("not done after " + std::to_string(static_cast<int>(maxSeconds)) + " s of play");
     sight_.Look();
+    if (auto now = Picture(); now != picture) {
+      picture = std::move(now);
+      lastProgress = Now();
+    }
+    if (Now() - lastProgress > kStuckSeconds)
+      return Fail("for " + std::to_string(static_cast<int>(kStuckSeconds)) + " s nothing on screen moved the game on");
     const auto popup = sight_.Popup();
     const auto hand = sight_.Hand();
+    bool acted = false;
     if (popup) {
       // A popup over the hand's target hides what the hand asks for.
       if (hand && hand->alpha > 0.5f) {
@@ -134,12 +153,7 @@ bool PlayerBot::Run(const std::function<bool()>& done, double maxSeconds, bool f
         popupSince = Now();
       }
       if (Now() - popupSince >= kReadPopupSeconds) {
-        if (freePlay && PopupMove(*popup)) {
-          popupName.reset();
-          lastProgress = Now();
-          continue;
-        }
-        if (!ClosePopup(*popup)) return false;
+        if (!(freePlay && PopupMove(*popup)) && !ClosePopup(*popup)) return false;
         popupName.reset();
         lastProgress = Now();
         continue;
@@ -155,18 +169,13 @@ bool PlayerBot::Run(const std::function<bool()>& done, double maxSeconds, bool f
           if (!same) lastProgress = Now();
           lastAsk_ = ask;
         }
+        acted = true;
       } else if (freePlay && Now() - noHandSince > kNoHandSeconds) {
-        FreePlayMove();
+        acted = FreePlayMove();
       }
     }
-    finger_.Frames(4);
-    sight_.Look();
-    if (auto now = Picture(); now != picture) {
-      picture = std::move(now);
-      lastProgress = Now();
-    }
-    if (Now() - lastProgress > kStuckSeconds)
-      return Fail("for " + std::to_string(static_cast<int>(kStuckSeconds)) + " s nothing on screen moved the game on");
+    // With nothing to do the bot waits a moment, as a player does, before it looks again.
+    finger_.Frames(acted ? WatchFrames() : IdleFrames());
   }
   return true;
 }
@@ -175,40 +184,48 @@ std::optional<PlayerBot::Ask> PlayerBot::WatchTheHand() {
   const double until = Now() + kWatchSeconds;
   const float slack = sight_.screen().x / 1080.0f;  // the reference phone's pixels to this screen's
   bool wasShown = false, sawHidden = false, trusted = false, moved = false;
-  engine::Vec2 appearedAt, stillAt;
+  engine::Vec2 appearedAt, stillAt, farthest;
   double stillSince = Now(), hiddenSince = Now();
+  double nextLook = Now();
   while (Now() < until) {
-    sight_.Look();
-    if (sight_.Popup()) return std::nullopt;
-    const auto hand = sight_.Hand();
+    // The whole screen now and then (a popup may come up); the hand alone in between.
+    if (Now() >= nextLook) {
+      sight_.Look();
+      if (sight_.Popup()) return std::nullopt;
+      nextLook = Now() + kPopupLookSeconds;
+    }
+    const auto hand = sight_.HandNow();
     if (hand) handSize_ = std::max(handSize_, hand->size);
     const bool shown = hand && hand->alpha >= 0.6f && hand->size >= handSize_ * 0.6f;
     if (!shown) {
+      // A drag's pass ends with the hand fading out where it arrived.
+      if (wasShown && moved && trusted) return Ask{true, appearedAt, farthest};
       // Shrunk away between two passes of a drag, or gone with its step.
       if (wasShown || !sawHidden) hiddenSince = Now();
       if (Now() - hiddenSince > 0.6) return std::nullopt;
       wasShown = false;
       sawHidden = true;
-      finger_.Frames(kWatchFrames);
+      finger_.Frames(WatchFrames());
       continue;
     }
     if (!wasShown) {
       // Where the hand comes up is where a drag starts.
-      appearedAt = stillAt = hand->tip;
+      appearedAt = stillAt = farthest = hand->tip;
       stillSince = Now();
       trusted = sawHidden || hand->size < handSize_ * 0.9f;
       moved = false;
     }
     wasShown = true;
     if (Distance(hand->tip, appearedAt) > 15 * slack) moved = true;
+    if (Distance(hand->tip, appearedAt) > Distance(farthest, appearedAt)) farthest = hand->tip;
     if (Distance(hand->tip, stillAt) > 3 * slack) {
       stillAt = hand->tip;
       stillSince = Now();
     }
-    if (moved && trusted && Now() - stillSince >= 0.12) return Ask{true, appearedAt, hand->tip};
+    if (moved && trusted && Now() - stillSince >= 0.12) return Ask{true, appearedAt, farthest};
     if (!moved && Now() - stillSince >= kTapStillSeconds && hand->size >= handSize_ * 0.75f)
       return Ask{false, hand->tip, hand->tip};
-    finger_.Frames(kWatchFrames);
+    finger_.Frames(WatchFrames());
   }
   return std::nullopt;
 }
@@ -225,13 +242,12 @@ bool PlayerBot::DoAsk(const Ask& ask) {
     }
     if (!ask.drag) break;
   }
-  if (ask.drag) {
-    Record(true, ask.from, ask.to, "hand");
+  Record(ask.drag, ask.from, ask.drag ? ask.to : ask.from, "hand");
+  if (onHandGesture) onHandGesture(gestures_.back());
+  if (ask.drag)
     finger_.Drag(ask.from, ask.to);
-  } else {
-    Record(false, ask.from, ask.from, "hand");
+  else
     finger_.Tap(ask.from);
-  }
   return true;
 }
 
@@ -242,13 +258,14 @@ bool PlayerBot::ClosePopup(const PopupSeen& popup) {
     return Fail("the popup " + popup.name + " does not take a tap: a tap on " + where + " reaches " + Sight::PathOf(hit) +
                 " behind it");
   Record(false, popup.tapAt, popup.tapAt, "popup");
+  if (onPopup) onPopup(popup);
   finger_.Tap(popup.tapAt);
   const double until = Now() + kPopupCloseSeconds;
   while (Now() < until) {
     sight_.Look();
     const auto now = sight_.Popup();
     if (!now || now->name != popup.name) return true;
-    finger_.Frames(4);
+    finger_.Frames(WatchFrames());
   }
   return Fail("the popup " + popup.name + " does not take a tap: it stays after a tap on " + where);
 }

@@ -45,6 +45,12 @@ class PlayerBot {
   // As FollowTutorials, and where no hand shows, plays the merge screen by sight.
   bool Play(const std::function<bool()>& done, double maxSeconds = 600);
 
+  // Called with each gesture the hand asks for, just before the bot makes it, while the screen
+  // still shows the hand on it (sight() holds that look): where a test checks the step.
+  std::function<void(const Gesture&)> onHandGesture;
+  // Called with each popup the bot is about to tap, while it shows.
+  std::function<void(const PopupSeen&)> onPopup;
+
   const std::string& failure() const { return failure_; }
   const std::vector<Gesture>& gestures() const { return gestures_; }
   // Names the screenshots a failure keeps (default "bot"); the first is <prefix>-failure.png.
@@ -69,6 +75,10 @@ class PlayerBot {
   bool FreePlayMove();
   bool Fail(const std::string& what);
   double Now() const;
+  // Frames between two looks at the hand, and between two looks with nothing to do.
+  int WatchFrames() const;
+  int IdleFrames() const;
+  int FramesFor(double seconds) const;
   // The pictures on screen, counted by picture: it changes when the game moves on.
   std::vector<std::string> Picture() const;
   void Record(bool drag, engine::Vec2 from, engine::Vec2 to, const char* why);

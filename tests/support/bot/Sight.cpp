@@ -74,25 +74,51 @@ bool Sight::CoversWindow(const Seen& s) const {
   return s.rect.x <= 1 && s.rect.y <= 1 && s.rect.x + s.rect.width >= size.x - 1 && s.rect.y + s.rect.height >= size.y - 1;
 }
 
+std::optional<HandSeen> Sight::HandIn(const Seen& s) {
+  if (s.sprite != Tutorial::Builders::kHandSprite || s.alpha <= 0.05f || s.rect.width < 1) return std::nullopt;
+  // The fingertip, found on the picture as drawn: a mirrored hand points the other way.
+  const auto* rect = s.graphic->rectTransform();
+  const engine::Canvas* canvas = s.graphic->canvas();
+  if (!rect || !canvas) return std::nullopt;
+  const auto world = rect->GetWorldCorners();
+  engine::Vec2 c[4];
+  for (int i = 0; i < 4; ++i) c[i] = canvas->WorldToScreenPoint(world[static_cast<std::size_t>(i)]);
+  const engine::Vec2 tip = Tutorial::Builders::kHandFingertip;
+  HandSeen seen;
+  seen.tip = {c[0].x + (c[3].x - c[0].x) * tip.x + (c[1].x - c[0].x) * tip.y,
+              c[0].y + (c[3].y - c[0].y) * tip.x + (c[1].y - c[0].y) * tip.y};
+  seen.size = s.rect.width;
+  seen.alpha = s.alpha;
+  seen.canvas = s.canvas;
+  return seen;
+}
+
 std::optional<HandSeen> Sight::Hand() const {
   std::optional<HandSeen> hand;
-  for (const Seen& s : seen_) {
-    if (s.sprite != Tutorial::Builders::kHandSprite || s.alpha <= 0.05f || s.rect.width < 1) continue;
-    // The fingertip, found on the picture as drawn: a mirrored hand points the other way.
-    const auto* rect = s.graphic->rectTransform();
-    const engine::Canvas* canvas = s.graphic->canvas();
-    if (!rect || !canvas) continue;
+  for (const Seen& s : seen_)
+    if (auto seen = HandIn(s)) hand = seen;  // the top-most one
+  return hand;
+}
+
+std::optional<HandSeen> Sight::HandNow() const {
+  std::optional<HandSeen> hand;
+  for (engine::Image* image : eng_.FindObjectsOfType<engine::Image>()) {
+    const auto& sprite = image->activeSprite();
+    if (!sprite || sprite->key != Tutorial::Builders::kHandSprite || !image->isActiveAndEnabled()) continue;
+    engine::Canvas* canvas = image->canvas();
+    auto* rect = image->rectTransform();
+    if (!canvas || !canvas->isActiveAndEnabled() || !rect) continue;
+    Seen s;
+    s.graphic = image;
+    s.object = image->gameObject();
+    s.canvas = canvas->rootCanvas();
     const auto world = rect->GetWorldCorners();
     engine::Vec2 c[4];
     for (int i = 0; i < 4; ++i) c[i] = canvas->WorldToScreenPoint(world[static_cast<std::size_t>(i)]);
-    const engine::Vec2 tip = Tutorial::Builders::kHandFingertip;
-    HandSeen seen;
-    seen.tip = {c[0].x + (c[3].x - c[0].x) * tip.x + (c[1].x - c[0].x) * tip.y,
-                c[0].y + (c[3].y - c[0].y) * tip.x + (c[1].y - c[0].y) * tip.y};
-    seen.size = s.rect.width;
-    seen.alpha = s.alpha;
-    seen.canvas = s.canvas;
-    hand = seen;  // the top-most one
+    s.rect = engine::BoundsOf(c);
+    s.alpha = image->finalAlpha();
+    s.sprite = sprite->key;
+    if (auto seen = HandIn(s)) hand = seen;
   }
   return hand;
 }

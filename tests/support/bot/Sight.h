@@ -57,6 +57,10 @@ class Sight {
   engine::Vec2 screen() const;
 
   std::optional<HandSeen> Hand() const;
+  // The hand as drawn now, without a whole new look: the same picture the draw list would give
+  // (shown, on a shown canvas, with its canvas groups' alpha), found alone, for following it
+  // frame by frame.
+  std::optional<HandSeen> HandNow() const;
   // The open holes of the tutorial's veil: the centres of their rings.
   std::vector<engine::Vec2> Holes() const;
   // The top-most popup: a shade over the whole window with a panel on it, not the tutorial's
@@ -86,6 +90,7 @@ class Sight {
 
  private:
   bool CoversWindow(const Seen& s) const;
+  static std::optional<HandSeen> HandIn(const Seen& s);
   bool IsGuide(const Seen& s, const engine::Canvas* handCanvas) const;
 
   const engine::Engine& eng_;
