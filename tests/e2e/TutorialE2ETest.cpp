@@ -11,6 +11,7 @@
 #include "board/bagbar/UIBag.h"
 #include "board/bagbar/UIBags.h"
 #include "board/mergescreen/MergingController.h"
+#include "progression/currencies/CurrencyManager.h"
 #include "core/save/records/TutorialSaveData.h"
 #include "core/save/UserPreferences.h"
 #include "engine/core/Log.h"
@@ -214,6 +215,37 @@ TEST_F(TutorialE2E, AGameKilledDuringTheTutorialStartsItAgainFromItsWelcomeWithN
   EXPECT_FALSE(Script()->hand);
   EXPECT_EQ(Script()->itemCounter, 0);
   EXPECT_EQ(SaveFiles(saves.path()), 0);
+}
+
+// A fast tapper hammers the bag in the first round: the taps queue up, but the step takes only
+// the three seeds it asks for; the rest are dropped with the step's end, and with them their
+// energy.
+TEST_F(TutorialE2E, AFastTapperGetsNoMoreItemsAndSpendsNoMoreEnergyThanTheStepAsks) {
+  Session game(ntp.hostPort(), saves.path(), TutorialsOn);
+  ASSERT_TRUE(game.t.StepUntil([&] { return game.Ready(); }, 4000));
+  game.t.RunFor(2.5);
+  engine::Input::Scripted().Tap({540, 960});
+  Ask ask;
+  ASSERT_TRUE(WaitForTheHand(game, ask));
+  auto* currencies = Currencies::CurrencyManager::Instance();
+  const int energy = currencies->GetCurrencyCount(CurrencyType::ENERGY);
+  auto seeds = [&] {
+    int n = 0;
+    for (auto* tile : game.Grid()->GetAllTiles())
+      if (tile->AttachedItem() && tile->AttachedItem()->Item() == Script()->_firstGeneratorItem) ++n;
+    return n;
+  };
+  const int before = seeds();
+  auto& input = engine::Input::Scripted();
+  for (int tap = 0; tap < 14; ++tap) {  // a tap every other frame: they queue behind each other
+    input.Press(ask.from);
+    input.Release();
+  }
+  ASSERT_TRUE(game.t.StepUntil([&] { return input.Idle(); }, 200));
+  game.t.RunFor(3);
+  EXPECT_EQ(seeds(), before + 3);
+  EXPECT_EQ(currencies->GetCurrencyCount(CurrencyType::ENERGY), energy - 3);
+  EXPECT_TRUE(Screen()->uIBags()->GetBag(1)->queue.empty());
 }
 
 // A board without the second pair the tutorial merges: the tutorial ends, with a warning,

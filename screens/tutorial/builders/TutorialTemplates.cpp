@@ -96,10 +96,11 @@ GameObject* BuildCard(engine::Transform* parent, const char* name, Vec2 size, co
   Rect(root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
   Theme::Panel(root, Theme::PanelKind::Window)->SetRaycastTarget(false);
   const Theme::Surface surface = Theme::PanelStyleFor(Theme::PanelKind::Window).surface;
-  float y = size.y / 2 - 90;
+  // The title has room for two lines: a long one wraps in the narrow languages and windows.
+  float y = size.y / 2 - 100;
   if (!title.empty()) {
-    Label("Title", root->transform(), title, Theme::TextRole::Heading, surface, {0.5f, 0.5f}, {0, y}, {size.x - 80, 110});
-    y -= 150;
+    Label("Title", root->transform(), title, Theme::TextRole::Heading, surface, {0.5f, 0.5f}, {0, y}, {size.x - 80, 130});
+    y -= 165;
   }
   Label("Text", root->transform(), text, Theme::TextRole::Body, surface, {0.5f, 0.5f}, {0, title.empty() ? 0 : y},
         {size.x - 90, title.empty() ? size.y - 60 : 170});
@@ -117,7 +118,7 @@ GameObject* BuildWelcomePanel(engine::Transform* parent) {
   auto* catcher = root->AddComponent<engine::Image>();
   catcher->SetColor(engine::Color::Clear());
   catcher->SetRaycastTarget(true);
-  auto* card = BuildCard(root->transform(), "Card", {900, 470}, Localization::GetTranslation("TUTORIAL_WELCOME_TITLE"),
+  auto* card = BuildCard(root->transform(), "Card", {900, 520}, Localization::GetTranslation("TUTORIAL_WELCOME_TITLE"),
                          Localization::GetTranslation("TUTORIAL_WELCOME_TEXT"),
                          Localization::GetTranslation("TUTORIAL_TAP_TO_GO_ON"));
   card->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 150});
