@@ -5,8 +5,6 @@
 #include "core/GameAction.h"
 #include "core/Logger.h"
 #include "core/database/GameData.h"
-#include "core/database/GameEnums.h"
-#include "core/database/TutorialType.h"
 #include "core/database/content/MiniGameSettings.h"
 #include "core/save/UserPreferences.h"
 #include "engine/core/Engine.h"
@@ -28,10 +26,7 @@ const MiniGameSettings* MiniGameManager::Settings() {
 
 bool MiniGameManager::CollectionTutorialShown() {
   auto* prefs = UserPreferences::Instance();
-  if (!prefs || !prefs->playerData()) return false;
-  if (prefs->playerData()->_collectionTutorialShown) return true;
-  // With tutorials switched off every tutorial counts as done, the collection tutorial too.
-  return prefs->tutorialSaveData() && prefs->tutorialSaveData()->TutorialIsCompleted(EnumName(TutorialType::Collection));
+  return prefs && prefs->playerData() && prefs->playerData()->_collectionTutorialShown;
 }
 
 void MiniGameManager::AddExtraDropsFromMiniGames() {

@@ -27,8 +27,7 @@ class MiniGameManager : public Singleton<MiniGameManager> {
 
   // The events' settings of the loaded configuration, or none.
   static const MiniGameSettings* Settings();
-  // The player has finished the collection tutorial (what the events wait for), or plays with
-  // tutorials switched off.
+  // The player has finished the collection tutorial (what the events wait for).
   static bool CollectionTutorialShown();
 };
 

@@ -4,7 +4,9 @@
 
 #include "core/GameAction.h"
 #include "core/Logger.h"
+#include "core/database/DataContainer.h"
 #include "core/database/content/MiniGameSettings.h"
+#include "core/save/records/ContentAssetIds.h"
 #include "minigames/MiniGameManager.h"
 #include "minigames/MiniGameScreens.h"
 
@@ -23,7 +25,9 @@ void UI_MiniGamesButtonsController::OnDestroy() {
 void UI_MiniGamesButtonsController::UnlockMinigameButtons() {
   const MiniGameSettings* settings = MiniGameManager::Settings();
   if (!settings) return;
-  const bool tutorialDone = MiniGameManager::CollectionTutorialShown();
+  // A game played with the tutorials switched off never meets the collection tutorial; its buttons
+  // open at once (the events' announcements still wait for the tutorial).
+  const bool tutorialDone = MiniGameManager::CollectionTutorialShown() || !LoadedTuning().showTutorial();
   for (const auto& group : settings->settings) {
     engine::Ref<engine::GameObject>* button = nullptr;
     if (group.miniGameType == MiniGameType::BALLOON) button = &_buttonBalloonMinigame;

@@ -34,7 +34,7 @@ TEST_F(BalloonE2E, TheTownButtonOpensTheGameSwipesMoveCatchesFinishALevelAndABom
   Session game(ntp.hostPort(), saves.path());
   ASSERT_TRUE(game.PlayUntilSetUp());
   game.t.RunFor(1.0);
-  // The candy event's announcement comes first; its OK button closes it.
+  // The candy event's announcement, should it come, is closed with its OK button.
   for (auto* promo : engine::FindObjectsOfType<Game::MiniGame::UI::UI_MiniGamePromoPopup>()) {
     engine::Input::Scripted().Tap(*promo->okButton);
     game.t.RunFor(1.0);

@@ -27,15 +27,13 @@ class MiniGameHubE2E : public e2e::GameTest {
 
 TEST_F(MiniGameHubE2E, TheCandyEventIsAnnouncedOnceThePlayerHasFinishedTheCollectionTutorial) {
   {
-    Session first(ntp.hostPort(), saves.path(), [](testsupport::ContentOverride& content) {
-      content.Edit("tuning.json", [](nlohmann::json& j) { j["_showTutorial"] = true; });
-    });
+    Session first(ntp.hostPort(), saves.path());
     ASSERT_TRUE(first.PlayUntilSetUp());
     first.t.RunFor(1.0);
     EXPECT_TRUE(Popups().empty()) << "nothing is announced before the collection tutorial";
   }
+  e2e::EditSave(saves.path(), "/userPreferences.dat", [](nlohmann::ordered_json& j) { j["_collectionTutorialShown"] = true; });
   {
-    // With the tutorials switched off every tutorial counts as finished, the collection tutorial too.
     Session second(ntp.hostPort(), saves.path());
     ASSERT_TRUE(second.PlayUntilSetUp());
     second.t.RunFor(1.0);
