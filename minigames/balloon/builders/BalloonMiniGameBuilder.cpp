@@ -123,7 +123,7 @@ BallonMiniGameHUD* BuildHUD(GameObject* root, BalloonMiniGameManager* game) {
   hud->dogData.zaphelHead = W::Picture("ZaphelHead", bar, Theme::SpriteFor("icon/npc-zaphel"), kMiddle, {-350, 0}, {96, 96})->transform();
 
   // The playing character's lives under the display.
-  auto* lifes = W::Child("Lifes", root->transform(), {0, 1}, {0, -430}, {340, 100});
+  auto* lifes = W::Child("Lifes", root->transform(), {0, 1}, {200, -430}, {340, 100});
   auto* mirel = W::Child("Mirel", lifes->transform(), kMiddle, {0, 0}, {340, 100});
   auto* zaphel = W::Child("Zaphel", lifes->transform(), kMiddle, {0, 0}, {340, 100});
   for (int i = 0; i < 3; ++i) {
