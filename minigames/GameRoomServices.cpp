@@ -6,10 +6,12 @@
 #include "engine/core/Engine.h"
 #include "minigames/MiniGameManager.h"
 #include "minigames/builders/MiniGameTemplates.h"
+#include "minigames/candy/builders/CandyTemplates.h"
 #include "progression/GameManagerSeams.h"
 
 void RegisterGameRoomMiniGameServices() {
   Game::MiniGame::Builders::RegisterMiniGameTemplates();
+  Game::MiniGame::Halloween::Builders::RegisterCandyTemplates();
   GamePlay::GameManagerSeams::Get().showMiniGamePopups = [] {
     if (auto* hub = Game::MiniGame::MiniGameManager::Instance()) hub->ShowPopups();
   };
