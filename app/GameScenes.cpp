@@ -17,6 +17,7 @@
 #include "screens/ui/UIController.h"
 #include "shop/GameRoomServices.h"
 #include "shop/ShopServices.h"
+#include "shop/builders/OfferTemplates.h"
 
 namespace app {
 
@@ -42,6 +43,7 @@ void RegisterGameScenes(engine::Engine& eng, Game::SceneBuilders::TimeSourceObje
     Game::SceneBuilders::BuildTutorialContent(scene);
     if (UI::UIController* screens = Game::SceneBuilders::BuildScreensContent(scene))
       Game::MiniGame::Builders::BuildMiniGameButtons(*screens);
+    Shop::Builders::BuildStarterPackManager();
   };
   Game::SceneBuilders::RegisterStartupScenes(eng.scenes, std::move(wiring));
 }

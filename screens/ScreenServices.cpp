@@ -11,8 +11,10 @@
 #include "progression/worlds/UIWorldUnlocked.h"
 #include "progression/worlds/UI_WorldUnlockedItemsSold.h"
 #include "screens/collection/CollectionRecord.h"
+#include "screens/daily/DailyQuestScreens.h"
 #include "screens/infostrip/builders/InfoStripBuilder.h"
 #include "screens/iteminfo/ItemInfoManager.h"
+#include "screens/popups/builders/SmallPopupsBuilder.h"
 #include "screens/quests/QuestServices.h"
 #include "screens/town/builders/TownTasksListBuilder.h"
 #include "screens/ui/ScreenSeams.h"
@@ -40,7 +42,9 @@ void MakeDropButton(engine::Button* button, UI::UIButtonType type) {
 
 void RegisterScreenServices() {
   RegisterQuestServices();
+  RegisterDailyQuestScreens();
   Town::Builders::RegisterTownTasksListTemplates();
+  UI::Builders::RegisterSmallPopups();
   auto& seams = UI::ScreenSeams::Get();
   seams.canShowNewWorld = [] {
     auto* gm = GamePlay::GameManager::Instance.get();

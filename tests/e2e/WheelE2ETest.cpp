@@ -227,6 +227,20 @@ TEST_F(WheelE2E, AGameKilledBetweenTheSpinAndTheClaimOffersTheSameWinWhenTheWhee
   EXPECT_EQ(e2e::SavedBalance(player, prize.currency), before + prize.currencyAmount);
   EXPECT_EQ(Queued(saves.path()), prize.queued);
   EXPECT_EQ(player._FreeWheelOfFortuneSpins, 0);
+
+  // New prizes for 5 gems, then a spin for 10.
+  const int gems = e2e::SavedBalance(saves.path(), CurrencyType::HARD);
+  const std::int64_t drawn = e2e::ReadSave<WheelOfFortuneSaveData>(saves.path(), "/wheelOfFortuneData.dat").LastAutoRefreshTimeTicks;
+  again.t.RunFor(0.5);
+  Tap(again, panel->_refreshButton->shopItemButton->button->gameObject());
+  EXPECT_EQ(e2e::SavedBalance(saves.path(), CurrencyType::HARD), gems - 5);
+  // Drawn anew and stamped now (the killed run's clock ran ahead of this one, so not later).
+  EXPECT_NE(e2e::ReadSave<WheelOfFortuneSaveData>(saves.path(), "/wheelOfFortuneData.dat").LastAutoRefreshTimeTicks, drawn);
+  Tap(again, panel->_spinCurrencyButton->shopItemButton->button->gameObject());
+  EXPECT_EQ(e2e::SavedBalance(saves.path(), CurrencyType::HARD), gems - 15);
+  EXPECT_TRUE(panel->_wheelController->IsSpinning());
+  EXPECT_GE(e2e::ReadSave<WheelOfFortuneSaveData>(saves.path(), "/wheelOfFortuneData.dat").NextSpinResult, 0);
+  ASSERT_TRUE(again.t.StepUntil([&] { return panel->_winPanel->gameObject()->activeInHierarchy(); }, 120 * 8));
 }
 #endif
 
