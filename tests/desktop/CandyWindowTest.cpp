@@ -108,4 +108,53 @@ TEST_F(CandyWindowTest, TheBoardTheLevelUpPopupAndThePass) {
   ExpectNoErrors(t);
 }
 
+struct CandyLook {
+  const char* language;
+  int width, height;
+  const char* name;
+};
+
+void PrintTo(const CandyLook& look, std::ostream* os) { *os << look.name; }
+
+struct CandyWindowLookTest : CandyWindowTest, ::testing::WithParamInterface<CandyLook> {};
+
+TEST_P(CandyWindowLookTest, TheBoardThePopupAndThePassHoldInThisLanguageAndWindow) {
+  const CandyLook look = GetParam();
+  auto window = StartGame(false, [&](testsupport::TestEngine& t) {
+    t->settings.Set("window.width", look.width);
+    t->settings.Set("window.height", look.height);
+    t->app.systemLanguage = look.language;
+  });
+  auto& [t, game, frames] = *window;
+  HalloweenMinigame* screen = OpenCandyGame(*window, 30);
+  ASSERT_NE(screen, nullptr);
+  Keep(game, game.Screenshot(), (std::string(look.name) + "-tutorial.png").c_str());
+  CloseTutorial(*window);
+  FreeOneCandy(*window, *screen);
+  frames(60);
+  Keep(game, game.Screenshot(), (std::string(look.name) + ".png").c_str());
+  for (int i = 0; i < 8 && !screen->_candyGrid->Candies().empty(); ++i) FreeOneCandy(*window, *screen);
+  frames(600);
+  auto* popup = engine::FindObjectOfType<BP::BattlePassLevelUpPopup>();
+  ASSERT_NE(popup, nullptr);
+  Keep(game, game.Screenshot(), (std::string(look.name) + "-level-up.png").c_str());
+  popup->ClosePopup();
+  frames(60);
+  screen->OpenBattlePass();
+  frames(30);
+  Keep(game, game.Screenshot(), (std::string(look.name) + "-pass.png").c_str());
+  ExpectNoErrors(t);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, CandyWindowLookTest,
+                         ::testing::Values(CandyLook{"Polish", 720, 1280, "candy-pl-720x1280"},
+                                           CandyLook{"Polish", 1280, 720, "candy-pl-1280x720"},
+                                           CandyLook{"English", 1280, 720, "candy-en-1280x720"}),
+                         [](const ::testing::TestParamInfo<CandyLook>& param) {
+                           std::string name = param.param.name;
+                           for (char& c : name)
+                             if (c == '-') c = '_';
+                           return name;
+                         });
+
 }  // namespace

@@ -231,7 +231,7 @@ GameObject* BuildScreen(engine::Transform* parent) {
   W::Picture("OneHammer", more->transform(), Theme::SpriteFor("icon/hammer-1"), kMiddle, {-130, 8}, {76, 76});
   W::Label("PlusOne", more->transform(), "+1", TextRole::Counter, Surface::Picture, kMiddle, {-128, -30}, {90, 58});
   auto* rv = more->AddComponent<BattlePass::UI_ShopItem_RV_Halloween_Hammer>();
-  UI_ShopItemButton* look = Shop::Templates::BuyButton(more->transform(), kMiddle, {60, 0}, {240, 104});
+  UI_ShopItemButton* look = Shop::Templates::BuyButton(more->transform(), kMiddle, {90, 0}, {300, 104});
   rv->shopItemButton = look;
   W::OnClick(look->button.get(), static_cast<UI_ShopItem*>(rv), &UI_ShopItem::OnButtonPressed);
   screen->_rvHammerGet = rv;

@@ -58,9 +58,10 @@ void BuildReward(BP::BattlePassLevelRewards& view, engine::Transform* parent, bo
   auto* overlay = W::Picture("ClaimedMark", at, Theme::SpriteFor("icon/button-tick"), kMiddle, {70, 105}, {72, 72});
   overlay->gameObject()->SetActive(false);
   if (premium) {
-    auto* go = W::Child("PremiumClaim", at, kMiddle, {0, -115}, {260, 92});
+    // Wide enough for the ad's word and icon on one line in Polish too.
+    auto* go = W::Child("PremiumClaim", at, kMiddle, {0, -115}, {310, 92});
     auto* claim = go->AddComponent<BP::UI_ShopItemBPRewardClaim>();
-    UI_ShopItemButton* look = Shop::Templates::BuyButton(go->transform(), kMiddle, {0, 0}, {260, 92});
+    UI_ShopItemButton* look = Shop::Templates::BuyButton(go->transform(), kMiddle, {0, 0}, {310, 92});
     claim->shopItemButton = look;
     W::OnClick(look->button.get(), static_cast<UI_ShopItem*>(claim), &UI_ShopItem::OnButtonPressed);
     view._premiumRewardImage = icon;
