@@ -79,6 +79,8 @@ class UIController : public engine::Component {
   engine::Ref<engine::GameObject> uiNoConnectionInstance;
   engine::Ref<engine::GameObject> currentTownTaskList;
   engine::Ref<engine::GameObject> currentHalloweenMiniGame;
+  // The merge screen opened last, until it closes: one board at a time.
+  engine::Ref<engine::GameObject> currentMergingScreen;
   bool isPopupShown = false;
   bool isRateUsPopupShown = false;
 
