@@ -7,11 +7,13 @@
 #include "minigames/MiniGameManager.h"
 #include "minigames/balloon/builders/BalloonMiniGameBuilder.h"
 #include "minigames/builders/MiniGameTemplates.h"
+#include "minigames/candy/builders/CandyTemplates.h"
 #include "progression/GameManagerSeams.h"
 
 void RegisterGameRoomMiniGameServices() {
   Game::MiniGame::Builders::RegisterMiniGameTemplates();
   Game::MiniGame::Balloon::Builders::RegisterBalloonMiniGameTemplates();
+  Game::MiniGame::Halloween::Builders::RegisterCandyTemplates();
   GamePlay::GameManagerSeams::Get().showMiniGamePopups = [] {
     if (auto* hub = Game::MiniGame::MiniGameManager::Instance()) hub->ShowPopups();
   };

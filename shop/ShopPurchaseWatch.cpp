@@ -14,6 +14,15 @@ bool ShopPurchaseWatch::Watch(const std::string& itemId, std::function<void()> e
   return true;
 }
 
+void ShopPurchaseWatch::TakeOver(const std::string& itemId, std::function<void()> effect) {
+  for (auto& p : pending_)
+    if (p.itemId == itemId) {
+      p.effect = std::move(effect);
+      return;
+    }
+  pending_.push_back({itemId, std::move(effect)});
+}
+
 bool ShopPurchaseWatch::IsWaiting(const std::string& itemId) const {
   for (const auto& p : pending_)
     if (p.itemId == itemId) return true;

@@ -21,6 +21,9 @@ class ShopPurchaseWatch {
   // False when an effect for the item is already waiting.
   bool Watch(const std::string& itemId, std::function<void()> effect);
   bool IsWaiting(const std::string& itemId) const;
+  // For a widget whose earlier ad may have ended without its reward (nothing announced): the
+  // latest press owns the purchase, so the effect replaces any waiting for the item.
+  void TakeOver(const std::string& itemId, std::function<void()> effect);
 
  private:
   void OnShopItemBought(std::string itemId);

@@ -223,7 +223,11 @@ void UIController::OnWheelOfFortuneShownForFree() { OnWheelOfFortuneClicked(); }
 
 void UIController::OnTreasureBagTutorialTryShown() { StartRoutine(OnTreasureBagTutorialTryShownRoutine()); }
 
-void UIController::OnHalloweenMiniGameClicked() { Create(_uiHalloweenMiniGamePanel, "the candy game"); }
+void UIController::OnHalloweenMiniGameClicked() {
+  // The button and the event's popup both ask; one candy screen is open at a time.
+  if (currentHalloweenMiniGame) return;
+  currentHalloweenMiniGame = Create(_uiHalloweenMiniGamePanel, "the candy game");
+}
 
 void UIController::OnShopClicked() {
   engine::GameObject* window = Window(_uiShopPanel, "the shop");

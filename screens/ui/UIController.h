@@ -74,10 +74,11 @@ class UIController : public engine::Component {
   AudioType _enterNewWorldSound = AudioType::Wszytkie_przyciski;
   AudioType _enterNewWorldSoldItemsSound = AudioType::Wszytkie_przyciski;
 
-  // Run-time state: the last no-connection popup and town task list (none once destroyed), and
-  // whether a level-up or a rate-us popup is open.
+  // Run-time state: the last no-connection popup, town task list and candy screen (none once
+  // destroyed), and whether a level-up or a rate-us popup is open.
   engine::Ref<engine::GameObject> uiNoConnectionInstance;
   engine::Ref<engine::GameObject> currentTownTaskList;
+  engine::Ref<engine::GameObject> currentHalloweenMiniGame;
   // The merge screen opened last, until it closes: one board at a time.
   engine::Ref<engine::GameObject> currentMergingScreen;
   bool isPopupShown = false;

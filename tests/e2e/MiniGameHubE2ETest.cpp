@@ -1,6 +1,6 @@
 // The mini-game hub through the assembled game: a player past the collection tutorial sees the
-// sample candy event announced once, its extra items join the board's drops, and a button that
-// would open a mini-game this build lacks stays hidden.
+// sample candy event announced once with its game to play, its extra items join the board's drops,
+// and a button that would open a mini-game this build lacks stays hidden.
 #include <gtest/gtest.h>
 
 #include "core/database/GameData.h"
@@ -40,8 +40,8 @@ TEST_F(MiniGameHubE2E, TheCandyEventIsAnnouncedOnceThePlayerHasFinishedTheCollec
     const auto popups = Popups();
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0]->miniGameType, Game::MiniGame::MiniGameType::HALLOWEEN);
-    EXPECT_FALSE(popups[0]->playButton->activeSelf()) << "the candy game itself is not in this build";
-    ASSERT_TRUE(popups[0]->okButton->activeSelf());
+    EXPECT_TRUE(popups[0]->playButton->activeSelf()) << "the candy game is in this build";
+    EXPECT_FALSE(popups[0]->okButton->activeSelf());
     const auto saved = e2e::ReadSave<Game::MiniGame::MiniGamesSave>(saves.path(), "/miniGames.dat");
     EXPECT_EQ(saved.halloweenEventStartDate, 1792454400);
     EXPECT_EQ(saved.ballonEventStartDate, 0) << "the balloon event runs without a popup";
@@ -50,12 +50,12 @@ TEST_F(MiniGameHubE2E, TheCandyEventIsAnnouncedOnceThePlayerHasFinishedTheCollec
     const auto& drops = GameData::Instance()->extraItemDrops;
     ASSERT_FALSE(drops.empty());
     EXPECT_EQ(drops.back().Item()->ID, "hammer-1");
-    // The candy game's button would open a game this build does not have yet; the balloon game's opens it.
+    // Both games are built: each event's button shows.
     auto* ui = UI::UIController::Instance.get();
-    EXPECT_FALSE(ui->_halloweenMiniGameButton->gameObject()->activeSelf());
+    EXPECT_TRUE(ui->_halloweenMiniGameButton->gameObject()->activeSelf());
     EXPECT_TRUE(ui->_balloonMiniGameButton->gameObject()->activeSelf());
 
-    engine::Input::Scripted().Tap(*popups[0]->okButton);
+    popups[0]->Close();
     second.t.Steps(3);
     EXPECT_TRUE(Popups().empty());
   }

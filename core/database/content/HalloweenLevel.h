@@ -64,5 +64,12 @@ class HalloweenLevel : public AutomizedDataAsset {
     in.Read("items", items);
     in.Read("npcToShow", npcToShow);
     in.Read("totalCandyTiles", totalCandyTiles);
+    CheckPlayable(in);
   }
+
+ private:
+  // A level the candy screen cannot finish is a content error at load: a board without tiles,
+  // no bag slots, slot orders other than 0 to n-1, a candy without a definition, outside the
+  // board or naming no slot, a slot no candy fills.
+  void CheckPlayable(const AssetReader& in) const;
 };

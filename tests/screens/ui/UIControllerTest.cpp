@@ -128,12 +128,14 @@ TEST_F(Screens, EachEventOrHudActionOpensItsOwnWindowOncePerRequest) {
     const char* name;
     std::function<void()> request;
     const char* key;
+    // The candy screen is one at a time, whichever way it is asked for.
+    bool single = false;
   };
   const Case cases[] = {
       {"balloon information", [] { GameAction::OnBalloonMiniGamePanelShown.Invoke(); }, keys::UI_BalloonMiniGameInfoPanel},
       {"balloon game", [] { GameAction::OnBalloonMiniGameShown.Invoke(); }, keys::BalloonMiniGameManager},
-      {"candy game", [] { GameAction::OnHalloweenMiniGameShown.Invoke(); }, keys::HalloweenMinigame},
-      {"candy game button", [this] { ui->OnHalloweenMiniGameClicked(); }, keys::HalloweenMinigame},
+      {"candy game", [] { GameAction::OnHalloweenMiniGameShown.Invoke(); }, keys::HalloweenMinigame, true},
+      {"candy game button", [this] { ui->OnHalloweenMiniGameClicked(); }, keys::HalloweenMinigame, true},
       {"player level", [this] { ui->OnPlayerLevelInfoClicked(); }, keys::PlayerLevelInfo},
       {"world map", [this] { ui->OnWorldMapClicked(); }, keys::UI_WorldMapList},
       {"settings", [this] { ui->OnSettingsButtonClicked(); }, keys::UISettings},
@@ -144,7 +146,7 @@ TEST_F(Screens, EachEventOrHudActionOpensItsOwnWindowOncePerRequest) {
     const int before = Count(c.key);
     c.request();
     c.request();
-    EXPECT_EQ(Count(c.key), before + 2);
+    EXPECT_EQ(Count(c.key), c.single ? 1 : before + 2);
   }
   // Popups open at the scene's root; the book is drawn by the main camera.
   GameObject* book = Find(keys::UICollection);
