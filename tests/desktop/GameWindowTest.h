@@ -49,7 +49,11 @@ struct GameInWindow {
   }
 };
 
-struct GameWindowTest : ::testing::Test {
+// Every window test runs once in each language the game ships, as the device says.
+inline const auto kLanguages = ::testing::Values(std::string("English"), std::string("Polish"));
+inline std::string LanguageName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
+
+struct GameWindowTest : ::testing::TestWithParam<std::string> {
   testpeers::LocalNtpServer ntp;
   void SetUp() override {
     std::string why;
@@ -58,8 +62,11 @@ struct GameWindowTest : ::testing::Test {
     ASSERT_TRUE(ntp.Start(why)) << why;
   }
   // Sets the game's clock to the local server; the web fallback points at a port nothing answers on.
-  // A window test meets the tutorials only when it asks for them.
+  // A window test meets the tutorials only when it asks for them. The device speaks the test's
+  // language.
   void UseLocalClock(TestEngine& t, bool tutorials = false) {
+    t->settings.Set("device.language", GetParam());
+    t->app.systemLanguage = GetParam();
     t->settings.Set("time.ntpHost", ntp.hostPort());
     t->settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");
     t->settings.Set("tutorials.show", tutorials);

@@ -25,7 +25,7 @@ using testsupport::Keep;
 
 struct RewardPopupsWindowTest : testsupport::GameWindowTest {};
 
-TEST_F(RewardPopupsWindowTest, TheQuestRewardAndTheLevelUpAreDrawnInTheTheme) {
+TEST_P(RewardPopupsWindowTest, TheQuestRewardAndTheLevelUpAreDrawnInTheTheme) {
   auto window = StartGame();
   auto& [t, game, frames] = *window;
   GamePlay::GameManager* manager = PlayUntilRoomSetUp(frames);
@@ -39,11 +39,11 @@ TEST_F(RewardPopupsWindowTest, TheQuestRewardAndTheLevelUpAreDrawnInTheTheme) {
   frames(60);
   auto* popup = engine::FindObjectOfType<UI::UIPopup>();
   ASSERT_NE(popup, nullptr);
-  Keep(game, game.Screenshot(), "quest-reward.png");
+  Keep(game, game.Screenshot(), "quest-reward.png", frames);
   engine::PointerEventData tap;
   popup->OnPointerDown(tap);
   frames(20);
-  Keep(game, game.Screenshot(), "quest-reward-flight.png");
+  Keep(game, game.Screenshot(), "quest-reward-flight.png", frames);
   frames(120);
   ASSERT_EQ(engine::FindObjectOfType<UI::UIPopup>(), nullptr);
 
@@ -53,7 +53,7 @@ TEST_F(RewardPopupsWindowTest, TheQuestRewardAndTheLevelUpAreDrawnInTheTheme) {
   frames(60);
   popup = engine::FindObjectOfType<UI::UIPopup>();
   ASSERT_NE(popup, nullptr);
-  Keep(game, game.Screenshot(), "level-up.png");
+  Keep(game, game.Screenshot(), "level-up.png", frames);
   popup->OnPointerDown(tap);
   frames(60);
   ASSERT_EQ(engine::FindObjectOfType<UI::UIPopup>(), nullptr);
@@ -62,8 +62,10 @@ TEST_F(RewardPopupsWindowTest, TheQuestRewardAndTheLevelUpAreDrawnInTheTheme) {
   UIBag* slot = UIBags::Find()->GetBag(1);
   ASSERT_NE(engine::Instantiate(UIBag::kOutOfChargesTextTemplate, slot->transform()), nullptr);
   frames(20);
-  Keep(game, game.Screenshot(), "bag-out-of-charges.png");
+  Keep(game, game.Screenshot(), "bag-out-of-charges.png", frames);
   for (const auto& line : t.log().Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, RewardPopupsWindowTest, testsupport::kLanguages, testsupport::LanguageName);
 
 }  // namespace

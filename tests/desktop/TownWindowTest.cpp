@@ -25,7 +25,7 @@ using testsupport::Keep;
 
 struct TownWindowTest : testsupport::GameWindowTest {};
 
-TEST_F(TownWindowTest, TheTownWithItsFurnitureAndTheTaskListAreDrawnInTheTheme) {
+TEST_P(TownWindowTest, TheTownWithItsFurnitureAndTheTaskListAreDrawnInTheTheme) {
   auto window = StartGame();
   auto& [t, game, frames] = *window;
   GamePlay::GameManager* manager = PlayUntilRoomSetUp(frames);
@@ -48,7 +48,7 @@ TEST_F(TownWindowTest, TheTownWithItsFurnitureAndTheTaskListAreDrawnInTheTheme) 
   frames(90);
   auto* list = Town::UITownTasksList::_instance.get();
   ASSERT_NE(list, nullptr);
-  Keep(game, game.Screenshot(), "town-tasks.png");
+  Keep(game, game.Screenshot(), "town-tasks.png", frames);
   list->Hide();
   frames(90);
   ASSERT_FALSE(Town::UITownTasksList::_instance);
@@ -58,8 +58,10 @@ TEST_F(TownWindowTest, TheTownWithItsFurnitureAndTheTaskListAreDrawnInTheTheme) 
     if (piece->townFurnishingObject()->ID == "cottage-2")
       GameAction::ScrollBgToRect.Invoke(piece->snapPoint(), {});
   frames(120);
-  Keep(game, game.Screenshot(), "town.png");
+  Keep(game, game.Screenshot(), "town.png", frames);
   for (const auto& line : t.log().Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, TownWindowTest, testsupport::kLanguages, testsupport::LanguageName);
 
 }  // namespace
