@@ -65,7 +65,9 @@ engine::Routine UIItem::Setup(const ::Item* item, bool isCategoryUnlocker) {
   SetActive(loadingImage, false);
   const CollectedItemData* record = CollectionRecord::Loaded();
   const bool claimed = record && CollectionRecord::IsItemUnlocked(*record, item);
-  SetActive(standardGift, !claimed);
+  // The chain's last item pays the chain's gift in place of its own: one gift shows, not the
+  // coins' under the gems'.
+  SetActive(standardGift, !claimed && !isCategoryUnlocker);
   SetActive(questionMark, !claimed);
   if (button) button->SetInteractable(!claimed);
   SetActive(itemBackground, claimed);
