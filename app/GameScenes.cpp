@@ -6,6 +6,7 @@
 #include "board/builders/BoardTemplates.h"
 #include "core/scenes/builders/StartupScenes.h"
 #include "minigames/GameRoomServices.h"
+#include "progression/levels/builders/PlayerLevelInfoBuilder.h"
 #include "progression/scenes/GameRoomContent.h"
 #include "progression/worlds/builders/WorldScreens.h"
 #include "screens/ScreenServices.h"
@@ -33,6 +34,7 @@ void RegisterGameScenes(engine::Engine& eng, Game::SceneBuilders::TimeSourceObje
   Collection::Builders::RegisterCollectionTemplates(eng);
   UI::RegisterRewardPopups(eng);
   Worlds::Builders::RegisterWorldTemplates(eng);
+  Level::Builders::RegisterPlayerLevelInfoTemplate(eng);
   Game::SceneBuilders::StartupWiring wiring;
   wiring.timeSources = std::move(timeSources);
   wiring.gameRoomContent = [](engine::Scene& scene, Game::Scenes::GameRoomScene& room) {
