@@ -67,6 +67,9 @@ void ConfigureEngine(engine::Engine& eng, bool simulatedClocks) {
 }
 
 int RunHeadless(engine::Engine& eng) {
+  // However it was started (the headless executable needs no --headless), the game knows it
+  // has no window: the stand-in ads answer as the settings say instead of waiting for a tap.
+  eng.settings.Set("headless", true);
   ConfigureEngine(eng, true);
   std::unique_ptr<engine::InputScriptPlayer> script;
   if (eng.settings.Has("input")) {

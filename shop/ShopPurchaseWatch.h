@@ -21,6 +21,9 @@ class ShopPurchaseWatch {
   // False when an effect for the item is already waiting.
   bool Watch(const std::string& itemId, std::function<void()> effect);
   bool IsWaiting(const std::string& itemId) const;
+  // Drops what waits for the item: its purchase ended without being announced (an ad closed
+  // early or never shown), and the item may be pressed again at once.
+  void Forget(const std::string& itemId);
 
  private:
   void OnShopItemBought(std::string itemId);
