@@ -1,6 +1,9 @@
 #include "progression/town/UIBackgroundScroll.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "core/GameAction.h"
 #include "core/Logger.h"
@@ -16,11 +19,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "progression/GameManager.h"
 #include "progression/currencies/StarsBalance.h"
 #include "progression/levels/UILevel.h"
+#include "progression/npc/NPCInTown.h"
 #include "progression/quests/QuestManager.h"
 #include "progression/skins/AllLevelsCompletedManager.h"
 #include "progression/town/FurnitureInTown.h"
@@ -103,11 +108,77 @@ void UIBackgroundScroll::SetActiveScroll(bool active) {
 
 void UIBackgroundScroll::OnScrollChanged(engine::Vec2) { ClampToLimit(); }
 
+float UIBackgroundScroll::ScrollLimit() const {
+  float limit = backgroundMaxXPosition;
+  if (!rectTransform) return std::max(0.0f, limit);
+  // What the window shows of the view, in the view's units (in a wide window, more than the
+  // phone's width).
+  float seen = 0;
+  if (scrollRect)
+    if (auto* view = scrollRect->transform()->As<engine::RectTransform>()) seen = view->rect().width;
+  if (const engine::Canvas* canvas = GetComponentInParent<engine::Canvas>())
+    if (const engine::Canvas* root = const_cast<engine::Canvas*>(canvas)->rootCanvas(); root && root->scaleFactor() > 0)
+      seen = std::max(seen, static_cast<float>(engine::Screen::width()) / root->scaleFactor());
+  const float townEnds = (rectTransform->sizeDelta().x - seen) / 2;
+  return std::max(0.0f, std::min(limit, townEnds));
+}
+
 void UIBackgroundScroll::ClampToLimit() {
   if (!rectTransform) return;
+  const float limit = ScrollLimit();
   const engine::Vec3 at = rectTransform->localPosition();
-  if (std::fabs(at.x) <= backgroundMaxXPosition) return;
-  rectTransform->SetLocalPosition({std::copysign(backgroundMaxXPosition, at.x), at.y, 0});
+  if (std::fabs(at.x) <= limit) return;
+  rectTransform->SetLocalPosition({std::copysign(limit, at.x), at.y, 0});
+}
+
+namespace {
+
+// A rectangle's left and right ends along the background (its local x).
+std::pair<float, float> Span(const engine::RectTransform& background, engine::RectTransform& rect) {
+  const auto corners = rect.GetWorldCorners();
+  float left = 1e30f, right = -1e30f;
+  for (const engine::Vec3& corner : corners) {
+    const float x = background.InverseTransformPoint(corner).x;
+    left = std::min(left, x);
+    right = std::max(right, x);
+  }
+  return {left, right};
+}
+
+}  // namespace
+
+float UIBackgroundScroll::RevealPosition(Town::FurnitureInTown& piece) const {
+  const float limit = ScrollLimit();
+  auto* pieceRect = piece.transform()->As<engine::RectTransform>();
+  if (!rectTransform || !pieceRect) return rectTransform ? rectTransform->anchoredPosition().x : 0;
+  auto* view = scrollRect ? scrollRect->transform()->As<engine::RectTransform>() : nullptr;
+  const float width = view ? view->rect().width : 1080;
+  // The part of the view the player sees free: right of the feature buttons.
+  const float freeLeft = -width / 2 + leftInset, freeRight = width / 2;
+  const float free = freeRight - freeLeft;
+  auto [left, right] = Span(*rectTransform, *pieceRect);
+  // The characters of this town, nearest to the piece first, join the frame while they fit.
+  const float middle = (left + right) / 2;
+  std::vector<std::pair<float, float>> characters;
+  for (Town::NPCInTown* character : GetComponentsInChildren<Town::NPCInTown>())
+    if (character->IsSettedUp() && character->skeletonRectTransform())
+      characters.push_back(Span(*rectTransform, *character->skeletonRectTransform()));
+  std::sort(characters.begin(), characters.end(), [middle](const auto& a, const auto& b) {
+    return std::fabs((a.first + a.second) / 2 - middle) < std::fabs((b.first + b.second) / 2 - middle);
+  });
+  for (const auto& [l, r] : characters) {
+    const float nl = std::min(left, l), nr = std::max(right, r);
+    if (nr - nl > free) break;
+    left = nl;
+    right = nr;
+  }
+  // The frame's middle on the free part's middle, as far as the town's ends allow; the piece
+  // itself always stays whole in view.
+  const float pieceLeft = Span(*rectTransform, *pieceRect).first, pieceRight = Span(*rectTransform, *pieceRect).second;
+  float x = (freeLeft + freeRight) / 2 - (left + right) / 2;
+  x = std::clamp(x, -limit, limit);
+  x = std::clamp(x, freeLeft - pieceLeft, std::max(freeLeft - pieceLeft, freeRight - pieceRight));
+  return x;
 }
 
 void UIBackgroundScroll::ScrollToRect(engine::RectTransform* target, std::function<void()> done) {
@@ -140,7 +211,9 @@ engine::Routine UIBackgroundScroll::Reveal(engine::Ref<Town::FurnitureInTown> pi
   // view is.
   engine::RectTransform* snap = piece ? piece->snapPoint() : nullptr;
   if (snap && scrollRect && rectTransform) {
-    ScrollToRect(snap);
+    auto move = engine::tween::DOAnchorPos(*rectTransform, {RevealPosition(*piece), rectTransform->anchoredPosition().y},
+                                           moveDuration);
+    move.SetEase(moveEase);
     // The journey takes moveDuration; the tween is not held across the wait, so a background
     // taken down on the way leaves nothing behind.
     co_await engine::WaitForSeconds(moveDuration);
