@@ -166,17 +166,48 @@ float UIBackgroundScroll::RevealPosition(Town::FurnitureInTown& piece) const {
   std::sort(characters.begin(), characters.end(), [middle](const auto& a, const auto& b) {
     return std::fabs((a.first + a.second) / 2 - middle) < std::fabs((b.first + b.second) / 2 - middle);
   });
-  for (const auto& [l, r] : characters) {
-    const float nl = std::min(left, l), nr = std::max(right, r);
-    if (nr - nl > free) break;
+  std::vector<std::pair<float, float>> leftOut;
+  for (const auto& span : characters) {
+    const float nl = std::min(left, span.first), nr = std::max(right, span.second);
+    if (nr - nl > free) {
+      leftOut.push_back(span);
+      continue;
+    }
     left = nl;
     right = nr;
   }
-  // The frame's middle on the free part's middle, as far as the town's ends allow; the piece
-  // itself always stays whole in view.
-  const float pieceLeft = Span(*rectTransform, *pieceRect).first, pieceRight = Span(*rectTransform, *pieceRect).second;
-  float x = (freeLeft + freeRight) / 2 - (left + right) / 2;
-  x = std::clamp(x, -limit, limit);
+  const auto [pieceLeft, pieceRight] = Span(*rectTransform, *pieceRect);
+  const float frameLeft = left, frameRight = right;
+  // The frame whole in the free part; within the town's ends unless the piece needs more.
+  auto fits = [&](float x) {
+    return frameLeft + x >= freeLeft - 0.5f && frameRight + x <= freeRight + 0.5f && std::fabs(x) <= limit + 0.5f;
+  };
+  // A character the frame has no room for is not left cut at the view's edge: out of view, or
+  // in it whole.
+  auto cuts = [&](float x) {
+    for (const auto& [l, r] : leftOut) {
+      const bool seen = r + x > -width / 2 && l + x < width / 2;
+      const bool whole = l + x >= -width / 2 && r + x <= width / 2;
+      if (seen && !whole) return true;
+    }
+    return false;
+  };
+  float x = std::clamp((freeLeft + freeRight) / 2 - (frameLeft + frameRight) / 2, -limit, limit);
+  if (cuts(x)) {
+    std::vector<float> candidates;
+    for (const auto& [l, r] : leftOut) {
+      candidates.push_back(-width / 2 - r);  // just past the left edge
+      candidates.push_back(width / 2 - l);   // just past the right edge
+    }
+    std::sort(candidates.begin(), candidates.end(),
+              [x](float a, float b) { return std::fabs(a - x) < std::fabs(b - x); });
+    for (float candidate : candidates)
+      if (fits(candidate) && !cuts(candidate)) {
+        x = candidate;
+        break;
+      }
+  }
+  // The piece itself always stays whole in view.
   x = std::clamp(x, freeLeft - pieceLeft, std::max(freeLeft - pieceLeft, freeRight - pieceRight));
   return x;
 }

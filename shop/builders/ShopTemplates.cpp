@@ -96,9 +96,11 @@ GameObject* BuildCard(engine::Transform* parent) {
   card->saleImage = sale->GetComponent<engine::Image>();
   card->saleTextMesh = W::Outlined("SaleText", sale->transform(), TextRole::Small, Surface::Picture, {0.5f, 0.5f}, {0, 0},
                                    {120, 60});
-  auto* best = W::Panel("BestValue", go->transform(), Look::kPill, {0, 1}, {0, 1}, {80, -26}, {170, 56});
+  auto* best = W::Panel("BestValue", go->transform(), Look::kPill, {0, 1}, {0, 1}, {106, -26}, {212, 56});
   card->bestValueImage = best->GetComponent<engine::Image>();
-  W::Label("Text", best->transform(), Localization::GetTranslation("SHOP_BEST"), TextRole::Small, Surface::Dark, {0.5f, 0.5f}, {0, 0}, {170, 56});
+  // The words keep off the pill's round ends.
+  W::Label("Text", best->transform(), Localization::GetTranslation("SHOP_BEST"), TextRole::Small, Surface::Dark, {0.5f, 0.5f},
+           {0, 0}, {176, 56});
   card->shopItemButton = BuyButton(go->transform(), {0.5f, 0}, {0, 20 + Look::kButtonHeight / 2},
                                    {Look::kCardWidth - 40, Look::kButtonHeight});
   WireBuy(card->shopItemButton->button.get(), card);

@@ -7,10 +7,14 @@
 #include <memory>
 #include <string>
 
+#include <SDL2/SDL.h>
+
 #include "app/DesktopRunner.h"
 #include "app/GameScenes.h"
 #include "core/scenes/LoadingController.h"
 #include "engine/core/Engine.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/ui/Screen.h"
 #include "progression/GameManager.h"
 
 #include "tests/desktop/VirtualDisplay.h"
@@ -78,6 +82,20 @@ struct GameWindowTest : ::testing::TestWithParam<std::string> {
       UseLocalClock(t, tutorials);
       if (configure) configure(t);
     });
+  }
+  // A click of the mouse on the middle of `target`, as a player taps it, with a few frames for
+  // the press and the release.
+  static void ClickOn(const std::function<void(int)>& frames, const engine::GameObject& target) {
+    const engine::Vec2 at = engine::ScriptedInput::ScreenPointOf(target);
+    for (Uint32 type : {static_cast<Uint32>(SDL_MOUSEBUTTONDOWN), static_cast<Uint32>(SDL_MOUSEBUTTONUP)}) {
+      SDL_Event ev{};
+      ev.type = type;
+      ev.button.button = SDL_BUTTON_LEFT;
+      ev.button.x = static_cast<int>(at.x);
+      ev.button.y = engine::Screen::height() - static_cast<int>(at.y);  // SDL counts from the top
+      SDL_PushEvent(&ev);
+      frames(4);
+    }
   }
   // Plays until the game room is set up and its loading screen is gone: the game manager, or
   // none when that takes more than 6000 frames.

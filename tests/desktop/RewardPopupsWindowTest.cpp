@@ -18,6 +18,8 @@
 #include "tests/desktop/GameWindowTest.h"
 #include "tests/desktop/KeptFrames.h"
 #include "tests/support/TestEngine.h"
+#include "progression/levels/PlayerLevelInfo.h"
+#include "screens/ui/UIController.h"
 
 namespace {
 
@@ -57,6 +59,19 @@ TEST_P(RewardPopupsWindowTest, TheQuestRewardAndTheLevelUpAreDrawnInTheTheme) {
   popup->OnPointerDown(tap);
   frames(60);
   ASSERT_EQ(engine::FindObjectOfType<UI::UIPopup>(), nullptr);
+
+  // The level badge opens what the next level brings; its close button takes it away.
+  auto* badge = engine::FindObjectOfType<UI::UIController>()->transform()->Find("TopPanel/PlayerLevelButton");
+  ASSERT_NE(badge, nullptr);
+  ClickOn(frames, *badge->gameObject());
+  frames(30);
+  auto* info = engine::FindObjectOfType<PlayerLevelInfo>();
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->currentLevelText->text(), "2");
+  Keep(game, game.Screenshot(), "level-info.png", frames);
+  ClickOn(frames, *info->transform()->Find("Window/CloseButton")->gameObject());
+  frames(10);
+  EXPECT_EQ(engine::FindObjectOfType<PlayerLevelInfo>(), nullptr);
 
   // The word a cooling bag raises over its slot, as the slot makes it.
   UIBag* slot = UIBags::Find()->GetBag(1);

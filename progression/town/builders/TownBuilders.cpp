@@ -39,7 +39,7 @@ constexpr float kPieceSize = 340;
 constexpr float kFirstPieceX = 560;
 constexpr float kPieceStepX = 240;
 // The home screen's feature buttons down the view's left edge (their width and a margin).
-constexpr float kFeatureButtonsWidth = 230;
+constexpr float kFeatureButtonsWidth = 200;
 constexpr float kTownHeight = 1920;
 // The town's canvas lies under the home screen's buttons, the merge screen and every window:
 // drawn through the room's camera as the merge screen is, one step further back.

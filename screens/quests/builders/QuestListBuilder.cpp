@@ -149,8 +149,9 @@ GameObject* BuildWindow(engine::Transform* parent) {
 
   auto* window = Panel("Window", go->transform(), PanelKind::Window, {0.5f, 0.5f}, {kWindowWidth, kWindowHeight});
   auto* frame = window->rectTransform();
-  Label("Title", frame, Localization::GetTranslation("QUESTS"), TextRole::Heading, Surface::Light, {0.5f, 1}, {0, 0}, {600, 100})
-      ->rectTransform()->SetAnchoredPosition({0, -80});
+  // Between the stars pill and the close button, clear of both.
+  Label("Title", frame, Localization::GetTranslation("QUESTS"), TextRole::Heading, Surface::Light, {0.5f, 1}, {0, 0}, {480, 100})
+      ->rectTransform()->SetAnchoredPosition({40, -80});
 
   const StarsPill stars = StarsPillAt(frame, {170, -80});
   list->_StarsCountText = stars.count;

@@ -82,7 +82,8 @@ GameObject* BuildWindow(engine::Transform* parent) {
 
   const auto light = Theme::PanelStyleFor(PanelKind::Window).surface;
   engine::Transform* panel = frame;
-  list->_WorldTitle = Label("WorldTitle", panel, "", TextRole::Title, light, {0.5f, 1}, {0, -90}, {620, 130});
+  // The title between the stars pill and the close button, clear of both.
+  list->_WorldTitle = Label("WorldTitle", panel, "", TextRole::Title, light, {0.5f, 1}, {45, -90}, {500, 130});
 
   list->_StarsCountText = StarsPillAt(panel, {160, -90}).count;
 
