@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -156,9 +157,9 @@ float UIBackgroundScroll::RevealPosition(Town::FurnitureInTown& piece) const {
   // The part of the view the player sees free: right of the feature buttons.
   const float freeLeft = -width / 2 + leftInset, freeRight = width / 2;
   const float free = freeRight - freeLeft;
-  auto [left, right] = Span(*rectTransform, *pieceRect);
-  // The characters of this town, nearest to the piece first, join the frame while they fit.
-  const float middle = (left + right) / 2;
+  const auto [pieceLeft, pieceRight] = Span(*rectTransform, *pieceRect);
+  // The characters of this town, nearest to the piece first.
+  const float middle = (pieceLeft + pieceRight) / 2;
   std::vector<std::pair<float, float>> characters;
   for (Town::NPCInTown* character : GetComponentsInChildren<Town::NPCInTown>())
     if (character->IsSettedUp() && character->skeletonRectTransform())
@@ -166,47 +167,49 @@ float UIBackgroundScroll::RevealPosition(Town::FurnitureInTown& piece) const {
   std::sort(characters.begin(), characters.end(), [middle](const auto& a, const auto& b) {
     return std::fabs((a.first + a.second) / 2 - middle) < std::fabs((b.first + b.second) / 2 - middle);
   });
-  std::vector<std::pair<float, float>> leftOut;
-  for (const auto& span : characters) {
-    const float nl = std::min(left, span.first), nr = std::max(right, span.second);
-    if (nr - nl > free) {
-      leftOut.push_back(span);
-      continue;
+  // The piece with its `count` nearest characters, when they fit the free part: where the view
+  // goes, with no other character cut at the view's edge (one out of view, or in it whole) unless
+  // `cutsAllowed`, or none.
+  auto frame = [&](std::size_t count, bool cutsAllowed) -> std::optional<float> {
+    float left = pieceLeft, right = pieceRight;
+    for (std::size_t i = 0; i < count; ++i) {
+      left = std::min(left, characters[i].first);
+      right = std::max(right, characters[i].second);
     }
-    left = nl;
-    right = nr;
-  }
-  const auto [pieceLeft, pieceRight] = Span(*rectTransform, *pieceRect);
-  const float frameLeft = left, frameRight = right;
-  // The frame whole in the free part; within the town's ends unless the piece needs more.
-  auto fits = [&](float x) {
-    return frameLeft + x >= freeLeft - 0.5f && frameRight + x <= freeRight + 0.5f && std::fabs(x) <= limit + 0.5f;
-  };
-  // A character the frame has no room for is not left cut at the view's edge: out of view, or
-  // in it whole.
-  auto cuts = [&](float x) {
-    for (const auto& [l, r] : leftOut) {
-      const bool seen = r + x > -width / 2 && l + x < width / 2;
-      const bool whole = l + x >= -width / 2 && r + x <= width / 2;
-      if (seen && !whole) return true;
-    }
-    return false;
-  };
-  float x = std::clamp((freeLeft + freeRight) / 2 - (frameLeft + frameRight) / 2, -limit, limit);
-  if (cuts(x)) {
-    std::vector<float> candidates;
-    for (const auto& [l, r] : leftOut) {
-      candidates.push_back(-width / 2 - r);  // just past the left edge
-      candidates.push_back(width / 2 - l);   // just past the right edge
-    }
-    std::sort(candidates.begin(), candidates.end(),
-              [x](float a, float b) { return std::fabs(a - x) < std::fabs(b - x); });
-    for (float candidate : candidates)
-      if (fits(candidate) && !cuts(candidate)) {
-        x = candidate;
-        break;
+    if (right - left > free + 0.5f) return std::nullopt;
+    auto fits = [&](float x) {
+      return left + x >= freeLeft - 0.5f && right + x <= freeRight + 0.5f && std::fabs(x) <= limit + 0.5f;
+    };
+    auto cuts = [&](float x) {
+      for (std::size_t i = count; i < characters.size(); ++i) {
+        const auto [l, r] = characters[i];
+        const bool seen = r + x > -width / 2 && l + x < width / 2;
+        const bool whole = l + x >= -width / 2 && r + x <= width / 2;
+        if (seen && !whole) return true;
       }
-  }
+      return false;
+    };
+    const float centred = std::clamp((freeLeft + freeRight) / 2 - (left + right) / 2, -limit, limit);
+    std::vector<float> candidates{centred};
+    for (std::size_t i = count; i < characters.size(); ++i) {
+      candidates.push_back(-width / 2 - characters[i].second);  // just past the left edge
+      candidates.push_back(width / 2 - characters[i].first);    // just past the right edge
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [centred](float a, float b) { return std::fabs(a - centred) < std::fabs(b - centred); });
+    for (float x : candidates)
+      if (fits(x) && (cutsAllowed || !cuts(x))) return x;
+    return std::nullopt;
+  };
+  float x = std::clamp((freeLeft + freeRight) / 2 - middle, -limit, limit);
+  // The most characters a clean frame holds; characters standing close together overlap, so
+  // when every frame with one of them cuts another, the piece with the most that fit is shown
+  // rather than the piece alone; the piece alone, clean, only when no character fits beside it.
+  std::optional<float> found;
+  for (std::size_t count = characters.size(); count > 0 && !found; --count) found = frame(count, false);
+  for (std::size_t count = characters.size(); count > 0 && !found; --count) found = frame(count, true);
+  if (!found) found = frame(0, false);
+  if (found) x = *found;
   // The piece itself always stays whole in view.
   x = std::clamp(x, freeLeft - pieceLeft, std::max(freeLeft - pieceLeft, freeRight - pieceRight));
   return x;

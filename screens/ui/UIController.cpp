@@ -133,6 +133,7 @@ bool UIController::OpensSomething(const engine::Ref<engine::Button>& button) con
   if (button == _shopButton) return static_cast<bool>(_uiShopPanel);
   if (button == _wheelOfFortuneButton) return static_cast<bool>(_uiWheelOfFortunePanel);
   if (button == _skinsButton) return static_cast<bool>(_uiSkinsPanel);
+  if (button == _dailyQuestsButton) return static_cast<bool>(_uiDailyQuestsPanel);
   if (button == _collectionButton) return has(_uiCollectionTemplate);
   // The rest open what their own owners wired to them.
   return !button->onClick.Empty();

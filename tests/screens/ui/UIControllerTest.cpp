@@ -41,7 +41,7 @@ const char* const kAllKeys[] = {
     keys::HalloweenMinigame, keys::PlayerLevelInfo, keys::UINoConnection, keys::UIWandTutorialPopup,
     keys::UIBombTutorialPopUp, keys::UITreasureBagPopup, keys::UISettings, keys::UIRateUs,
     keys::UIStarterPack, keys::UI_BalloonMiniGameInfoPanel, keys::UI_ShopPanel, keys::UIWheelOfFortunePanel,
-    keys::UI_SkinsPanel,
+    keys::UI_SkinsPanel, keys::UIDailyQuestsPanel,
 };
 
 struct Screens : testsupport::ScreensFixture {
@@ -89,11 +89,8 @@ struct Screens : testsupport::ScreensFixture {
       });
     }
     ui = Game::SceneBuilders::BuildScreensContent(*e->scenes.TargetScene());
-    // The daily quests' window wires its own button; a stand-in answers its taps here.
-    if (dailyQuestsWindow) ui->_dailyQuestsButton->onClick.Add([] {});
     e.Step();
   }
-  bool dailyQuestsWindow = true;
 
   int Count(const std::string& key) {
     int n = 0;
@@ -247,8 +244,7 @@ TEST_F(Screens, TutorialsSwitchTheFeatureButtonsOn) {
 
 TEST_F(Screens, AButtonWhoseWindowIsNotBuiltYetStaysHiddenUntilItIs) {
   TutorialsOff();
-  missing = {keys::UIWheelOfFortunePanel, keys::UICollection, keys::UISettings};
-  dailyQuestsWindow = false;
+  missing = {keys::UIWheelOfFortunePanel, keys::UIDailyQuestsPanel, keys::UICollection, keys::UISettings};
   Build();
   EXPECT_TRUE(Active(ui->shopButton()));
   EXPECT_TRUE(Active(ui->skinsButton()));
