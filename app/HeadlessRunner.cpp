@@ -67,8 +67,8 @@ void ConfigureEngine(engine::Engine& eng, bool simulatedClocks) {
 }
 
 int RunHeadless(engine::Engine& eng) {
-  // However it was started (the headless executable needs no --headless), the game knows it
-  // has no window: the stand-in ads answer as the settings say instead of waiting for a tap.
+  // Whichever executable runs it, a run without a window is headless for every part of the game
+  // (the stand-in services then answer instead of drawing their windows).
   eng.settings.Set("headless", true);
   ConfigureEngine(eng, true);
   std::unique_ptr<engine::InputScriptPlayer> script;

@@ -264,6 +264,7 @@ TEST_P(DesktopGameTest, WhileTheClockWaitsForNetworkTimeTheLoadingScreenShowsTit
   t->settings.Set("time.ntpHost", "127.0.0.1:9");
   t->settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");
   t->app.systemLanguage = GetParam();
+  t->settings.Set("consent.standIn.required", false);
   app::DesktopGame game(*t);
   app::RegisterGameScenes(*t);
   t->scenes.LoadScene(0);

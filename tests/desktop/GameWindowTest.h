@@ -66,14 +66,16 @@ struct GameWindowTest : ::testing::TestWithParam<std::string> {
     ASSERT_TRUE(ntp.Start(why)) << why;
   }
   // Sets the game's clock to the local server; the web fallback points at a port nothing answers on.
-  // A window test meets the tutorials only when it asks for them. The device speaks the test's
-  // language.
+  // A window test meets the tutorials and the consent form only when it asks for them. The
+  // device speaks the test's language.
   void UseLocalClock(TestEngine& t, bool tutorials = false) {
     t->settings.Set("device.language", GetParam());
     t->app.systemLanguage = GetParam();
     t->settings.Set("time.ntpHost", ntp.hostPort());
     t->settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");
     t->settings.Set("tutorials.show", tutorials);
+    // A player whose law asks for no ad consent: the consent form is a test of its own.
+    t->settings.Set("consent.standIn.required", false);
   }
   // The game in its window on the local clock; `configure` may set more before the window opens.
   std::unique_ptr<GameInWindow> StartGame(bool tutorials = false,
