@@ -15,6 +15,7 @@
 #include "engine/audio/sdl/SdlMixerBackend.h"
 #include "engine/input/Input.h"
 #include "engine/input/sdl/SdlInput.h"
+#include "engine/render/LayoutCheck.h"
 #include "engine/render/LegibilityCheck.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlWindow.h"
@@ -90,7 +91,27 @@ std::vector<engine::LegibilityFinding> DesktopGame::CheckLastFrame() {
   options.minContrast = Theme::kMinContrast;
   options.clear = Theme::Colors::WindowClear;
   options.texel = [this](const engine::Sprite& sprite, float u, float v) { return renderer_->SpriteColorAt(sprite, u, v); };
-  return engine::CheckLegibility(eng_, renderer_->drawList(), options);
+  std::vector<engine::LegibilityFinding> findings = engine::CheckLegibility(eng_, renderer_->drawList(), options);
+  engine::LayoutOptions layout;
+  layout.textLines = [this](const engine::Text& text) { return renderer_->TextLinesOf(text); };
+  layout.texel = options.texel;
+  for (auto& finding : engine::CheckLayout(eng_, renderer_->drawList(), layout)) findings.push_back(std::move(finding));
+  return findings;
+}
+
+bool DesktopGame::Resize(int width, int height) {
+  SDL_SetWindowSize(window_->window(), width, height);
+  // The display applies the size in its own time; the renderer's surface follows its events.
+  for (int i = 0; i < 2000; ++i) {
+    PumpEvents();
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(window_->renderer(), &w, &h) == 0 && w == width && h == height) {
+      renderer_->SyncScreenSize();
+      return true;
+    }
+    SDL_Delay(1);
+  }
+  return false;
 }
 
 bool DesktopGame::vsync() const { return window_->vsync(); }

@@ -32,9 +32,13 @@ class DesktopGame {
   void PumpEvents();
   // Draws the scene as it stands once more and returns that frame.
   engine::Picture Screenshot();
-  // What the theme's legibility check finds on the frame drawn last: texts below the
-  // theme's contrast against what is drawn behind them, buttons with neither icon nor label.
+  // What the theme's checks find on the frame drawn last: texts below the theme's contrast
+  // against what is drawn behind them, buttons with neither icon nor label, texts set outside
+  // their rectangles or over each other, and buttons outside the window or over each other.
   std::vector<engine::LegibilityFinding> CheckLastFrame();
+  // Gives the window this drawable size, as a player dragging its corner does; false when the
+  // display did not apply it within two seconds.
+  bool Resize(int width, int height);
   bool vsync() const;
 
  private:

@@ -7,6 +7,7 @@
 #include "core/scenes/builders/StartupScenes.h"
 #include "minigames/GameRoomServices.h"
 #include "minigames/builders/MiniGameTemplates.h"
+#include "progression/levels/builders/PlayerLevelInfoBuilder.h"
 #include "progression/scenes/GameRoomContent.h"
 #include "progression/worlds/builders/WorldScreens.h"
 #include "screens/ScreenServices.h"
@@ -36,6 +37,7 @@ void RegisterGameScenes(engine::Engine& eng, Game::SceneBuilders::TimeSourceObje
   Collection::Builders::RegisterCollectionTemplates(eng);
   UI::RegisterRewardPopups(eng);
   Worlds::Builders::RegisterWorldTemplates(eng);
+  Level::Builders::RegisterPlayerLevelInfoTemplate(eng);
   Game::SceneBuilders::StartupWiring wiring;
   wiring.timeSources = std::move(timeSources);
   wiring.gameRoomContent = [](engine::Scene& scene, Game::Scenes::GameRoomScene& room) {

@@ -146,6 +146,9 @@ void AdsController::ManageMaxRewarded() {
 }
 
 void AdsController::Update() {
+  // The service's delays follow the game's clock; what falls due reports before this frame's
+  // reports are read.
+  if (provider_) provider_->Update(engine::Time::unscaledTime());
   std::deque<Report> reports;
   {
     std::lock_guard lock(queueMutex_);
@@ -189,6 +192,12 @@ void AdsController::HandleRewarded(AdEvent event, const std::string& info) {
       engine::Log::Error(engine::Format("Rewarded Failed to load:{0}", info));
       const int n = retryAttempt++;
       Invoke([this] { LoadRewardedAd(); }, RetryDelay(n));
+      // A show that found no ad to play never starts: it ends as an ad closed unwatched does.
+      if (rewardedShowing_) {
+        rewardedShowing_ = false;
+        OnRewardClaim = nullptr;
+        StartRoutine(AfterRewardClosed());
+      }
       break;
     }
     case AdEvent::Shown:

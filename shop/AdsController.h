@@ -44,6 +44,8 @@ class AdsController : public Singleton<AdsController> {
   void ShowRewardedAd(RewardClaim rewardWatched);
   // A rewarded ad is loaded and today's cap is not reached.
   bool rewardIsReady();
+  // A rewarded ad is on screen (from its show until it is closed).
+  bool rewardedShowing() const { return rewardedShowing_; }
   void ShowInterestial(InterWatched interWatched);
   void LoadInterstitialAd();
   void LoadRewardedAd();

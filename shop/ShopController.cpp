@@ -59,12 +59,27 @@ void ShopController::BuyShopItem(const ShopItem* shopItem, int level) {
     if (!ads) return;
     engine::Ref<ShopController> self = this;
     const std::string id = shopItem->itemID();
-    ads->ShowRewardedAd([self, id, shopItem] {
+    if (listenedAds_.get() != ads) {
+      listenedAds_ = ads;
+      closedToken_ = ads->OnRewardedClosed.Add([self] {
+        if (self) self->OnRewardedClosed();
+      });
+    }
+    auto claimed = std::make_shared<bool>(false);
+    ads->ShowRewardedAd([self, id, shopItem, claimed] {
+      *claimed = true;
       if (!self || !TimeManager::Instance) return;
       TimeManager::Instance->DoWithValidTime([self, id, shopItem] {
         if (self) self->GrantRewarded(id, shopItem);
       });
     });
+    if (*claimed) return;  // ads are off: granted at once
+    if (!ads->rewardedShowing()) {
+      // No ad could be shown (none loaded yet): the press bought nothing and is forgotten.
+      purchaseWatch_.Forget(id);
+      return;
+    }
+    rewardedInFlight_ = std::make_unique<RewardedInFlight>(RewardedInFlight{id, claimed});
     return;
   }
   // Every entry is checked before anything is spent: a price the player cannot pay in full
@@ -78,6 +93,17 @@ void ShopController::BuyShopItem(const ShopItem* shopItem, int level) {
     }
   for (const auto& cost : costs) currencies->BuyForCurrency(cost.currencyType, cost.amount, true);
   OnBuyItem(shopItem);
+}
+
+void ShopController::OnRewardedClosed() {
+  // The claim of a watched ad comes before its close; an ad closed before its end never pays.
+  if (!rewardedInFlight_) return;
+  if (!*rewardedInFlight_->claimed) purchaseWatch_.Forget(rewardedInFlight_->itemId);
+  rewardedInFlight_.reset();
+}
+
+void ShopController::OnDestroy() {
+  if (listenedAds_) listenedAds_->OnRewardedClosed.Remove(closedToken_);
 }
 
 void ShopController::GrantRewarded(const std::string& itemId, const ShopItem* shopItem) {

@@ -4,13 +4,16 @@
 // ShopActions.OnShopItemBought and then grants it, so a buy widget hears its own purchase before
 // the reward lands. The controller keeps no purchase state: prices come from the assets,
 // balances from the player record, ad cooldowns from the shop record.
+#include <memory>
 #include <string>
 
 #include "core/Singleton.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "shop/ShopPurchaseWatch.h"
 
+class AdsController;
 class ShopItem;
 class ShopOffer;
 
@@ -27,6 +30,8 @@ class ShopController : public Singleton<ShopController> {
   // Checks and spends nothing.
   static void OnBuyItem(const ShopItem* shopItem);
 
+  void OnDestroy() override;
+
   const ShopOffer* shopOffer();
   // Effects of buy widgets waiting for their purchases (see ShopPurchaseWatch).
   ShopPurchaseWatch& purchaseWatch() { return purchaseWatch_; }
@@ -37,6 +42,16 @@ class ShopController : public Singleton<ShopController> {
  private:
   bool CanBuyRewarded(const ShopItem& shopItem);
   void GrantRewarded(const std::string& itemId, const ShopItem* shopItem);
+  // A rewarded ad closed: an item whose ad paid nothing may be pressed again.
+  void OnRewardedClosed();
   const ShopOffer* _shopOffer = nullptr;
   ShopPurchaseWatch purchaseWatch_;
+  // The item whose rewarded ad is on screen, and whether the ad has paid for it.
+  struct RewardedInFlight {
+    std::string itemId;
+    std::shared_ptr<bool> claimed;
+  };
+  std::unique_ptr<RewardedInFlight> rewardedInFlight_;
+  engine::Ref<AdsController> listenedAds_;
+  engine::EventToken closedToken_{};
 };

@@ -29,6 +29,10 @@ bool ShopPurchaseWatch::IsWaiting(const std::string& itemId) const {
   return false;
 }
 
+void ShopPurchaseWatch::Forget(const std::string& itemId) {
+  std::erase_if(pending_, [&](const Pending& p) { return p.itemId == itemId; });
+}
+
 void ShopPurchaseWatch::OnShopItemBought(std::string itemId) {
   for (auto it = pending_.begin(); it != pending_.end(); ++it) {
     if (it->itemId != itemId) continue;

@@ -24,6 +24,9 @@ class ShopPurchaseWatch {
   // For a widget whose earlier ad may have ended without its reward (nothing announced): the
   // latest press owns the purchase, so the effect replaces any waiting for the item.
   void TakeOver(const std::string& itemId, std::function<void()> effect);
+  // Drops what waits for the item: its purchase ended without being announced (an ad closed
+  // early or never shown), and the item may be pressed again at once.
+  void Forget(const std::string& itemId);
 
  private:
   void OnShopItemBought(std::string itemId);

@@ -288,6 +288,8 @@ void UIBag::SetupBag(std::shared_ptr<PlayerData::UIItemBagSlot> uiItemBagSlot, f
     _BagPadIconImage->gameObject()->SetActive(true);
     _BagPadIconImage->SetSprite(BagBarLinks::Current().BagPadIcon());
   }
+  // An empty slot has no bag to tap: its button shows so.
+  if (_button) _button->SetInteractable(!slot._IsEmpty);
 }
 
 void UIBag::Refresh(bool withPadAnimation) {

@@ -15,7 +15,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "core/scenes/builders/StartupScenes.h"
+#include "core/ui/ButtonDisabledLook.h"
 #include "core/ui/Theme.h"
+#include "core/ui/WindowWideFill.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -138,6 +140,8 @@ UIBag* BuildSlot(engine::Transform* bar, UIBags* bags, const DataContainer* tuni
   hit->SetRaycastTarget(true);
   hit->SetColor(engine::Color::Clear());
   auto* button = root->gameObject()->AddComponent<engine::Button>();
+  // An empty slot looks as a button that cannot be used looks: a grey pad.
+  root->gameObject()->AddComponent<ButtonDisabledLook>()->face = pad;
   auto* bag = root->gameObject()->AddComponent<UIBag>();
   bag->_DataContainer = tuning;
   bag->_button = button;
@@ -177,6 +181,7 @@ engine::GameObject* MergeScreenBuilder::Build(engine::Transform* parent, const D
   Fill(background);
   auto* bgCanvas = background->gameObject()->AddComponent<engine::Canvas>();
   auto* meadow = background->gameObject()->AddComponent<engine::Image>();
+  background->gameObject()->AddComponent<WindowWideFill>();
   meadow->SetSprite(Theme::SpriteFor("bg/merge"));
   meadow->SetColor(meadow->sprite() ? engine::Color::White() : Theme::Colors::MergeBackground);
   meadow->SetRaycastTarget(false);
@@ -196,6 +201,7 @@ engine::GameObject* MergeScreenBuilder::Build(engine::Transform* parent, const D
 
   auto* receivedButton = NamedButton("ReceivedItemsButton", rect, "icon/button-received");
   auto* receivedRoot = receivedButton->gameObject();
+  receivedRoot->AddComponent<ButtonDisabledLook>();
   auto* received = receivedRoot->AddComponent<UI::UIReceivedItems>();
   received->_DataContainer = tuning;
   received->_ParentForItemsToReceive = Child("Stack", receivedRoot->transform());

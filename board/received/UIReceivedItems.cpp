@@ -1,5 +1,7 @@
 #include "board/received/UIReceivedItems.h"
 
+#include "engine/ui/Button.h"
+
 #include <string>
 
 #include "board/BoardLinks.h"
@@ -91,6 +93,8 @@ void UIReceivedItems::UpdateTextCount() {
   const bool any = !_SavableItemsOnStack.empty();
   if (_textParent) _textParent->gameObject()->SetActive(any);
   if (any && _TextItemsCount) _TextItemsCount->SetText(std::to_string(_SavableItemsOnStack.size()));
+  // An empty box has nothing to give: its button shows so.
+  if (auto* button = GetComponent<engine::Button>()) button->SetInteractable(any);
 }
 
 void UIReceivedItems::OnOffParticles(bool isActive) {

@@ -20,5 +20,8 @@ void SetLanguage();
 // The key's text in the selected locale, or "CANT FIND TRANSLATION FOR KEY: " + key when it has
 // none.
 std::string GetTranslation(std::string_view key);
+// `text` in capitals as the game's locales write them: the Latin letters with their accents
+// and the Polish ones (ą -> Ą, ł -> Ł, ż -> Ż), not only ASCII. Other characters stay.
+std::string ToUpper(std::string_view text);
 
 }  // namespace Localization

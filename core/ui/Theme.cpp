@@ -87,6 +87,8 @@ void StyleText(engine::Text* text, TextRole role, Surface surface) {
   const TextStyle s = TextStyleFor(role, surface);
   text->SetFont(s.font);
   text->SetFontSize(s.size);
+  // A longer word (a Polish title, a big number) sets the label smaller rather than past its place.
+  text->SetBestFit(static_cast<int>(static_cast<float>(s.size) * kBestFitShare));
   text->SetColor(s.color);
   text->SetOutline(s.outline, s.outlineWidth);
   text->SetShadow(s.shadow, s.shadowOffset);
@@ -188,9 +190,17 @@ engine::Text* ButtonLabel(engine::Button* button, const std::string& text, bool 
   label->SetAlignment(engine::TextAnchor::MiddleCenter);
   label->SetRaycastTarget(false);
   if (underIcon) {
-    // Under an icon the label hangs over the button's lower edge, outlined over whatever it covers.
-    rect->SetAnchorMin({-0.1f, -0.08f});
-    rect->SetAnchorMax({1.1f, 0.26f});
+    // Under an icon the label takes the lower part of the face, above the button's lip, and the
+    // icon moves up to make room: neither sits on the button's edge.
+    rect->SetAnchorMin({0.06f, 0});
+    rect->SetAnchorMax({0.94f, 0.4f});
+    rect->SetOffsetMin({0, kButtonLip + 2});
+    rect->SetOffsetMax({0, 2});
+    if (engine::Transform* iconObject = button->transform()->Find("Icon"))
+      if (auto* icon = iconObject->As<engine::RectTransform>()) {
+        icon->SetAnchorMin({icon->anchorMin().x, 0.42f});
+        icon->SetAnchorMax({icon->anchorMax().x, 0.94f});
+      }
     StyleText(label, TextRole::Small, Surface::Picture);
   } else {
     rect->SetOffsetMin({12, 8});

@@ -168,6 +168,8 @@ void StyleButton(engine::Button* button, ButtonKind kind);
 engine::Image* ButtonIcon(engine::Button* button, const std::string& spriteKey, float fraction = 0.78f);
 // Adds a label across the button (or along its bottom edge when it also has an icon).
 engine::Text* ButtonLabel(engine::Button* button, const std::string& text, bool underIcon = false);
+// The darker lip along a button face's lower edge (canvas units, as the picture draws it).
+inline constexpr float kButtonLip = 14;
 
 // Tiles of the grids.
 enum class TileLook { Empty = 0, EmptyAlt = 1, Locked = 2, HalfLocked = 3, Selected = 4, Mergeable = 5 };
@@ -175,6 +177,9 @@ engine::Color TileColor(TileLook look);
 
 // ---------------------------------------------------------------- legibility
 inline constexpr float kMinContrast = 4.5f;
+// A themed label too long for its place is set smaller, down to this share of its role's size;
+// past that the layout must give it more room.
+inline constexpr float kBestFitShare = 0.7f;
 // Relative luminance of a colour (sRGB, alpha ignored).
 float Luminance(engine::Color c);
 // The contrast ratio of two opaque colours, 1..21.

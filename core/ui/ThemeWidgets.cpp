@@ -1,5 +1,7 @@
 #include "core/ui/ThemeWidgets.h"
 
+#include "core/ui/WindowWideFill.h"
+
 #include "core/scenes/builders/StartupScenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -83,6 +85,7 @@ engine::Image* Shade(engine::Transform* parent) {
   auto* go = engine::GameObject::Create("Shade", parent);
   Rect(go, {0, 0}, {1, 1});
   auto* shade = go->AddComponent<engine::Image>();
+  go->AddComponent<WindowWideFill>();
   shade->SetColor(Theme::Colors::Shade);
   shade->SetRaycastTarget(true);
   return shade;

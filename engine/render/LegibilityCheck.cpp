@@ -28,25 +28,6 @@ bool Blank(const std::string& s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\n' || c == '\t'; });
 }
 
-// Where in its picture a point of a drawn image falls; a sliced image keeps its borders at
-// their size, so its middle maps onto the picture's middle.
-Vec2 PictureUv(const DrawItem& item, const Sprite& sprite, Vec2 p) {
-  const Rect& r = item.screenRect;
-  float u = r.width > 0 ? (p.x - r.x) / r.width : 0.5f, v = r.height > 0 ? (p.y - r.y) / r.height : 0.5f;
-  if (item.image->type() != Image::Type::Sliced || sprite.border <= 0 || sprite.width <= 0 || sprite.height <= 0)
-    return {u, v};
-  const float b = std::min({static_cast<float>(sprite.border) * item.unitScale, r.width / 2, r.height / 2});
-  auto axis = [&](float at, float start, float size, float pictureSize) {
-    const float bu = static_cast<float>(sprite.border) / pictureSize;
-    const float d = at - start;
-    if (b <= 0) return 0.5f;
-    if (d < b) return d / b * bu;
-    if (d > size - b) return 1 - (size - d) / b * bu;
-    return bu + (d - b) / std::max(1e-3f, size - 2 * b) * (1 - 2 * bu);
-  };
-  return {axis(p.x, r.x, r.width, static_cast<float>(sprite.width)), axis(p.y, r.y, r.height, static_cast<float>(sprite.height))};
-}
-
 // True when a filled image leaves the point out (the straight fills; the round ones count whole).
 bool OutsideFill(const DrawItem& item, Vec2 uv) {
   const Image& image = *item.image;
@@ -189,6 +170,23 @@ void CheckButton(const Button& button, const std::vector<DrawItem>& items, std::
 }
 
 }  // namespace
+
+Vec2 PictureUv(const DrawItem& item, const Sprite& sprite, Vec2 p) {
+  const Rect& r = item.screenRect;
+  float u = r.width > 0 ? (p.x - r.x) / r.width : 0.5f, v = r.height > 0 ? (p.y - r.y) / r.height : 0.5f;
+  if (item.image->type() != Image::Type::Sliced || sprite.border <= 0 || sprite.width <= 0 || sprite.height <= 0)
+    return {u, v};
+  const float b = std::min({static_cast<float>(sprite.border) * item.unitScale, r.width / 2, r.height / 2});
+  auto axis = [&](float at, float start, float size, float pictureSize) {
+    const float bu = static_cast<float>(sprite.border) / pictureSize;
+    const float d = at - start;
+    if (b <= 0) return 0.5f;
+    if (d < b) return d / b * bu;
+    if (d > size - b) return 1 - (size - d) / b * bu;
+    return bu + (d - b) / std::max(1e-3f, size - 2 * b) * (1 - 2 * bu);
+  };
+  return {axis(p.x, r.x, r.width, static_cast<float>(sprite.width)), axis(p.y, r.y, r.height, static_cast<float>(sprite.height))};
+}
 
 std::vector<LegibilityFinding> CheckLegibility(const Engine& eng, const DrawList& list, const LegibilityOptions& options) {
   std::vector<LegibilityFinding> out;

@@ -29,6 +29,10 @@ struct LegibilityOptions {
   std::function<std::optional<Color>(const Sprite&, float u, float v)> texel;
 };
 
+// Where screen point `p` falls in the picture of a drawn image, 0..1 with y up; a sliced image
+// keeps its borders at their size, so its middle maps onto the picture's middle.
+Vec2 PictureUv(const DrawItem& item, const Sprite& sprite, Vec2 p);
+
 std::vector<LegibilityFinding> CheckLegibility(const Engine& eng, const DrawList& list, const LegibilityOptions& options);
 // One line per finding, for a test's failure message.
 std::string Describe(const std::vector<LegibilityFinding>& findings);

@@ -73,6 +73,7 @@ void SdlRenderer::DrawFrame(const Engine& eng, Picture* capture) {
   SDL_SetRenderDrawColor(renderer_, Byte(clear_.r), Byte(clear_.g), Byte(clear_.b), 255);
   SDL_RenderClear(renderer_);
   list_.Build(eng);
+  textLines_.clear();
   for (const DrawItem& item : list_.items()) {
     SetClip(item.clip);
     if (item.image) DrawImage(item);
@@ -196,6 +197,11 @@ void SdlRenderer::DrawSliced(SDL_Texture* tex, int border, Rect r, float unitSca
     }
   SDL_RenderGeometry(renderer_, tex, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                      static_cast<int>(indices.size()));
+}
+
+const std::vector<Rect>* SdlRenderer::TextLinesOf(const Text& text) const {
+  auto it = textLines_.find(&text);
+  return it == textLines_.end() ? nullptr : &it->second;
 }
 
 std::optional<Color> SdlRenderer::SpriteColorAt(const Sprite& sprite, float u, float v) {
@@ -355,8 +361,7 @@ void SdlRenderer::DrawText(const DrawItem& item) {
   } else {
     runs.push_back(RichTextRun{label.text(), {}, false, false, std::nullopt, 0, {}, -1});
   }
-  const float scale = item.unitScale > 0 ? item.unitScale : 1;
-  auto pixels = [&](int size) { return std::max(1, static_cast<int>(std::lround((size > 0 ? size : label.fontSize()) * scale))); };
+  const float unitScale = item.unitScale > 0 ? item.unitScale : 1;
 
   // Pieces of one line: words, spaces and inline sprites, each measured in its own font.
   struct Piece {
@@ -372,83 +377,118 @@ void SdlRenderer::DrawText(const DrawItem& item) {
     std::vector<Piece> pieces;
     float w = 0, h = 0;
   };
-  std::vector<Line> lines(1);
+  std::vector<Line> lines;
+  float total = 0;
   const float maxWidth = item.screenRect.width;
-  TTF_Font* baseFont = Font(label.font(), pixels(0), false, false);
-  const int outlinePx = label.hasOutline() ? std::max(1, static_cast<int>(std::lround(label.outlineWidth() * scale))) : 0;
-  if (!baseFont) return;
-  const float baseLine = static_cast<float>(TTF_FontLineSkip(baseFont)) * label.lineSpacing();
-  auto place = [&](Piece p) {
-    Line* line = &lines.back();
-    if (!p.space && line->w > 0 && line->w + p.w > maxWidth + 0.5f) {
-      while (!line->pieces.empty() && line->pieces.back().space) {
-        line->w -= line->pieces.back().w;
-        line->pieces.pop_back();
-      }
-      lines.emplace_back();
-      line = &lines.back();
-    }
-    if (p.space && line->pieces.empty() && lines.size() > 1) return;  // no space at a wrapped line's start
-    line->w += p.w;
-    line->h = std::max(line->h, p.h);
-    line->pieces.push_back(std::move(p));
-  };
-  for (const RichTextRun& run : runs) {
-    Color color = run.color ? Color{run.color->r, run.color->g, run.color->b, run.color->a * item.color.a} : item.color;
-    int px = pixels(run.size);
-    if (!run.sprite.empty() || run.glyph >= 0) {
-      SpritePtr sprite = run.glyph >= 0 ? (run.glyph == 0 ? label.spriteSheet() : nullptr)
-                                        : (resolveSprite_ ? resolveSprite_(run.sprite) : nullptr);
-      if (!sprite && run.glyph >= 0) continue;
-      Piece p;
-      p.sprite = sprite;
-      p.color = run.color ? color : Color{1, 1, 1, item.color.a};
-      float aspect = sprite && sprite->height > 0 ? static_cast<float>(sprite->width) / static_cast<float>(sprite->height) : 1;
-      p.h = static_cast<float>(px);
-      p.w = p.h * aspect;
-      place(std::move(p));
-      continue;
-    }
-    const std::string& fontName = run.font.empty() ? label.font() : run.font;
-    TTF_Font* font = Font(fontName, px, run.bold, run.italic);
-    if (!font) continue;
-    TTF_Font* outlineFont = outlinePx > 0 ? Font(fontName, px, run.bold, run.italic, outlinePx) : nullptr;
-    const float lineH = static_cast<float>(TTF_FontLineSkip(font)) * label.lineSpacing();
-    std::size_t i = 0;
-    const std::string& s = run.text;
-    while (i < s.size()) {
-      if (s[i] == '\n') {
-        if (lines.back().h <= 0) lines.back().h = lineH;
+  int outlinePx = 0;
+  float scale = unitScale;
+  // Sets the label in lines at `scale`; false when a font is missing.
+  auto layout = [&]() -> bool {
+    lines.assign(1, Line{});
+    total = 0;
+    auto pixels = [&](int size) { return std::max(1, static_cast<int>(std::lround((size > 0 ? size : label.fontSize()) * scale))); };
+    TTF_Font* baseFont = Font(label.font(), pixels(0), false, false);
+    outlinePx = label.hasOutline() ? std::max(1, static_cast<int>(std::lround(label.outlineWidth() * scale))) : 0;
+    if (!baseFont) return false;
+    const float baseLine = static_cast<float>(TTF_FontLineSkip(baseFont)) * label.lineSpacing();
+    auto place = [&](Piece p) {
+      Line* line = &lines.back();
+      if (!p.space && line->w > 0 && line->w + p.w > maxWidth + 0.5f) {
+        while (!line->pieces.empty() && line->pieces.back().space) {
+          line->w -= line->pieces.back().w;
+          line->pieces.pop_back();
+        }
         lines.emplace_back();
-        ++i;
+        line = &lines.back();
+      }
+      if (p.space && line->pieces.empty() && lines.size() > 1) return;  // no space at a wrapped line's start
+      line->w += p.w;
+      line->h = std::max(line->h, p.h);
+      line->pieces.push_back(std::move(p));
+    };
+    for (const RichTextRun& run : runs) {
+      Color color = run.color ? Color{run.color->r, run.color->g, run.color->b, run.color->a * item.color.a} : item.color;
+      int px = pixels(run.size);
+      if (!run.sprite.empty() || run.glyph >= 0) {
+        SpritePtr sprite = run.glyph >= 0 ? (run.glyph == 0 ? label.spriteSheet() : nullptr)
+                                          : (resolveSprite_ ? resolveSprite_(run.sprite) : nullptr);
+        if (!sprite && run.glyph >= 0) continue;
+        Piece p;
+        p.sprite = sprite;
+        p.color = run.color ? color : Color{1, 1, 1, item.color.a};
+        float aspect = sprite && sprite->height > 0 ? static_cast<float>(sprite->width) / static_cast<float>(sprite->height) : 1;
+        p.h = static_cast<float>(px);
+        p.w = p.h * aspect;
+        place(std::move(p));
         continue;
       }
-      bool space = s[i] == ' ';
-      std::size_t j = i;
-      while (j < s.size() && s[j] != '\n' && (s[j] == ' ') == space) ++j;
-      Piece p;
-      p.text = s.substr(i, j - i);
-      p.font = font;
-      p.outlineFont = outlineFont;
-      p.color = color;
-      p.space = space;
-      int w = 0, h = 0;
-      TTF_SizeUTF8(font, p.text.c_str(), &w, &h);
-      p.w = static_cast<float>(w);
-      p.h = lineH;
-      place(std::move(p));
-      i = j;
+      const std::string& fontName = run.font.empty() ? label.font() : run.font;
+      TTF_Font* font = Font(fontName, px, run.bold, run.italic);
+      if (!font) continue;
+      TTF_Font* outlineFont = outlinePx > 0 ? Font(fontName, px, run.bold, run.italic, outlinePx) : nullptr;
+      const float lineH = static_cast<float>(TTF_FontLineSkip(font)) * label.lineSpacing();
+      std::size_t i = 0;
+      const std::string& s = run.text;
+      while (i < s.size()) {
+        if (s[i] == '\n') {
+          if (lines.back().h <= 0) lines.back().h = lineH;
+          lines.emplace_back();
+          ++i;
+          continue;
+        }
+        bool space = s[i] == ' ';
+        std::size_t j = i;
+        while (j < s.size() && s[j] != '\n' && (s[j] == ' ') == space) ++j;
+        Piece p;
+        p.text = s.substr(i, j - i);
+        p.font = font;
+        p.outlineFont = outlineFont;
+        p.color = color;
+        p.space = space;
+        int w = 0, h = 0;
+        TTF_SizeUTF8(font, p.text.c_str(), &w, &h);
+        p.w = static_cast<float>(w);
+        p.h = lineH;
+        place(std::move(p));
+        i = j;
+      }
     }
-  }
-  float total = 0;
-  for (Line& line : lines) {
-    if (line.h <= 0) line.h = baseLine;
-    total += line.h;
+    for (Line& line : lines) {
+      if (line.h <= 0) line.h = baseLine;
+      total += line.h;
+    }
+    return true;
+  };
+  if (!layout()) return;
+  // A best-fit label steps its size down until its lines fit its rectangle, as far as its
+  // smallest size allows.
+  auto fits = [&] {
+    // A line's box may stand a little out of the rectangle: its font's leading.
+    if (total > item.screenRect.height + 0.3f * lines.front().h + 1) return false;
+    for (const Line& line : lines)
+      if (line.w > maxWidth + 0.5f) return false;
+    return true;
+  };
+  const int smallest = label.bestFitMinSize();
+  if (smallest > 0 && smallest < label.fontSize() && !fits()) {
+    const float step = 1.0f / static_cast<float>(label.fontSize());
+    for (float f = 1 - step; f * static_cast<float>(label.fontSize()) >= static_cast<float>(smallest) - 0.01f; f -= step) {
+      scale = unitScale * f;
+      if (!layout()) return;
+      if (fits()) break;
+    }
   }
   const Rect& r = item.screenRect;
   int anchor = static_cast<int>(label.alignment());
   int column = anchor % 3, row = anchor / 3;  // row 0 upper, 2 lower
   float top = row == 0 ? r.y + r.height : row == 1 ? r.y + (r.height + total) / 2 : r.y + total;
+  std::vector<Rect>& drawn = textLines_[&label];
+  drawn.clear();
+  for (float lineTop = top; const Line& line : lines) {
+    const float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - line.w) / 2 : r.x + r.width - line.w;
+    if (line.w > 0) drawn.push_back({x, lineTop - line.h, line.w, line.h});
+    lineTop -= line.h;
+  }
   // Three passes so that no piece's shadow or outline falls over a neighbour's letters.
   const Color shadow = label.shadowColor();
   const Vec2 shadowOffset{label.shadowOffset().x * scale, label.shadowOffset().y * scale};

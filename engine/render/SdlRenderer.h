@@ -25,6 +25,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine {
 
 class Engine;
+class Text;
 struct RichTextRun;
 
 // A frame read back from the renderer, RGBA bytes, top row first.
@@ -64,6 +65,9 @@ class SdlRenderer {
   void DrawFrame(const Engine& eng, Picture* capture = nullptr);
   // The last drawn frame's items, in painting order.
   const DrawList& drawList() const { return list_; }
+  // The lines the last frame set `text` in (screen pixels, bottom-left origin, top line
+  // first), or none when the frame did not draw it.
+  const std::vector<Rect>* TextLinesOf(const Text& text) const;
   // The colour of a sprite's picture at (u, v) (0..1, y up), as drawn (tint applied); none
   // when the sprite has no readable picture.
   std::optional<Color> SpriteColorAt(const Sprite& sprite, float u, float v);
@@ -104,6 +108,7 @@ class SdlRenderer {
   Color clear_{0.1f, 0.1f, 0.12f, 1};
   int height_ = 0;  // drawable height, to turn bottom-left coordinates into SDL's top-left ones
   DrawList list_;
+  std::map<const Text*, std::vector<Rect>> textLines_;  // of the last frame
   std::map<std::string, SDL_Texture*> sprites_;  // by file; null when it could not be read
   std::set<std::string> reported_;
   std::map<FontKey, TTF_Font*> fonts_;

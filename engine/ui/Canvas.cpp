@@ -30,6 +30,18 @@ void Canvas::SetScaleFactor(float s) {
   UpdateRootLayout();
 }
 
+void Canvas::SetMaxAspect(float widthOverHeight) {
+  const float a = widthOverHeight > 0 ? widthOverHeight : 0;
+  if (a == maxAspect_) return;
+  maxAspect_ = a;
+  UpdateRootLayout();
+}
+
+float Canvas::LayoutScreenWidth() const {
+  const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  return maxAspect_ > 0 && w > h * maxAspect_ ? h * maxAspect_ : w;
+}
+
 int Canvas::sortingLayerIndex() const {
   int i = SortingLayers::Current().IndexOf(sortingLayerName_);
   return i < 0 ? 0 : i;
@@ -97,13 +109,14 @@ void Canvas::UpdateRootLayout() {
   if (!gameObject() || !isRootCanvas() || renderMode_ == RenderMode::WorldSpace) return;
   auto* rt = transform()->As<RectTransform>();
   if (!rt) return;
-  float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  const float screenW = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  const float w = LayoutScreenWidth();
   float s = scaleFactor_;
   if (rt->pivot() != Vec2{0.5f, 0.5f}) rt->SetPivot({0.5f, 0.5f});
   if (rt->sizeDelta() != Vec2{w / s, h / s}) rt->SetSizeDelta({w / s, h / s});
   Camera* cam = renderMode_ == RenderMode::ScreenSpaceCamera ? worldCamera_.get() : nullptr;
   if (!cam) {
-    rt->SetLocalPosition({w / 2, h / 2, 0});
+    rt->SetLocalPosition({screenW / 2, h / 2, 0});
     rt->SetLocalScale({s, s, 1});
     rt->SetLocalEulerAngles({0, 0, 0});
     return;

@@ -6,6 +6,8 @@
 //    view (without a camera it behaves as an overlay);
 //  - WorldSpace: left where its builder put it; the render camera only converts points.
 // Sorting: a nested canvas uses its parent's sorting unless overrideSorting is set.
+// With a maximum aspect, a root canvas on a screen wider than that keeps a column of that
+// aspect at the screen's full height, centred (a portrait layout in a landscape window).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -47,6 +49,11 @@ class Canvas : public Component {
 
   float scaleFactor() const { return scaleFactor_; }
   void SetScaleFactor(float s);
+  // Width over height; 0: none, the canvas takes the whole screen.
+  float maxAspect() const { return maxAspect_; }
+  void SetMaxAspect(float widthOverHeight);
+  // The screen width a root canvas lays itself out in: the screen's, or the column's.
+  float LayoutScreenWidth() const;
 
   bool isRootCanvas() const;
   Canvas* rootCanvas();
@@ -75,6 +82,7 @@ class Canvas : public Component {
   int sortingOrder_ = 0;
   bool overrideSorting_ = false;
   float scaleFactor_ = 1;
+  float maxAspect_ = 0;
   // The top-most canvas at or above this one, as of a hierarchy version.
   Canvas* rootCache_ = nullptr;
   std::uint64_t rootVersion_ = ~std::uint64_t{0};

@@ -40,6 +40,10 @@ class Text : public Graphic {
   void SetSupportRichText(bool v) { richText_ = v; }
   float lineSpacing() const { return lineSpacing_; }
   void SetLineSpacing(float s) { lineSpacing_ = s; }
+  // Best fit: a label too long for its rectangle at its font size is set smaller, down to this
+  // size, until its lines fit (0: never). The drawing decides; the font metric below does not.
+  int bestFitMinSize() const { return bestFitMinSize_; }
+  void SetBestFit(int minSize) { bestFitMinSize_ = minSize > 0 ? minSize : 0; }
   // An outline drawn around every glyph (width in canvas units; none while 0 or clear), and a
   // shadow drawn under the text at an offset (canvas units, y up; none while clear).
   Color outlineColor() const { return outlineColor_; }
@@ -77,6 +81,7 @@ class Text : public Graphic {
   TextAnchor alignment_ = TextAnchor::UpperLeft;
   bool richText_ = true;
   float lineSpacing_ = 1;
+  int bestFitMinSize_ = 0;
   Color outlineColor_ = Color::Clear();
   float outlineWidth_ = 0;
   Color shadowColor_ = Color::Clear();

@@ -74,7 +74,8 @@ void UILevel::SetupExperienceImageFill() {
     _ExperienceForNextLevel = threshold;
     if (_LevelImage) _LevelImage->SetFillAmount(Fill(Experience(), threshold));
   } else {
-    Experience(-1);
+    // Set once; a refresh of the display at the last level leaves the player file alone.
+    if (Experience() != -1) Experience(-1);
     if (_LevelImage) _LevelImage->SetFillAmount(0);
     Logger::LogInfo(this, "Max level reached");
   }

@@ -1,6 +1,9 @@
 #include "progression/npc/NPCInTownController.h"
 
+#include <algorithm>
+
 #include "core/Logger.h"
+#include "core/database/content/World.h"
 #include "core/database/content/NPC.h"
 #include "core/save/UserPreferences.h"
 #include "progression/npc/NPCInTown.h"
@@ -13,6 +16,11 @@ NPCInTown* NPCInTownController::GetNpc(const ::NPC* npc) const {
   return nullptr;
 }
 
+bool NPCInTownController::AllowedHere(const ::NPC* npc) const {
+  const auto& allowed = _World->AllowedNPCS();
+  return std::find(allowed.begin(), allowed.end(), npc) != allowed.end();
+}
+
 void NPCInTownController::OnNPCSaveLoaded() {
   for (const auto& character : _NPCsInTown)
     if (character) character->OnTurn(false, true);
@@ -23,6 +31,7 @@ void NPCInTownController::OnNPCSaveLoaded() {
     if (!save) continue;
     const ::NPC* npc = save->NPC();
     NPCInTown* character = npc ? GetNpc(npc) : nullptr;
+    if (!character && npc && _World && !AllowedHere(npc)) continue;  // an earlier world's character
     if (!character) {
       Logger::LogError(this, "NPC " + (npc ? npc->Name : save->_npcID) + " in town template instance not found!");
       continue;

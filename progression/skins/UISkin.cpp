@@ -1,6 +1,7 @@
 #include "progression/skins/UISkin.h"
 
 #include "core/database/content/NPCSkins.h"
+#include "core/localization/Localization.h"
 #include "progression/skins/SkinLinks.h"
 
 engine::Button* UISkin::BuyButton() const {
@@ -14,7 +15,8 @@ void UISkin::Initialize(const SkinData& data, bool isZaphel, std::function<void(
   npcSkins = data.NPCSkins;
   state_ = data.State;
   if (skinImage && npcSkins) skinImage->SetSprite(isZaphel ? npcSkins->ZaphelSprite() : npcSkins->MirelSprite());
-  if (skinName && npcSkins) skinName->SetText(npcSkins->Name);
+  // The skin's name is its localisation key, as a world's is.
+  if (skinName && npcSkins) skinName->SetText(Localization::GetTranslation(npcSkins->Name));
   if (zaphelHead) zaphelHead->SetActive(false);
   if (mirelHead) mirelHead->SetActive(false);
   if (currentState) currentState->SetActive(false);

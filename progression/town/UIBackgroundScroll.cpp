@@ -1,6 +1,10 @@
 #include "progression/town/UIBackgroundScroll.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/GameAction.h"
 #include "core/Logger.h"
@@ -16,11 +20,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "progression/GameManager.h"
 #include "progression/currencies/StarsBalance.h"
 #include "progression/levels/UILevel.h"
+#include "progression/npc/NPCInTown.h"
 #include "progression/quests/QuestManager.h"
 #include "progression/skins/AllLevelsCompletedManager.h"
 #include "progression/town/FurnitureInTown.h"
@@ -103,11 +109,110 @@ void UIBackgroundScroll::SetActiveScroll(bool active) {
 
 void UIBackgroundScroll::OnScrollChanged(engine::Vec2) { ClampToLimit(); }
 
+float UIBackgroundScroll::ScrollLimit() const {
+  float limit = backgroundMaxXPosition;
+  if (!rectTransform) return std::max(0.0f, limit);
+  // What the window shows of the view, in the view's units (in a wide window, more than the
+  // phone's width).
+  float seen = 0;
+  if (scrollRect)
+    if (auto* view = scrollRect->transform()->As<engine::RectTransform>()) seen = view->rect().width;
+  if (const engine::Canvas* canvas = GetComponentInParent<engine::Canvas>())
+    if (const engine::Canvas* root = const_cast<engine::Canvas*>(canvas)->rootCanvas(); root && root->scaleFactor() > 0)
+      seen = std::max(seen, static_cast<float>(engine::Screen::width()) / root->scaleFactor());
+  const float townEnds = (rectTransform->sizeDelta().x - seen) / 2;
+  return std::max(0.0f, std::min(limit, townEnds));
+}
+
 void UIBackgroundScroll::ClampToLimit() {
   if (!rectTransform) return;
+  const float limit = ScrollLimit();
   const engine::Vec3 at = rectTransform->localPosition();
-  if (std::fabs(at.x) <= backgroundMaxXPosition) return;
-  rectTransform->SetLocalPosition({std::copysign(backgroundMaxXPosition, at.x), at.y, 0});
+  if (std::fabs(at.x) <= limit) return;
+  rectTransform->SetLocalPosition({std::copysign(limit, at.x), at.y, 0});
+}
+
+namespace {
+
+// A rectangle's left and right ends along the background (its local x).
+std::pair<float, float> Span(const engine::RectTransform& background, engine::RectTransform& rect) {
+  const auto corners = rect.GetWorldCorners();
+  float left = 1e30f, right = -1e30f;
+  for (const engine::Vec3& corner : corners) {
+    const float x = background.InverseTransformPoint(corner).x;
+    left = std::min(left, x);
+    right = std::max(right, x);
+  }
+  return {left, right};
+}
+
+}  // namespace
+
+float UIBackgroundScroll::RevealPosition(Town::FurnitureInTown& piece) const {
+  const float limit = ScrollLimit();
+  auto* pieceRect = piece.transform()->As<engine::RectTransform>();
+  if (!rectTransform || !pieceRect) return rectTransform ? rectTransform->anchoredPosition().x : 0;
+  auto* view = scrollRect ? scrollRect->transform()->As<engine::RectTransform>() : nullptr;
+  const float width = view ? view->rect().width : 1080;
+  // The part of the view the player sees free: right of the feature buttons.
+  const float freeLeft = -width / 2 + leftInset, freeRight = width / 2;
+  const float free = freeRight - freeLeft;
+  const auto [pieceLeft, pieceRight] = Span(*rectTransform, *pieceRect);
+  // The characters of this town, nearest to the piece first.
+  const float middle = (pieceLeft + pieceRight) / 2;
+  std::vector<std::pair<float, float>> characters;
+  for (Town::NPCInTown* character : GetComponentsInChildren<Town::NPCInTown>())
+    if (character->IsSettedUp() && character->skeletonRectTransform())
+      characters.push_back(Span(*rectTransform, *character->skeletonRectTransform()));
+  std::sort(characters.begin(), characters.end(), [middle](const auto& a, const auto& b) {
+    return std::fabs((a.first + a.second) / 2 - middle) < std::fabs((b.first + b.second) / 2 - middle);
+  });
+  // The piece with its `count` nearest characters, when they fit the free part: where the view
+  // goes, with no other character cut at the view's edge (one out of view, or in it whole) unless
+  // `cutsAllowed`, or none.
+  auto frame = [&](std::size_t count, bool cutsAllowed) -> std::optional<float> {
+    float left = pieceLeft, right = pieceRight;
+    for (std::size_t i = 0; i < count; ++i) {
+      left = std::min(left, characters[i].first);
+      right = std::max(right, characters[i].second);
+    }
+    if (right - left > free + 0.5f) return std::nullopt;
+    auto fits = [&](float x) {
+      return left + x >= freeLeft - 0.5f && right + x <= freeRight + 0.5f && std::fabs(x) <= limit + 0.5f;
+    };
+    auto cuts = [&](float x) {
+      for (std::size_t i = count; i < characters.size(); ++i) {
+        const auto [l, r] = characters[i];
+        const bool seen = r + x > -width / 2 && l + x < width / 2;
+        const bool whole = l + x >= -width / 2 && r + x <= width / 2;
+        if (seen && !whole) return true;
+      }
+      return false;
+    };
+    const float centred = std::clamp((freeLeft + freeRight) / 2 - (left + right) / 2, -limit, limit);
+    std::vector<float> candidates{centred};
+    for (std::size_t i = count; i < characters.size(); ++i) {
+      candidates.push_back(-width / 2 - characters[i].second);  // just past the left edge
+      candidates.push_back(width / 2 - characters[i].first);    // just past the right edge
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [centred](float a, float b) { return std::fabs(a - centred) < std::fabs(b - centred); });
+    for (float x : candidates)
+      if (fits(x) && (cutsAllowed || !cuts(x))) return x;
+    return std::nullopt;
+  };
+  float x = std::clamp((freeLeft + freeRight) / 2 - middle, -limit, limit);
+  // The most characters a clean frame holds; characters standing close together overlap, so
+  // when every frame with one of them cuts another, the piece with the most that fit is shown
+  // rather than the piece alone; the piece alone, clean, only when no character fits beside it.
+  std::optional<float> found;
+  for (std::size_t count = characters.size(); count > 0 && !found; --count) found = frame(count, false);
+  for (std::size_t count = characters.size(); count > 0 && !found; --count) found = frame(count, true);
+  if (!found) found = frame(0, false);
+  if (found) x = *found;
+  // The piece itself always stays whole in view.
+  x = std::clamp(x, freeLeft - pieceLeft, std::max(freeLeft - pieceLeft, freeRight - pieceRight));
+  return x;
 }
 
 void UIBackgroundScroll::ScrollToRect(engine::RectTransform* target, std::function<void()> done) {
@@ -140,7 +245,9 @@ engine::Routine UIBackgroundScroll::Reveal(engine::Ref<Town::FurnitureInTown> pi
   // view is.
   engine::RectTransform* snap = piece ? piece->snapPoint() : nullptr;
   if (snap && scrollRect && rectTransform) {
-    ScrollToRect(snap);
+    auto move = engine::tween::DOAnchorPos(*rectTransform, {RevealPosition(*piece), rectTransform->anchoredPosition().y},
+                                           moveDuration);
+    move.SetEase(moveEase);
     // The journey takes moveDuration; the tween is not held across the wait, so a background
     // taken down on the way leaves nothing behind.
     co_await engine::WaitForSeconds(moveDuration);

@@ -46,6 +46,9 @@ class UIBackgroundScroll : public engine::Component {
   AudioType showNewFurnitureSound = AudioType::Efekt_budowania;
   float backgroundMaxXPosition = 0;
   engine::Ref<engine::EventSystem> eventSystem;
+  // The left part of the view the home screen's feature buttons cover (view units): a revealed
+  // piece is framed right of it.
+  float leftInset = 0;
 
   void Awake() override;
   void Start() override;
@@ -59,6 +62,13 @@ class UIBackgroundScroll : public engine::Component {
 
   // Moves the background so `target` sits in view; `done` runs on arrival.
   void ScrollToRect(engine::RectTransform* target, std::function<void()> done = {});
+  // How far the background may move either way: the limit for the screen, and never so far that
+  // the window shows past the town's ends.
+  float ScrollLimit() const;
+  // Where the background's x ends after a reveal of `piece`: the whole piece in view right of
+  // the feature buttons, with as many of the town's characters beside it as fit, nearest first;
+  // within the scroll limit.
+  float RevealPosition(Town::FurnitureInTown& piece) const;
   // A reveal is running (input is off until it ends).
   bool IsRevealing() const { return reveals_ > 0; }
 

@@ -1,7 +1,5 @@
 #include "progression/worlds/UIBottomPanelTownScreen.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "core/GameAction.h"
@@ -11,15 +9,6 @@
 #include "engine/text/Format.h"
 #include "progression/GameManager.h"
 #include "progression/worlds/WorldsLinks.h"
-
-namespace {
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
-
-}  // namespace
 
 void UIBottomPanelTownScreen::Start() {
   GameAction::GameManagerInitialized.Add(this, &UIBottomPanelTownScreen::OnWorldChanged);
@@ -43,7 +32,7 @@ void UIBottomPanelTownScreen::Setup() {
     if (!self) return;
     auto* gm = GamePlay::GameManager::Instance.get();
     const Worlds::World* world = gm ? gm->CurrentWorld() : nullptr;
-    if (world && self->worldTitle) self->worldTitle->SetText(Upper(Localization::GetTranslation(world->Name)));
+    if (world && self->worldTitle) self->worldTitle->SetText(Localization::ToUpper(Localization::GetTranslation(world->Name)));
     self->SetBar();
   };
   if (TimeManager::Instance)

@@ -1,6 +1,8 @@
 #include "progression/worlds/UI_WorldMapListPart.h"
 
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
 
 #include "core/database/content/World.h"
 #include "core/localization/Localization.h"
@@ -73,7 +75,19 @@ void UI_WorldMapListPart::SetTimeText(const Worlds::World& world) {
     }
     const engine::DateTime end = (*it)->EndDate.empty() ? TimeManager::Instance->GetActualTime()
                                                         : DateTimeHelper::DateTimeParse((*it)->EndDate);
-    self->timeText->SetText(FormatTimeText(end - DateTimeHelper::DateTimeParse((*it)->StartDate)));
+    // A start the record never got (or cannot be read) is unknown, not the first day of year 1.
+    std::optional<engine::DateTime> start;
+    if (!(*it)->StartDate.empty()) {
+      try {
+        start = DateTimeHelper::DateTimeParseOrThrow((*it)->StartDate);
+      } catch (const std::invalid_argument&) {
+      }
+    }
+    if (!start || end < *start) {
+      self->timeText->SetText(Localization::GetTranslation("WORLD_TIME_UNKNOWN"));
+      return;
+    }
+    self->timeText->SetText(FormatTimeText(end - *start));
   };
   if (TimeManager::Instance) TimeManager::Instance->DoWithValidTime(write);
 }

@@ -124,8 +124,12 @@ void BuildTopPanel(GameObject* canvas, UI::UIController* c) {
   Level::Builders::BuildLevelDisplay(level->transform());
   OnClick(MakeButton("WorldMapButton", top, {1, 0.5f}, {-280, 0}, Theme::ButtonKind::Round, "icon/button-map"), c,
           &UI::UIController::OnWorldMapClicked);
-  OnClick(MakeButton("SettingsButton", top, {1, 0.5f}, {-110, 0}, Theme::ButtonKind::Round, "icon/button-settings"), c,
-          &UI::UIController::OnSettingsButtonClicked);
+  engine::Button* settings =
+      MakeButton("SettingsButton", top, {1, 0.5f}, {-110, 0}, Theme::ButtonKind::Round, "icon/button-settings");
+  OnClick(settings, c, &UI::UIController::OnSettingsButtonClicked);
+  // A button shows only when the window it opens is part of the game. (The level badge always
+  // shows: it carries the level display.)
+  settings->gameObject()->SetActive(engine::Engine::Current().templates.Has(c->_uiSettings));
 }
 
 // A mark at the button's corner, shown while the town has furniture the stars can buy.

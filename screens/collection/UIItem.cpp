@@ -65,8 +65,11 @@ engine::Routine UIItem::Setup(const ::Item* item, bool isCategoryUnlocker) {
   SetActive(loadingImage, false);
   const CollectedItemData* record = CollectionRecord::Loaded();
   const bool claimed = record && CollectionRecord::IsItemUnlocked(*record, item);
-  SetActive(standardGift, !claimed);
-  SetActive(questionMark, !claimed);
+  // The chain's last item pays the chain's gift in place of its own: one gift shows, not the
+  // coins' under the gems'.
+  SetActive(standardGift, !claimed && !isCategoryUnlocker);
+  // A found item's slot shows its gift (or, claimed, the item), never the mark of one not found.
+  SetActive(questionMark, false);
   if (button) button->SetInteractable(!claimed);
   SetActive(itemBackground, claimed);
   if (image) image->gameObject()->SetActive(claimed);

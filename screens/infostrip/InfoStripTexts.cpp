@@ -74,31 +74,6 @@ std::string CooldownTime(float secondsLeft) {
 
 std::string ClockTime(engine::TimeSpan left) { return engine::Format("{0:00}:{1:00}", left.Minutes(), left.Seconds()); }
 
-std::string Upper(const std::string& text) {
-  // The Polish letters in two UTF-8 bytes: each lower case letter and its capital.
-  static const char* const kPolish[][2] = {{"ą", "Ą"}, {"ć", "Ć"}, {"ę", "Ę"}, {"ł", "Ł"}, {"ń", "Ń"},
-                                          {"ó", "Ó"}, {"ś", "Ś"}, {"ź", "Ź"}, {"ż", "Ż"}};
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c >= 'a' && c <= 'z') {
-      out += static_cast<char>(c - 'a' + 'A');
-      ++i;
-      continue;
-    }
-    bool replaced = false;
-    for (const auto& pair : kPolish) {
-      if (text.compare(i, 2, pair[0]) == 0) {
-        out += pair[1];
-        i += 2;
-        replaced = true;
-        break;
-      }
-    }
-    if (!replaced) out += text[i++];
-  }
-  return out;
-}
+std::string Upper(const std::string& text) { return Localization::ToUpper(text); }
 
 }  // namespace UI::Info::Texts

@@ -100,7 +100,7 @@ void UIController::Start() {
       {&_dailyQuestsButton, _showDailyQuestsAfterTutorial},
   };
   for (const auto& [button, tutorial] : buttons)
-    SetButtonActive(*button, tutorials.TutorialIsCompleted(EnumName(tutorial)));
+    ShowButton(*button, tutorials.TutorialIsCompleted(EnumName(tutorial)));
 }
 
 engine::GameObject* UIController::Create(const std::string& key, const char* what) {
@@ -121,6 +121,22 @@ engine::GameObject* UIController::Window(const engine::Ref<engine::GameObject>& 
 
 void UIController::SetButtonActive(const engine::Ref<engine::Button>& button, bool active) {
   if (button) button->gameObject()->SetActive(active);
+}
+
+void UIController::ShowButton(const engine::Ref<engine::Button>& button, bool active) {
+  SetButtonActive(button, active && OpensSomething(button));
+}
+
+bool UIController::OpensSomething(const engine::Ref<engine::Button>& button) const {
+  if (!button) return false;
+  auto has = [](const std::string& key) { return !key.empty() && engine::Engine::Current().templates.Has(key); };
+  if (button == _shopButton) return static_cast<bool>(_uiShopPanel);
+  if (button == _wheelOfFortuneButton) return static_cast<bool>(_uiWheelOfFortunePanel);
+  if (button == _skinsButton) return static_cast<bool>(_uiSkinsPanel);
+  if (button == _dailyQuestsButton) return static_cast<bool>(_uiDailyQuestsPanel);
+  if (button == _collectionButton) return has(_uiCollectionTemplate);
+  // The rest open what their own owners wired to them.
+  return !button->onClick.Empty();
 }
 
 void UIController::PlaySound(AudioType type) {
@@ -160,11 +176,11 @@ void UIController::ShowBottomButtonsPanels(bool show) {
     HideEvents.Invoke();
 }
 
-void UIController::EnableCollectionButton() { SetButtonActive(_collectionButton, true); }
-void UIController::EnableShopButton() { SetButtonActive(_shopButton, true); }
-void UIController::EnableWheelOfFortuneButton() { SetButtonActive(_wheelOfFortuneButton, true); }
-void UIController::EnableDailyQuestsButton() { SetButtonActive(_dailyQuestsButton, true); }
-void UIController::EnableSkinsButton() { SetButtonActive(_skinsButton, true); }
+void UIController::EnableCollectionButton() { ShowButton(_collectionButton, true); }
+void UIController::EnableShopButton() { ShowButton(_shopButton, true); }
+void UIController::EnableWheelOfFortuneButton() { ShowButton(_wheelOfFortuneButton, true); }
+void UIController::EnableDailyQuestsButton() { ShowButton(_dailyQuestsButton, true); }
+void UIController::EnableSkinsButton() { ShowButton(_skinsButton, true); }
 
 void UIController::OnNextWorldItemsSold() {
   // Asking also settles a backpack worth no coins (its energy is paid at once).

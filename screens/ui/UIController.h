@@ -147,6 +147,11 @@ class UIController : public engine::Component {
   // The room's window, or none (reported) when the room has none.
   engine::GameObject* Window(const engine::Ref<engine::GameObject>& window, const char* what);
   static void SetButtonActive(const engine::Ref<engine::Button>& button, bool active);
+  // Shows a HUD button only when what it opens is built into this game: a button whose window
+  // has no template (or no room window) yet stays hidden, so no visible button is dead. The
+  // button shows by itself once its window's owner registers it.
+  void ShowButton(const engine::Ref<engine::Button>& button, bool active);
+  bool OpensSomething(const engine::Ref<engine::Button>& button) const;
   static void PlaySound(AudioType type);
 
   std::set<std::string> reportedMissing_;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/localization/Localization.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/text/Format.h"
@@ -11,8 +12,9 @@ namespace Ads {
 void AdPlaceholder::Update() {
   if (secondsLeft > 0) secondsLeft -= engine::Time::unscaledDeltaTime();
   if (countdownText)
-    countdownText->SetText(secondsLeft > 0 ? engine::Format("Reward in {0}", static_cast<int>(std::ceil(secondsLeft)))
-                                           : std::string("Reward earned!"));
+    countdownText->SetText(secondsLeft > 0 ? engine::Format(Localization::GetTranslation("AD_REWARD_IN"),
+                                                            static_cast<int>(std::ceil(secondsLeft)))
+                                           : Localization::GetTranslation("AD_REWARD_EARNED"));
 }
 
 void AdPlaceholder::Close() {

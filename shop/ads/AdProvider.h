@@ -31,6 +31,9 @@ class AdProvider {
   virtual void Load(AdKind kind) = 0;
   // Shows the loaded ad of the kind; without one it reports FailedToLoad.
   virtual void Show(AdKind kind) = 0;
+  // Once a frame, on the main thread, with the game clock's seconds: a service that stands in
+  // for a real one keeps its delays on this clock, so a run does not depend on machine speed.
+  virtual void Update(double gameSeconds) { (void)gameSeconds; }
 };
 
 }  // namespace Ads

@@ -73,13 +73,21 @@ void StandInAdProvider::Show(AdKind kind) {
 }
 
 void StandInAdProvider::After(double seconds, std::function<void()> run) {
-  {
-    std::lock_guard lock(mutex_);
-    pending_.push_back({std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                               std::chrono::duration<double>(seconds)),
-                        std::move(run)});
-  }
+  std::lock_guard lock(mutex_);
+  pending_.push_back({now_ + seconds, std::move(run)});
+}
+
+void StandInAdProvider::Update(double gameSeconds) {
+  std::unique_lock lock(mutex_);
+  now_ = gameSeconds;
+  // In the order they fall due; those due at once in the order they were asked for.
+  std::stable_sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) { return a.due < b.due; });
+  auto firstLater = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.due > now_; });
+  if (firstLater == pending_.begin()) return;
+  for (auto it = pending_.begin(); it != firstLater; ++it) due_.push_back(std::move(it->run));
+  pending_.erase(pending_.begin(), firstLater);
   wake_.notify_all();
+  drained_.wait(lock, [this] { return stop_ || (due_.empty() && !running_); });
 }
 
 void StandInAdProvider::Report(AdKind kind, AdEvent event, const std::string& info) {
@@ -94,23 +102,20 @@ void StandInAdProvider::Report(AdKind kind, AdEvent event, const std::string& in
 void StandInAdProvider::Worker() {
   std::unique_lock lock(mutex_);
   while (!stop_) {
-    if (pending_.empty()) {
+    if (due_.empty()) {
       wake_.wait(lock);
       continue;
     }
-    auto next = std::min_element(pending_.begin(), pending_.end(),
-                                 [](const Pending& a, const Pending& b) { return a.due < b.due; });
-    const auto due = next->due;  // the list may grow while this thread waits
-    if (due > std::chrono::steady_clock::now()) {
-      wake_.wait_until(lock, due);
-      continue;
-    }
-    auto run = std::move(next->run);
-    pending_.erase(next);
+    auto run = std::move(due_.front());
+    due_.erase(due_.begin());
+    running_ = true;
     lock.unlock();
     run();
     lock.lock();
+    running_ = false;
+    if (due_.empty()) drained_.notify_all();
   }
+  drained_.notify_all();
 }
 
 }  // namespace Ads

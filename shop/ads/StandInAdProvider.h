@@ -1,10 +1,12 @@
 #pragma once
 // StandInAdProvider: the advertising service until a real one is linked. An ad "loads" after a
-// short delay on a worker thread (as a real service reports from its own thread). With a
-// presenter (the desktop window) a show hands the ad to it, and it reports back through
-// Report; headless, a show answers as the settings say: watched to the end, or closed early.
+// short delay and reports from a worker thread (as a real service reports from its own
+// thread). The delays run on the game's clock: each frame's Update hands the worker what is due
+// and waits for it to report, so a report arrives at the same frame on a fast and on a busy
+// machine. With a presenter (the desktop window) a show hands the ad to it, and it reports back
+// through Report; headless, a show answers as the settings say: watched to the end, or closed
+// early.
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -40,12 +42,13 @@ class StandInAdProvider : public AdProvider {
   bool IsLoaded(AdKind kind) const override;
   void Load(AdKind kind) override;
   void Show(AdKind kind) override;
+  void Update(double gameSeconds) override;
 
   const std::string& appKey() const { return appKey_; }
 
  private:
   struct Pending {
-    std::chrono::steady_clock::time_point due;
+    double due;  // game seconds
     std::function<void()> run;
   };
   void After(double seconds, std::function<void()> run);
@@ -61,7 +64,11 @@ class StandInAdProvider : public AdProvider {
 
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::vector<Pending> pending_;
+  std::condition_variable drained_;
+  std::vector<Pending> pending_;            // waiting for their game time
+  std::vector<std::function<void()>> due_;  // handed to the worker
+  bool running_ = false;                    // the worker is running one
+  double now_ = 0;                          // game seconds at the last Update
   bool stop_ = false;
   std::thread worker_;
 };

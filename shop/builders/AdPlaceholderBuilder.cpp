@@ -1,5 +1,6 @@
 #include "shop/builders/AdPlaceholderBuilder.h"
 
+#include "core/localization/Localization.h"
 #include "core/scenes/builders/StartupScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -26,7 +27,7 @@ void PresentAdPlaceholder(Ads::AdKind kind, std::function<void(bool finished)> d
       engine::Engine::Current().settings.GetNumber("ads.standIn.showSeconds", kind == Ads::AdKind::Rewarded ? 5.0 : 3.0));
   placeholder->done = std::move(done);
   auto* card = Widgets::Panel("Card", root->transform(), Look::kWindow, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {860, 620});
-  Widgets::Label("Title", card->transform(), kind == Ads::AdKind::Rewarded ? "Rewarded ad" : "Ad",
+  Widgets::Label("Title", card->transform(), Localization::GetTranslation(kind == Ads::AdKind::Rewarded ? "AD_REWARDED" : "AD_INTERSTITIAL"),
                  Theme::TextRole::Heading, Theme::Surface::Light, {0.5f, 0.72f}, {0, 0}, {800, 140});
   placeholder->countdownText = Widgets::Label("Countdown", card->transform(), "", Theme::TextRole::Heading,
                                               Theme::Surface::Light, {0.5f, 0.35f}, {0, 0}, {800, 120});

@@ -31,7 +31,8 @@ inline constexpr const char* kAdIcon = "icon/button-ad";
 inline constexpr const char* kRefreshIcon = "icon/button-refresh";
 inline constexpr const char* kCloseIcon = "icon/button-close";
 inline constexpr const char* kShopIcon = "icon/button-shop";
-inline constexpr const char* kClockIcon = Theme::Sprites::Clock;
+// The countdowns' clock (the theme's clock face is the plain disc a cooldown fills).
+inline constexpr const char* kClockIcon = "icon/button-clock";
 
 // Sizes (canvas units of the reference phone).
 inline constexpr float kWindowMargin = 40;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/localization/Localization.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Templates.h"
@@ -89,14 +90,17 @@ GameObject* BuildCard(engine::Transform* parent) {
   card->itemIconImage = W::Picture("Icon", back->transform(), nullptr, {0.5f, 0.5f}, {0, 0}, {Look::kIconSize, Look::kIconSize});
   card->amountTextMesh = W::Outlined("Amount", go->transform(), TextRole::Counter, Surface::Light, {0.5f, 0.5f},
                                      {0, top - 40 - Look::kIconSize - 60}, {Look::kCardWidth - 20, 70});
-  auto* sale = W::Panel("Sale", go->transform(), Look::kBadge, {1, 1}, {1, 1}, {-30, -30}, {120, 120});
+  // On the card's corner, not past it: the section's view would cut a badge that stands out.
+  auto* sale = W::Panel("Sale", go->transform(), Look::kBadge, {1, 1}, {1, 1}, {-58, -54}, {112, 112});
   sale->GetComponent<engine::Image>()->SetColor(Look::SaleBadge());
   card->saleImage = sale->GetComponent<engine::Image>();
   card->saleTextMesh = W::Outlined("SaleText", sale->transform(), TextRole::Small, Surface::Picture, {0.5f, 0.5f}, {0, 0},
                                    {120, 60});
-  auto* best = W::Panel("BestValue", go->transform(), Look::kPill, {0, 1}, {0, 1}, {80, -26}, {170, 56});
+  auto* best = W::Panel("BestValue", go->transform(), Look::kPill, {0, 1}, {0, 1}, {106, -26}, {212, 56});
   card->bestValueImage = best->GetComponent<engine::Image>();
-  W::Label("Text", best->transform(), "Best!", TextRole::Small, Surface::Dark, {0.5f, 0.5f}, {0, 0}, {170, 56});
+  // The words keep off the pill's round ends.
+  W::Label("Text", best->transform(), Localization::GetTranslation("SHOP_BEST"), TextRole::Small, Surface::Dark, {0.5f, 0.5f},
+           {0, 0}, {176, 56});
   card->shopItemButton = BuyButton(go->transform(), {0.5f, 0}, {0, 20 + Look::kButtonHeight / 2},
                                    {Look::kCardWidth - 40, Look::kButtonHeight});
   WireBuy(card->shopItemButton->button.get(), card);
@@ -127,7 +131,8 @@ GameObject* BuildPackCard(engine::Transform* parent) {
   card->_outlinedSectionName = W::Outlined("Name", go->transform(), TextRole::Heading, Surface::Light, {0.5f, 1},
                                            {-50, -60}, {kContentWidth - 440, 90});
   auto* timer = W::Panel("Timer", go->transform(), Look::kPill, {1, 1}, {1, 1}, {-170, -60}, {300, 70});
-  card->_timeText = W::Label("Time", timer->transform(), "", TextRole::Small, Surface::Dark, {0.5f, 0.5f}, {0, 0}, {300, 70});
+  W::Picture("Clock", timer->transform(), Theme::SpriteFor(Look::kClockIcon), {0, 0.5f}, {38, 0}, {52, 52});
+  card->_timeText = W::Label("Time", timer->transform(), "", TextRole::Small, Surface::Dark, {0.5f, 0.5f}, {26, 0}, {232, 70});
   auto* rows = GameObject::Create("Rows", go->transform());
   auto* rowsRect = W::Rect(rows, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {kContentWidth - 60, 150});
   auto* layout = rows->AddComponent<engine::HorizontalLayoutGroup>();
@@ -216,7 +221,7 @@ GameObject* BuildWindow(engine::Transform* parent) {
   panel->shopParent = window;
 
   W::Picture("ShopIcon", window->transform(), Theme::SpriteFor(Look::kShopIcon), {0.5f, 1}, {-170, -100}, {120, 120});
-  W::Label("Title", window->transform(), "Shop", TextRole::Title, Surface::Light, {0.5f, 1}, {60, -100}, {420, 150});
+  W::Label("Title", window->transform(), Localization::GetTranslation("SHOP_TITLE"), TextRole::Title, Surface::Light, {0.5f, 1}, {60, -100}, {420, 150});
   panel->closeButton = W::ThemedButton("CloseButton", window->transform(), Look::kClose, Look::kCloseIcon, "", {1, 1},
                                        {-90, -90}, {130, 130}, Look::kButtonIconFill);
   engine::Ref<UI_ShopPanel> target = panel;

@@ -1,5 +1,7 @@
 #include "shop/builders/ShopWidgets.h"
 
+#include "core/ui/WindowWideFill.h"
+
 namespace Shop::Builders::Widgets {
 
 engine::GameObject* Panel(const std::string& name, engine::Transform* parent, Theme::PanelKind kind,
@@ -14,6 +16,7 @@ engine::GameObject* Shade(const std::string& name, engine::Transform* parent, en
   auto* go = engine::GameObject::Create(name, parent);
   Rect(go, {0, 0}, {1, 1});
   go->AddComponent<engine::Image>()->SetColor(color);
+  go->AddComponent<WindowWideFill>();
   return go;
 }
 

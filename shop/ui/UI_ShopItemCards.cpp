@@ -101,7 +101,10 @@ std::function<void()> UI_ShopItemFlashSale::PurchaseEffect() {
       itemIconImage ? itemIconImage->GetComponent<engine::RectTransform>() : nullptr;
   return [id, rewarded, icon] {
     ShopActions::OnBought.Invoke(icon.get());
-    if (ShopSaveData* shop = Record(); shop && shop->shopFlashSaleData) {
+    // A sale redrawn while the ad played no longer holds the item: the purchase still pays,
+    // but it counts against nothing in the new sale and adds no entry to it.
+    ShopSaveData* shop = Record();
+    if (shop && shop->shopFlashSaleData && FindEntry(shop->shopFlashSaleData->shopItemsDatas, id)) {
       shop->shopFlashSaleData->ItemBought(id);
       if (rewarded)
         if (auto entry = FindEntry(shop->shopFlashSaleData->shopItemsDatas, id)) {

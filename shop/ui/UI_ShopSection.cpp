@@ -124,8 +124,15 @@ void UI_ShopSectionFlashSale::RefreshBy(const ShopItem* item) {
   // The section asset outlives this view, which the rebuild after the refresh replaces.
   if (!shop->purchaseWatch().Watch(item->itemID(), [sale] {
         Shop::Refresh(*sale);
-        ShopActions::UpdateShopItems.Invoke();
-        UI_ShopItem::PlayBuySound();
+        // The window is rebuilt on the new sale: after its drawing, which waits for valid time.
+        auto rebuild = [] {
+          ShopActions::UpdateShopItems.Invoke();
+          UI_ShopItem::PlayBuySound();
+        };
+        if (TimeManager::Instance)
+          TimeManager::Instance->DoWithValidTime(rebuild);
+        else
+          rebuild();
       }))
     return;
   shop->BuyShopItem(item, 0);

@@ -19,7 +19,7 @@ using testsupport::Keep;
 
 struct BackpackWindowTest : testsupport::GameWindowTest {};
 
-TEST_F(BackpackWindowTest, TheBackpackShowsItsItemsLockedSlotsAndTheSlotOnSale) {
+TEST_P(BackpackWindowTest, TheBackpackShowsItsItemsLockedSlotsAndTheSlotOnSale) {
   auto window = StartGame();
   auto& [t, game, frames] = *window;
   GamePlay::GameManager* manager = nullptr;
@@ -54,8 +54,10 @@ TEST_F(BackpackWindowTest, TheBackpackShowsItsItemsLockedSlotsAndTheSlotOnSale) 
   screen->ShowBackpack(true);
   frames(60);
   ASSERT_TRUE(screen->backpackManager()->content->gameObject()->activeInHierarchy());
-  Keep(game, game.Screenshot(), "backpack.png");
+  Keep(game, game.Screenshot(), "backpack.png", frames);
   for (const auto& line : t.log().Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, BackpackWindowTest, testsupport::kLanguages, testsupport::LanguageName);
 
 }  // namespace

@@ -30,7 +30,7 @@ const Item* ItemById(const std::string& id) {
   return FindById(GameData::Instance()->DatabaseReferences->ItemContainer()->Items, id);
 }
 
-TEST_F(CollectionWindowTest, TheBookAndTheInformationPopupAreDrawnInTheTheme) {
+TEST_P(CollectionWindowTest, TheBookAndTheInformationPopupAreDrawnInTheTheme) {
   auto window = StartGame();
   auto& [t, game, frames] = *window;
   GamePlay::GameManager* manager = PlayUntilRoomSetUp(frames);
@@ -50,7 +50,7 @@ TEST_F(CollectionWindowTest, TheBookAndTheInformationPopupAreDrawnInTheTheme) {
   frames(60);
   auto* book = Collection::UICollection::Instance.get();
   ASSERT_NE(book, nullptr);
-  Keep(game, game.Screenshot(), "collection-book.png");
+  Keep(game, game.Screenshot(), "collection-book.png", frames);
   book->Close();
   frames(10);
 
@@ -58,11 +58,13 @@ TEST_F(CollectionWindowTest, TheBookAndTheInformationPopupAreDrawnInTheTheme) {
   info->ShowInfo(ItemById("flowers-3"));
   frames(60);
   ASSERT_NE(info->currentInfoPanel.get(), nullptr);
-  Keep(game, game.Screenshot(), "item-info-chain.png");
+  Keep(game, game.Screenshot(), "item-info-chain.png", frames);
   info->currentInfoPanel->ShowGeneratorInfo(ItemById("bag-flowers-2"));
   frames(60);
-  Keep(game, game.Screenshot(), "item-info-drops.png");
+  Keep(game, game.Screenshot(), "item-info-drops.png", frames);
   for (const auto& line : t.log().Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, CollectionWindowTest, testsupport::kLanguages, testsupport::LanguageName);
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The daily quests in the game's window: the daily window opened by the calendar button down the
-// town's left edge (rows, countdown, the login's claim button, the all-done box), and in Polish on
-// a 720 x 1280 phone the shortcut that pops up beside the grid once three merges finish the day's
-// merge quest, then the window it opens. Each frame is kept and held to the legibility check.
+// town's left edge (rows, countdown, the login's claim button, the all-done box), and on a
+// 720 x 1280 phone the shortcut that pops up beside the grid once three merges finish the day's
+// merge quest, then the window it opens. Each frame is kept and held to the theme's checks, in
+// both languages.
 #include <gtest/gtest.h>
 
 #include "board/grids/WorldMergingGridController.h"
@@ -43,7 +44,7 @@ std::pair<Grids::WorldTileManager*, Grids::WorldTileManager*> MergeablePair(Grid
   return {nullptr, nullptr};
 }
 
-TEST_F(DailyWindowTest, TheCalendarButtonOpensTheDailyWindowWithItsRowsCountdownAndClaimButton) {
+TEST_P(DailyWindowTest, TheCalendarButtonOpensTheDailyWindowWithItsRowsCountdownAndClaimButton) {
   auto window = StartGame();
   auto& [t, game, frames] = *window;
   GamePlay::GameManager* manager = PlayUntilRoomSetUp(frames);
@@ -57,7 +58,7 @@ TEST_F(DailyWindowTest, TheCalendarButtonOpensTheDailyWindowWithItsRowsCountdown
   ASSERT_TRUE(ui && ui->_dailyQuestsButton && ui->_dailyQuestsButton->gameObject()->activeInHierarchy());
   // The login waits to be claimed: the calendar button carries its alert mark.
   EXPECT_TRUE(ui->_dailyQuestsButton->transform()->Find("Alert")->gameObject()->activeSelf());
-  Keep(game, game.Screenshot(), "daily-calendar.png");
+  Keep(game, game.Screenshot(), "daily-calendar.png", frames);
   engine::Input::Scripted().Tap(*ui->_dailyQuestsButton->gameObject());
   frames(60);
   Quests::UIDailyQuestsController* daily = OpenWindow();
@@ -67,13 +68,12 @@ TEST_F(DailyWindowTest, TheCalendarButtonOpensTheDailyWindowWithItsRowsCountdown
   EXPECT_TRUE(daily->dailies()[0]->completed());
   EXPECT_TRUE(daily->dailies()[0]->_claimButton->gameObject()->activeInHierarchy());
   EXPECT_FALSE(daily->_refreshTimeText->text().empty());
-  Keep(game, game.Screenshot(), "daily.png");
+  Keep(game, game.Screenshot(), "daily.png", frames);
   for (const auto& line : t.log().Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
-TEST_F(DailyWindowTest, InPolishOnASmallerPhoneTheShortcutPopsUpBesideTheGridAndOpensTheWindow) {
+TEST_P(DailyWindowTest, OnASmallerPhoneTheShortcutPopsUpBesideTheGridAndOpensTheWindow) {
   auto window = StartGame(false, [](testsupport::TestEngine& t) {
-    t->app.systemLanguage = "Polish";
     t->settings.Set("window.width", 720);
     t->settings.Set("window.height", 1280);
   });
@@ -93,15 +93,17 @@ TEST_F(DailyWindowTest, InPolishOnASmallerPhoneTheShortcutPopsUpBesideTheGridAnd
   auto* popUp = engine::FindObjectOfType<Quests::UIDailyButtonOnMeringGrid>();
   ASSERT_NE(popUp, nullptr);
   ASSERT_TRUE(popUp->_buttonHolder->activeInHierarchy()) << "the merge quest is done";
-  Keep(game, game.Screenshot(), "daily-shortcut-pl.png");
+  Keep(game, game.Screenshot(), "daily-shortcut.png", frames);
 
   engine::Input::Scripted().Tap(*popUp->_buttonHolder->transform()->GetChild(0)->gameObject());
   frames(60);
   Quests::UIDailyQuestsController* daily = OpenWindow();
   ASSERT_NE(daily, nullptr);
   EXPECT_TRUE(daily->dailies()[1]->completed()) << "the merge quest waits to be claimed";
-  Keep(game, game.Screenshot(), "daily-pl.png");
+  Keep(game, game.Screenshot(), "daily-phone.png", frames);
   for (const auto& line : t.log().Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, DailyWindowTest, testsupport::kLanguages, testsupport::LanguageName);
 
 }  // namespace

@@ -58,7 +58,7 @@ bool Near(std::uint32_t a, std::uint32_t b) {
 using testsupport::Keep;
 using testsupport::Shot;
 
-TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehindIt) {
+TEST_P(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehindIt) {
   testsupport::TestEngine t;
   UseLocalClock(t);
   app::DesktopGame game(*t);
@@ -69,6 +69,9 @@ TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehind
   auto frame = [&] {
     game.PumpEvents();
     t.Step();
+  };
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) frame();
   };
 
   Game::LoadingController* loading = nullptr;
@@ -110,7 +113,7 @@ TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehind
   ASSERT_FALSE(loading->IsShowing());
   for (int i = 0; i < 120; ++i) frame();  // past the fade-out
   engine::Picture room = game.Screenshot();
-  Keep(game, room, "merge-screen.png");
+  Keep(game, room, "merge-screen.png", frames);
   ASSERT_EQ(room.width, 540);
   // The merge screen opens behind the loading screen: its grid of tiles and items fills the
   // middle of the window.
@@ -153,7 +156,7 @@ TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehind
   for (int i = 1; i <= 8; ++i) mouse(SDL_MOUSEMOTION, {a.x + (b.x - a.x) * i / 8.0f, a.y + (b.y - a.y) * i / 8.0f});
   mouse(SDL_MOUSEBUTTONUP, b);
   for (int i = 0; i < 24; ++i) frame();
-  Keep(game, game.Screenshot(), "merge-burst.png");  // the burst of sparks over the merged item
+  Keep(game, game.Screenshot(), "merge-burst.png", frames);  // the burst of sparks over the merged item
   // The merged item is the selected one: its tile's ring has grown in.
   engine::Transform* ring = to->transform()->Find("Selected");
   ASSERT_NE(ring, nullptr);
@@ -169,14 +172,14 @@ TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehind
   for (const auto& row : onDisk->_WorldGridTileSave->_GridTilesForSave)
     if (row->_Index == index) saved = row->_ItemID == merged->ID;
   EXPECT_TRUE(saved);
-  Keep(game, game.Screenshot(), "after-merge.png");
+  Keep(game, game.Screenshot(), "after-merge.png", frames);
   // The strip under the grid tells what the merge made and offers to throw it away.
   ASSERT_NE(UI::Info::UIInfo::Instance.get(), nullptr);
   UI::Info::UIInfo_Variant* strip = UI::Info::UIInfo::Instance->currentVariant();
   ASSERT_NE(strip, nullptr);
   EXPECT_EQ(strip->GetInfoType(), UI::Info::InfoType::LEVEL_BELOW_THREE);
   EXPECT_NE(strip->_RightTrashButton, nullptr);
-  Keep(game, game.Screenshot(), "strip-item.png");
+  Keep(game, game.Screenshot(), "strip-item.png", frames);
 
   // Two clicks on the middle bag of the bar: the first selects it, the second drops an item onto
   // the first free tile.
@@ -192,10 +195,10 @@ TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehind
     mouse(SDL_MOUSEBUTTONUP, bag);
     for (int i = 0; i < 30; ++i) frame();
     if (click == 0) {
-      Keep(game, game.Screenshot(), "after-bag-tap.png");
+      Keep(game, game.Screenshot(), "after-bag-tap.png", frames);
       // The strip names the chosen bag and the chains it drops.
       EXPECT_EQ(UI::Info::UIInfo::Instance->currentVariant()->GetInfoType(), UI::Info::InfoType::ITEM_GENERATOR_INFO);
-      Keep(game, game.Screenshot(), "strip-generator.png");
+      Keep(game, game.Screenshot(), "strip-generator.png", frames);
       // The chosen bag wears the ring; the others do not.
       for (int i = 0; i < Grids::MergeScreenBuilder::kBagSlots; ++i) {
         UIBag* slot = bar->GetBag(i);
@@ -208,7 +211,7 @@ TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehind
   for (int i = 0; i < 120 && !freeTile->AttachedItem(); ++i) frame();
   EXPECT_NE(freeTile->AttachedItem(), nullptr);
   for (int i = 0; i < 120; ++i) frame();  // past the item's flight
-  Keep(game, game.Screenshot(), "after-drop.png");
+  Keep(game, game.Screenshot(), "after-drop.png", frames);
   for (const auto& line : t.log().Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 
   // The quest giver beside the grid asks for its quest's items in its speech bubble.
@@ -218,7 +221,7 @@ TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehind
   ASSERT_NE(speech, nullptr);
   ASSERT_NE(speech->currentBubble(), nullptr);
   EXPECT_NE(speech->currentBubble()->_WhimSpeechBubbleItems[0]->ItemImage->sprite(), nullptr);
-  Keep(game, game.Screenshot(), "quest-bubble.png");
+  Keep(game, game.Screenshot(), "quest-bubble.png", frames);
 
   // The quest list opens from its button with a row per quest in progress, and closes again.
   const engine::Vec2 questsButton = engine::ScriptedInput::ScreenPointOf(*merging->questListButton()->gameObject());
@@ -228,7 +231,7 @@ TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehind
   auto* list = Quests::UIQuestList::Instance.get();
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->Rows().size(), 3u);
-  Keep(game, game.Screenshot(), "quest-list.png");
+  Keep(game, game.Screenshot(), "quest-list.png", frames);
   const engine::Vec2 close = engine::ScriptedInput::ScreenPointOf(*list->closeButton()->gameObject());
   mouse(SDL_MOUSEBUTTONDOWN, close);
   mouse(SDL_MOUSEBUTTONUP, close);
@@ -240,7 +243,7 @@ TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehind
   mouse(SDL_MOUSEBUTTONDOWN, town);
   mouse(SDL_MOUSEBUTTONUP, town);
   for (int i = 0; i < 180; ++i) frame();
-  Keep(game, game.Screenshot(), "town-screen.png");
+  Keep(game, game.Screenshot(), "town-screen.png", frames);
 
   // The town's characters stand there with their coin bubbles; Mirel's first one fills within
   // seconds and turns into a button with her coins on it.
@@ -252,14 +255,15 @@ TEST_F(DesktopGameTest, TheWindowShowsTheLoadingScreenThenTheGameRoomSetUpBehind
   for (int i = 0; i < 4000 && !mirel->BubbleCurrencyGeneration()->readyToTake(); ++i) frame();
   EXPECT_TRUE(mirel->BubbleCurrencyGeneration()->readyToTake());
   for (int i = 0; i < 60; ++i) frame();
-  Keep(game, game.Screenshot(), "town-characters.png");
+  Keep(game, game.Screenshot(), "town-characters.png", frames);
 }
 
-TEST_F(DesktopGameTest, WhileTheClockWaitsForNetworkTimeTheLoadingScreenShowsTitleBarAndText) {
+TEST_P(DesktopGameTest, WhileTheClockWaitsForNetworkTimeTheLoadingScreenShowsTitleBarAndText) {
   testsupport::TestEngine t;
   // No time source answers: the game waits behind its loading screen, fully faded in.
   t->settings.Set("time.ntpHost", "127.0.0.1:9");
   t->settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");
+  t->app.systemLanguage = GetParam();
   t->settings.Set("consent.standIn.required", false);
   app::DesktopGame game(*t);
   app::RegisterGameScenes(*t);
@@ -267,6 +271,9 @@ TEST_F(DesktopGameTest, WhileTheClockWaitsForNetworkTimeTheLoadingScreenShowsTit
   auto frame = [&] {
     game.PumpEvents();
     t.Step();
+  };
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) frame();
   };
   Game::LoadingController* loading = nullptr;
   engine::CanvasGroup* group = nullptr;
@@ -279,20 +286,20 @@ TEST_F(DesktopGameTest, WhileTheClockWaitsForNetworkTimeTheLoadingScreenShowsTit
   for (int i = 0; i < 60; ++i) frame();
   ASSERT_TRUE(loading->IsShowing());
   const engine::Picture shown = game.Screenshot();
-  Keep(game, shown, "loading-screen.png");
+  Keep(game, shown, "loading-screen.png", frames);
   EXPECT_GE(shown.DistinctColors(), 32);
   // The title, the bar and the word under way are all on screen.
   bool titled = false, loadingWord = false;
   for (auto* text : engine::FindObjectsOfType<engine::Text>()) {
     titled = titled || text->text() == "Lanternfield";
-    loadingWord = loadingWord || text->text() == "Loading...";
+    loadingWord = loadingWord || text->text() == (GetParam() == "Polish" ? "Wczytywanie..." : "Loading...");
   }
   EXPECT_TRUE(titled);
   EXPECT_TRUE(loadingWord);
   EXPECT_TRUE(loading->_progressBar && loading->_progressBar->activeInHierarchy());
 }
 
-TEST_F(DesktopGameTest, ABannerAcrossTheTopSaysProgressIsNotSavedWhileTheFolderCannotBeWritten) {
+TEST_P(DesktopGameTest, ABannerAcrossTheTopSaysProgressIsNotSavedWhileTheFolderCannotBeWritten) {
   testsupport::TestEngine t;
   UseLocalClock(t);
   // Folders where the files' temporary copies go: no save file can be written.
@@ -307,6 +314,9 @@ TEST_F(DesktopGameTest, ABannerAcrossTheTopSaysProgressIsNotSavedWhileTheFolderC
     game.PumpEvents();
     t.Step();
   };
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) frame();
+  };
   for (int i = 0; i < 4000; ++i) {
     frame();
     auto* manager = GamePlay::GameManager::Instance.get();
@@ -315,7 +325,7 @@ TEST_F(DesktopGameTest, ABannerAcrossTheTopSaysProgressIsNotSavedWhileTheFolderC
   }
   for (int i = 0; i < 120; ++i) frame();
   engine::Picture shot = game.Screenshot();
-  Keep(game, shot, "save-failure-banner.png");
+  Keep(game, shot, "save-failure-banner.png", frames);
   // The banner's red, well apart from the room under it, at the top edge and not below it.
   auto red = [](std::uint32_t c) {
     const int r = static_cast<int>((c >> 24) & 0xFF), g = static_cast<int>((c >> 16) & 0xFF);
@@ -336,5 +346,7 @@ TEST(DesktopGameStartTest, WithoutADisplayTheGameSaysSoAndPointsToHeadless) {
   EXPECT_NE(output.find("cannot open a window"), std::string::npos) << output;
   EXPECT_NE(output.find("--headless"), std::string::npos) << output;
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, DesktopGameTest, testsupport::kLanguages, testsupport::LanguageName);
 
 }  // namespace

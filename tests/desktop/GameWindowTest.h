@@ -7,10 +7,14 @@
 #include <memory>
 #include <string>
 
+#include <SDL2/SDL.h>
+
 #include "app/DesktopRunner.h"
 #include "app/GameScenes.h"
 #include "core/scenes/LoadingController.h"
 #include "engine/core/Engine.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/ui/Screen.h"
 #include "progression/GameManager.h"
 
 #include "tests/desktop/VirtualDisplay.h"
@@ -49,7 +53,11 @@ struct GameInWindow {
   }
 };
 
-struct GameWindowTest : ::testing::Test {
+// Every window test runs once in each language the game ships, as the device says.
+inline const auto kLanguages = ::testing::Values(std::string("English"), std::string("Polish"));
+inline std::string LanguageName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
+
+struct GameWindowTest : ::testing::TestWithParam<std::string> {
   testpeers::LocalNtpServer ntp;
   void SetUp() override {
     std::string why;
@@ -58,8 +66,11 @@ struct GameWindowTest : ::testing::Test {
     ASSERT_TRUE(ntp.Start(why)) << why;
   }
   // Sets the game's clock to the local server; the web fallback points at a port nothing answers on.
-  // A window test meets the tutorials and the consent form only when it asks for them.
+  // A window test meets the tutorials and the consent form only when it asks for them. The
+  // device speaks the test's language.
   void UseLocalClock(TestEngine& t, bool tutorials = false) {
+    t->settings.Set("device.language", GetParam());
+    t->app.systemLanguage = GetParam();
     t->settings.Set("time.ntpHost", ntp.hostPort());
     t->settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");
     t->settings.Set("tutorials.show", tutorials);
@@ -73,6 +84,20 @@ struct GameWindowTest : ::testing::Test {
       UseLocalClock(t, tutorials);
       if (configure) configure(t);
     });
+  }
+  // A click of the mouse on the middle of `target`, as a player taps it, with a few frames for
+  // the press and the release.
+  static void ClickOn(const std::function<void(int)>& frames, const engine::GameObject& target) {
+    const engine::Vec2 at = engine::ScriptedInput::ScreenPointOf(target);
+    for (Uint32 type : {static_cast<Uint32>(SDL_MOUSEBUTTONDOWN), static_cast<Uint32>(SDL_MOUSEBUTTONUP)}) {
+      SDL_Event ev{};
+      ev.type = type;
+      ev.button.button = SDL_BUTTON_LEFT;
+      ev.button.x = static_cast<int>(at.x);
+      ev.button.y = engine::Screen::height() - static_cast<int>(at.y);  // SDL counts from the top
+      SDL_PushEvent(&ev);
+      frames(4);
+    }
   }
   // Plays until the game room is set up and its loading screen is gone: the game manager, or
   // none when that takes more than 6000 frames.

@@ -1,6 +1,6 @@
 // The offers and the small popups in the game's window: the out-of-energy popup, the starter
 // pack, the settings behind the gear, the consent form, the small popups and hints and the
-// town's edge indicators, kept as screenshots and held to the theme's legibility check.
+// town's edge indicators, kept as screenshots and held to the theme's checks in both languages.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -69,7 +69,7 @@ struct OffersWindowTest : testsupport::GameWindowTest {
   }
 };
 
-TEST_F(OffersWindowTest, TheOffersAndTheSettingsAreDrawnInTheTheme) {
+TEST_P(OffersWindowTest, TheOffersAndTheSettingsAreDrawnInTheTheme) {
   auto window = StartGame();
   auto& [t, game, frames] = *window;
   ASSERT_NE(PlayUntilRoomSetUp(frames), nullptr);
@@ -84,7 +84,7 @@ TEST_F(OffersWindowTest, TheOffersAndTheSettingsAreDrawnInTheTheme) {
   ASSERT_NE(noEnergy, nullptr);
   for (int i = 0; i < 3000 && !noEnergy->secondBuyShopItem->canBuy(); ++i) frames(1);
   frames(30);
-  Keep(game, game.Screenshot(), "energy-offer.png");
+  Keep(game, game.Screenshot(), "energy-offer.png", frames);
   Click(*window, Named(noEnergy->transform(), "CloseButton"));
   frames(60);
   ASSERT_EQ(Live<NoEnergy>(), nullptr);
@@ -97,7 +97,7 @@ TEST_F(OffersWindowTest, TheOffersAndTheSettingsAreDrawnInTheTheme) {
   for (int i = 0; i < 600 && !pack->setUp(); ++i) frames(1);
   frames(150);
   EXPECT_EQ(pack->timeText->text().substr(0, 7), "23h 59m");
-  Keep(game, game.Screenshot(), "starter-pack.png");
+  Keep(game, game.Screenshot(), "starter-pack.png", frames);
   Click(*window, Named(pack->transform(), "CloseButton"));
   frames(60);
   ASSERT_EQ(Live<UIStarterPack>(), nullptr);
@@ -108,7 +108,7 @@ TEST_F(OffersWindowTest, TheOffersAndTheSettingsAreDrawnInTheTheme) {
   frames(30);
   UI::UISettings* settings = Live<UI::UISettings>();
   ASSERT_NE(settings, nullptr) << "the gear opens the settings";
-  Keep(game, game.Screenshot(), "settings.png");
+  Keep(game, game.Screenshot(), "settings.png", frames);
   // A switch flips its look with the click.
   engine::GameObject* music = Named(settings->transform(), "MusicRow");
   ASSERT_NE(music, nullptr);
@@ -116,18 +116,17 @@ TEST_F(OffersWindowTest, TheOffersAndTheSettingsAreDrawnInTheTheme) {
   frames(10);
   EXPECT_FALSE(Named(music->transform(), "On")->activeSelf());
   EXPECT_TRUE(Named(music->transform(), "Off")->activeSelf());
-  Keep(game, game.Screenshot(), "settings-music-off.png");
+  Keep(game, game.Screenshot(), "settings-music-off.png", frames);
   Click(*window, Named(settings->transform(), "CloseButton"));
   frames(60);
   EXPECT_EQ(Live<UI::UISettings>(), nullptr);
   for (const auto& line : t.log().Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
-// In Polish, whose words run longer, and in a landscape window, where the phone's layout sits in
-// the middle: the same popups keep their texts in their boxes.
-TEST_F(OffersWindowTest, ThePopupsHoldInPolishInALandscapeWindow) {
+// Opened in a landscape window, where the phone's layout sits in the middle: the same popups keep
+// their texts in their boxes.
+TEST_P(OffersWindowTest, ThePopupsHoldWhenOpenedInALandscapeWindow) {
   auto window = StartGame(false, [](testsupport::TestEngine& e) {
-    e->app.systemLanguage = "Polish";
     e->settings.Set("window.width", 1280);
     e->settings.Set("window.height", 720);
   });
@@ -137,32 +136,32 @@ TEST_F(OffersWindowTest, ThePopupsHoldInPolishInALandscapeWindow) {
   GameAction::OnNoEnergy.Invoke();
   frames(60);
   ASSERT_NE(Live<NoEnergy>(), nullptr);
-  Keep(game, game.Screenshot(), "energy-offer-pl-landscape.png");
+  Keep(game, game.Screenshot(), "energy-offer-wide.png", frames);
   Live<NoEnergy>()->Hide();
   frames(60);
   GameAction::OnStarterPackShown.Invoke();
   frames(150);
   ASSERT_NE(Live<UIStarterPack>(), nullptr);
-  Keep(game, game.Screenshot(), "starter-pack-pl-landscape.png");
+  Keep(game, game.Screenshot(), "starter-pack-wide.png", frames);
   engine::Object::Destroy(Live<UIStarterPack>()->gameObject());
   frames(10);
   UI::UIController::Instance->OnSettingsButtonClicked();
   frames(30);
-  Keep(game, game.Screenshot(), "settings-pl-landscape.png");
+  Keep(game, game.Screenshot(), "settings-wide.png", frames);
   engine::Object::Destroy(Live<UI::UISettings>()->gameObject());
   frames(10);
   UI::UIController::Instance->OnRateUsPanelShown();
   frames(300);
-  Keep(game, game.Screenshot(), "rate-us-pl-landscape.png");
+  Keep(game, game.Screenshot(), "rate-us-wide.png", frames);
   Live<UI::UIRateUs>()->Close();
   frames(90);
   UI_Actions::OnTreasureBagTutorialTryShown.Invoke();
   frames(180);
   ASSERT_NE(Live<UI::UITreasureBagPopup>(), nullptr);
-  Keep(game, game.Screenshot(), "hint-treasure-pl-landscape.png");
+  Keep(game, game.Screenshot(), "hint-treasure-wide.png", frames);
 }
 
-TEST_F(OffersWindowTest, TheSmallPopupsAndTheHintsAreDrawnInTheTheme) {
+TEST_P(OffersWindowTest, TheSmallPopupsAndTheHintsAreDrawnInTheTheme) {
   auto window = StartGame();
   auto& [t, game, frames] = *window;
   ASSERT_NE(PlayUntilRoomSetUp(frames), nullptr);
@@ -173,14 +172,14 @@ TEST_F(OffersWindowTest, TheSmallPopupsAndTheHintsAreDrawnInTheTheme) {
   frames(300);
   auto* rate = Live<UI::UIRateUs>();
   ASSERT_NE(rate, nullptr);
-  Keep(game, game.Screenshot(), "rate-us.png");
+  Keep(game, game.Screenshot(), "rate-us.png", frames);
   rate->Close();
   frames(90);
 
   // A popup made by hand: the clock is valid, so the real one would go at once.
   ASSERT_NE(engine::Instantiate("UINoConnection", nullptr), nullptr);
   frames(2);
-  Keep(game, game.Screenshot(), "no-connection.png");
+  Keep(game, game.Screenshot(), "no-connection.png", frames);
   frames(60);
   EXPECT_EQ(Live<UI::UINoConnection>(), nullptr) << "it goes by itself while network time is valid";
 
@@ -188,7 +187,7 @@ TEST_F(OffersWindowTest, TheSmallPopupsAndTheHintsAreDrawnInTheTheme) {
   frames(30);
   auto* bomb = Live<UI::UIBombTutorialPopUp>();
   ASSERT_NE(bomb, nullptr);
-  Keep(game, game.Screenshot(), "hint-bomb.png");
+  Keep(game, game.Screenshot(), "hint-bomb.png", frames);
   Click(*window, Named(bomb->transform(), "OkButton"));
   frames(60);
   EXPECT_EQ(Live<UI::UIBombTutorialPopUp>(), nullptr);
@@ -197,11 +196,11 @@ TEST_F(OffersWindowTest, TheSmallPopupsAndTheHintsAreDrawnInTheTheme) {
   UI_Actions::OnWandTutorialTryShown.Invoke();
   frames(30);
   ASSERT_NE(Live<UI::UIWandTutorialPopup>(), nullptr);
-  Keep(game, game.Screenshot(), "hint-wand.png");
+  Keep(game, game.Screenshot(), "hint-wand.png", frames);
   for (const auto& line : t.log().Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
-TEST_F(OffersWindowTest, TheConsentFormAsksAtTheFirstStartAndKeepsTheAnswer) {
+TEST_P(OffersWindowTest, TheConsentFormAsksAtTheFirstStartAndKeepsTheAnswer) {
   auto window = StartGame(false, [](testsupport::TestEngine& e) { e->settings.Set("consent.standIn.required", true); });
   auto& [t, game, frames] = *window;
   ASSERT_NE(PlayUntilRoomSetUp(frames), nullptr);
@@ -209,7 +208,7 @@ TEST_F(OffersWindowTest, TheConsentFormAsksAtTheFirstStartAndKeepsTheAnswer) {
   for (int i = 0; i < 3000 && !(form = Live<Ads::ConsentFormView>()); ++i) frames(1);
   ASSERT_NE(form, nullptr) << "a first start asks for consent";
   frames(240);  // the merge screen under it settles
-  Keep(game, game.Screenshot(), "consent.png");
+  Keep(game, game.Screenshot(), "consent.png", frames);
   Click(*window, Named(form->transform(), "AcceptButton"));
   auto* provider = dynamic_cast<Ads::StandInConsentProvider*>(Game::Ads::ConsentHandler::provider());
   ASSERT_NE(provider, nullptr);
@@ -219,7 +218,7 @@ TEST_F(OffersWindowTest, TheConsentFormAsksAtTheFirstStartAndKeepsTheAnswer) {
   EXPECT_EQ(Live<Ads::ConsentFormView>(), nullptr);
 }
 
-TEST_F(OffersWindowTest, AReadyBubbleScrolledOutOfSightShowsItsCharacterAtTheEdge) {
+TEST_P(OffersWindowTest, AReadyBubbleScrolledOutOfSightShowsItsCharacterAtTheEdge) {
   auto window = StartGame();
   auto& [t, game, frames] = *window;
   ASSERT_NE(PlayUntilRoomSetUp(frames), nullptr);
@@ -250,7 +249,7 @@ TEST_F(OffersWindowTest, AReadyBubbleScrolledOutOfSightShowsItsCharacterAtTheEdg
   EXPECT_TRUE(row->UiIndicatorRight->gameObject()->activeInHierarchy());
   EXPECT_FALSE(row->UiIndicatorLeft->gameObject()->activeSelf());
   frames(20);
-  Keep(game, game.Screenshot(), "town-indicator.png");
+  Keep(game, game.Screenshot(), "town-indicator.png", frames);
 
   // The starter pack offered and closed: its HUD button stays with the time left beside it.
   GameAction::OnStarterPackShown.Invoke();
@@ -260,7 +259,9 @@ TEST_F(OffersWindowTest, AReadyBubbleScrolledOutOfSightShowsItsCharacterAtTheEdg
   frames(60);
   auto* hud = Named(UI::UIController::Instance->transform(), "StarterPackButton");
   ASSERT_TRUE(hud && hud->activeInHierarchy());
-  Keep(game, game.Screenshot(), "town-starter-pack-button.png");
+  Keep(game, game.Screenshot(), "town-starter-pack-button.png", frames);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, OffersWindowTest, testsupport::kLanguages, testsupport::LanguageName);
 
 }  // namespace

@@ -24,14 +24,17 @@
 #include "shop/ui/UI_ShopItem.h"
 #include "shop/ui/UI_ShopSection.h"
 #include "tests/desktop/GameWindowTest.h"
+#include "tests/desktop/KeptFrames.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/TestPeers.h"
 
 namespace {
 
+using testsupport::Keep;
+
 struct ShopScreenDesktopTest : testsupport::GameWindowTest {};
 
-TEST_F(ShopScreenDesktopTest, TheShopOpensWithTheMouseAndShowsItsSectionsPricesAndCountdowns) {
+TEST_P(ShopScreenDesktopTest, TheShopOpensWithTheMouseAndShowsItsSectionsPricesAndCountdowns) {
   testsupport::TestEngine t;
   UseLocalClock(t);
   t->settings.Set("ads.standIn.showSeconds", 1.0);  // a short ad keeps the test quick
@@ -41,6 +44,9 @@ TEST_F(ShopScreenDesktopTest, TheShopOpensWithTheMouseAndShowsItsSectionsPricesA
   auto frame = [&] {
     game.PumpEvents();
     t.Step();
+  };
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) frame();
   };
   auto click = [&](engine::GameObject* target) {
     ASSERT_NE(target, nullptr);
@@ -80,22 +86,11 @@ TEST_F(ShopScreenDesktopTest, TheShopOpensWithTheMouseAndShowsItsSectionsPricesA
     countdown = countdown || (view->_timeTextMesh && view->_timeTextMesh->text().find('h') != std::string::npos);
   EXPECT_TRUE(countdown) << "a countdown reads hours, minutes and seconds";
 
+  // Every visible text stands out from what lies behind it and fits its place, and every
+  // button shows an icon or a label.
   const engine::Picture shot = game.Screenshot();
-  std::filesystem::path dir = LF_SCREENSHOT_DIR;
-  std::filesystem::create_directories(dir);
-  EXPECT_TRUE(engine::SdlRenderer::Save(shot, dir / "shop-screen.png"));
   EXPECT_GE(shot.DistinctColors(), 12) << "panels, cards, pictures and buttons";
-  // Every visible text stands out from what lies behind it and every button shows an icon or a
-  // label.
-  engine::DrawList list;
-  list.Build(*t);
-  engine::LegibilityOptions options;
-  options.clear = Theme::Colors::WindowClear;
-  // The shop's own objects; the home screen behind its shade answers for itself.
-  std::vector<engine::LegibilityFinding> findings;
-  for (const auto& finding : engine::CheckLegibility(*t, list, options))
-    if (finding.object.find("UI_ShopPanel") != std::string::npos) findings.push_back(finding);
-  EXPECT_TRUE(findings.empty()) << engine::Describe(findings);
+  Keep(game, shot, "shop-screen.png", frames);
   for (const auto& line : t.log().Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 
   // Below the first sections: the flash sale with its redraw buttons and the pack on offer.
@@ -103,7 +98,7 @@ TEST_F(ShopScreenDesktopTest, TheShopOpensWithTheMouseAndShowsItsSectionsPricesA
   ASSERT_NE(scroll, nullptr);
   scroll->SetVerticalNormalizedPosition(0);
   for (int i = 0; i < 10; ++i) frame();
-  EXPECT_TRUE(engine::SdlRenderer::Save(game.Screenshot(), dir / "shop-screen-packs.png"));
+  Keep(game, game.Screenshot(), "shop-screen-packs.png", frames);
 
   // The free coins for a rewarded ad: the stand-in service shows its ad over the window with a
   // countdown; closed after it, the ad pays.
@@ -126,11 +121,13 @@ TEST_F(ShopScreenDesktopTest, TheShopOpensWithTheMouseAndShowsItsSectionsPricesA
   }
   ASSERT_NE(ad, nullptr) << "the ad shows over the game";
   for (int i = 0; i < 120; ++i) frame();
-  EXPECT_TRUE(engine::SdlRenderer::Save(game.Screenshot(), dir / "rewarded-ad.png"));
+  Keep(game, game.Screenshot(), "rewarded-ad.png", frames);
   while (!ad->finished()) frame();
   click(ad->gameObject()->transform()->Find("CloseButton")->gameObject());
   for (int i = 0; i < 120; ++i) frame();
   EXPECT_EQ(Currencies::CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::SOFT), coins + 25);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShopScreenDesktopTest, testsupport::kLanguages, testsupport::LanguageName);
 
 }  // namespace

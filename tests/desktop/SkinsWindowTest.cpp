@@ -21,7 +21,7 @@ using testsupport::Keep;
 
 struct SkinsWindowTest : testsupport::GameWindowTest {};
 
-TEST_F(SkinsWindowTest, TheSkinsWindowShowsTheWornSkinAndTheSkinsForSale) {
+TEST_P(SkinsWindowTest, TheSkinsWindowShowsTheWornSkinAndTheSkinsForSale) {
   auto window = StartGame();
   auto& [t, game, frames] = *window;
   GamePlay::GameManager* manager = PlayUntilRoomSetUp(frames);
@@ -39,8 +39,10 @@ TEST_F(SkinsWindowTest, TheSkinsWindowShowsTheWornSkinAndTheSkinsForSale) {
   auto* panel = engine::FindObjectOfType<UI_SkinsPanel>();
   ASSERT_TRUE(panel && panel->gameObject()->activeInHierarchy());
   ASSERT_EQ(panel->uiSkins.size(), 3u);
-  Keep(game, game.Screenshot(), "skins.png");
+  Keep(game, game.Screenshot(), "skins.png", frames);
   for (const auto& line : t.log().Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, SkinsWindowTest, testsupport::kLanguages, testsupport::LanguageName);
 
 }  // namespace

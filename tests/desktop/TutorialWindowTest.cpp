@@ -26,7 +26,7 @@ using testsupport::Keep;
 
 struct TutorialWindowTest : testsupport::GameWindowTest {};
 
-TEST_F(TutorialWindowTest, TheHandPointsAtTheGeneratorSlotInAHoleOfTheDimmedScreen) {
+TEST_P(TutorialWindowTest, TheHandPointsAtTheGeneratorSlotInAHoleOfTheDimmedScreen) {
   auto window = StartGame(true);
   auto& [t, game, frames] = *window;
   TutorialControllerMerging* script = nullptr;
@@ -40,7 +40,7 @@ TEST_F(TutorialWindowTest, TheHandPointsAtTheGeneratorSlotInAHoleOfTheDimmedScre
   }
   ASSERT_NE(script, nullptr);
   frames(300);  // the start delay and the card's own
-  Keep(game, game.Screenshot(), "tutorial-welcome.png");
+  Keep(game, game.Screenshot(), "tutorial-welcome.png", frames);
 
   SDL_Event down{};
   down.type = SDL_MOUSEBUTTONDOWN;
@@ -58,7 +58,9 @@ TEST_F(TutorialWindowTest, TheHandPointsAtTheGeneratorSlotInAHoleOfTheDimmedScre
   auto* bg = TutorialManager::Instance->GetUIBgController();
   ASSERT_NE(bg, nullptr);
   ASSERT_EQ(bg->currentHoles.size(), 1u);
-  Keep(game, game.Screenshot(), "tutorial.png");
+  Keep(game, game.Screenshot(), "tutorial.png", frames);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, TutorialWindowTest, testsupport::kLanguages, testsupport::LanguageName);
 
 }  // namespace

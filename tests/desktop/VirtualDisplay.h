@@ -35,7 +35,7 @@ class VirtualDisplay {
   explicit VirtualDisplay(const std::string& xvfb) {
     // -displayfd: Xvfb picks a free display number and writes it to its standard output.
     process_ = std::make_unique<testpeers::PeerProcess>(
-        std::vector<std::string>{xvfb, "-displayfd", "1", "-screen", "0", "1280x1280x24", "-nolisten", "tcp"},
+        std::vector<std::string>{xvfb, "-displayfd", "1", "-screen", "0", "1920x1920x24", "-nolisten", "tcp"},
         dir_.path() / "xvfb.log");
     auto line = process_->ReadLine(std::chrono::seconds(10));
     if (!line || line->empty()) return;

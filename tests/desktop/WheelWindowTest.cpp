@@ -1,10 +1,9 @@
 // The wheel of fortune's window over the town, opened with the wheel button down the town's left
 // edge: the eight prizes round the wheel with a free spin to take, then the win panel once the
-// wheel has stopped. Kept as screenshots and held to the theme's legibility check, in English at
-// the README's size and in Polish and English at a phone's 720 x 1280 and a landscape window.
+// wheel has stopped. Kept as screenshots and held to the theme's checks at every window size and
+// in both languages, and once more opened on a phone's 720 x 1280.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 #include "app/DesktopRunner.h"
@@ -63,66 +62,46 @@ struct WheelWindowTest : testsupport::GameWindowTest {
   }
 };
 
-TEST_F(WheelWindowTest, TheWheelShowsItsPrizesAndAFreeSpinThenTheWinOnceItStops) {
+TEST_P(WheelWindowTest, TheWheelShowsItsPrizesAndAFreeSpinThenTheWinOnceItStops) {
   auto window = StartGame();
   auto& [t, game, frames] = *window;
   Wheel::UIWheelOfFortunePanel* panel = OpenWheel(*window);
   ASSERT_NE(panel, nullptr);
-  Keep(game, game.Screenshot(), "wheel.png");
+  Keep(game, game.Screenshot(), "wheel.png", frames);
   SpinToTheWin(*window, *panel);
-  Keep(game, game.Screenshot(), "wheel-won.png");
+  Keep(game, game.Screenshot(), "wheel-won.png", frames);
   engine::Input::Scripted().Tap(*panel->_winPanel->GetComponentsInChildren<engine::Button>().front()->gameObject());
   frames(30);
   EXPECT_FALSE(panel->_winPanel->gameObject()->activeInHierarchy());
   panel->OpenInfoPanel();
   frames(30);
-  Keep(game, game.Screenshot(), "wheel-chances.png");
+  Keep(game, game.Screenshot(), "wheel-chances.png", frames);
   ExpectNoErrors(t);
 }
 
-struct WheelLook {
-  const char* language;
-  int width, height;
-  const char* name;
-};
-
-void PrintTo(const WheelLook& look, std::ostream* os) { *os << look.name; }
-
-struct WheelWindowLookTest : WheelWindowTest, ::testing::WithParamInterface<WheelLook> {};
-
-TEST_P(WheelWindowLookTest, TheWheelItsWinAndItsChancesHoldInThisLanguageAndWindow) {
-  const WheelLook look = GetParam();
-  auto window = StartGame(false, [&](testsupport::TestEngine& t) {
-    t->settings.Set("window.width", look.width);
-    t->settings.Set("window.height", look.height);
-    t->app.systemLanguage = look.language;
+// Opened on a smaller phone, the win as a spin leaves it and the chances.
+TEST_P(WheelWindowTest, TheWheelItsWinAndItsChancesHoldWhenOpenedOnASmallerPhone) {
+  auto window = StartGame(false, [](testsupport::TestEngine& t) {
+    t->settings.Set("window.width", 720);
+    t->settings.Set("window.height", 1280);
   });
   auto& [t, game, frames] = *window;
   Wheel::UIWheelOfFortunePanel* panel = OpenWheel(*window);
   ASSERT_NE(panel, nullptr);
-  Keep(game, game.Screenshot(), (std::string(look.name) + ".png").c_str());
+  Keep(game, game.Screenshot(), "wheel-phone.png", frames);
   // The win as a spin leaves it (the turn itself is the test above's): drawn, kept, offered.
   WheelOfFortune::WheelOfFortuneController::Instance()->SetupSpinResult();
   panel->Open();
   frames(30);
   ASSERT_TRUE(panel->_winPanel->gameObject()->activeInHierarchy());
-  Keep(game, game.Screenshot(), (std::string(look.name) + "-won.png").c_str());
+  Keep(game, game.Screenshot(), "wheel-phone-won.png", frames);
   panel->_winPanel->ClaimReward();
   panel->OpenInfoPanel();
   frames(30);
-  Keep(game, game.Screenshot(), (std::string(look.name) + "-chances.png").c_str());
+  Keep(game, game.Screenshot(), "wheel-phone-chances.png", frames);
   ExpectNoErrors(t);
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, WheelWindowLookTest,
-                         ::testing::Values(WheelLook{"Polish", 720, 1280, "wheel-pl-720x1280"},
-                                           WheelLook{"Polish", 1280, 720, "wheel-pl-1280x720"},
-                                           WheelLook{"English", 1280, 720, "wheel-en-1280x720"}),
-                         [](const ::testing::TestParamInfo<WheelLook>& param) {
-                           std::string name = param.param.name;
-                           for (char& c : name)
-                             if (c == '-') c = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, WheelWindowTest, testsupport::kLanguages, testsupport::LanguageName);
 
 }  // namespace

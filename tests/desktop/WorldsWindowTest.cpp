@@ -29,7 +29,7 @@ using testsupport::Keep;
 
 struct WorldsWindowTest : testsupport::GameWindowTest {};
 
-TEST_F(WorldsWindowTest, TheWorldMapAndTheWorldPopupsAreDrawnInTheTheme) {
+TEST_P(WorldsWindowTest, TheWorldMapAndTheWorldPopupsAreDrawnInTheTheme) {
   auto window = StartGame();
   auto& [t, game, frames] = *window;
   GamePlay::GameManager* manager = PlayUntilRoomSetUp(frames);
@@ -50,7 +50,7 @@ TEST_F(WorldsWindowTest, TheWorldMapAndTheWorldPopupsAreDrawnInTheTheme) {
   ASSERT_NE(ui, nullptr);
   ui->OnWorldMapClicked();
   frames(60);
-  Keep(game, game.Screenshot(), "world-map.png");
+  Keep(game, game.Screenshot(), "world-map.png", frames);
   for (auto* map = engine::FindObjectOfType<UI_WorldMapList>(); map; map = nullptr) map->Hide();
   frames(10);
 
@@ -58,7 +58,7 @@ TEST_F(WorldsWindowTest, TheWorldMapAndTheWorldPopupsAreDrawnInTheTheme) {
   frames(240);
   auto* unlocked = engine::FindObjectOfType<UIWorldUnlocked>();
   ASSERT_NE(unlocked, nullptr);
-  Keep(game, game.Screenshot(), "world-unlocked.png");
+  Keep(game, game.Screenshot(), "world-unlocked.png", frames);
   engine::Object::Destroy(unlocked->gameObject());
   frames(10);
 
@@ -72,7 +72,9 @@ TEST_F(WorldsWindowTest, TheWorldMapAndTheWorldPopupsAreDrawnInTheTheme) {
   GameAction::OnNewWorldItemsSold.Invoke();
   frames(120);
   ASSERT_NE(engine::FindObjectOfType<UI_WorldUnlockedItemsSold>(), nullptr);
-  Keep(game, game.Screenshot(), "world-items-sold.png");
+  Keep(game, game.Screenshot(), "world-items-sold.png", frames);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, WorldsWindowTest, testsupport::kLanguages, testsupport::LanguageName);
 
 }  // namespace

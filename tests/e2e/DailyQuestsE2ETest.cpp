@@ -122,7 +122,7 @@ TEST_F(DailyQuestsE2E, AMergeOpensTheShortcutTapsClaimTheQuestsAndTheBonusAndARe
       auto* button = Row("daily-watch-ad")->_adButton.get();
       ASSERT_TRUE(game.t.StepUntil([&] { return button->canBuy(); }, 4000)) << "ad " << ad;
       Tap(game, button->shopItemButton->button->gameObject());
-      e2e::RunInRealTime(game.t, 2.0);
+      game.t.RunFor(2.0);  // the ad plays on the game's clock
       if (ad == 1) {
         EXPECT_EQ(Saved(SavedDailies(saves.path()), "daily-watch-ad")->progress, 1) << "written at once";
         EXPECT_EQ(Row("daily-watch-ad")->_progressText->text(), "1/2") << "and redrawn";

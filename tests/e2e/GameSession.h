@@ -155,15 +155,15 @@ inline bool StepInRealTimeUntil(testsupport::TestEngine& t, const std::function<
   return true;
 }
 
-#ifdef LF_GAME_BINARY
-// Runs the game binary (or `binary`) headless for `seconds` on the scripted touches of `inputFile`,
-// with network time from `ntpHost` and saves in `saves`; gives its exit code and fills `output`
-// with its log.
+#ifdef LF_HEADLESS_BINARY
+// Runs the headless executable as the README runs the examples (or `binary`, headless) for
+// `seconds` on the scripted touches of `inputFile`, with network time from `ntpHost` and saves
+// in `saves`; gives its exit code and fills `output` with its log.
 // An example's own options (its <feature>.args beside the .input, as the README runs it) come
 // after the test's, and `overrides` after those (e.g. a content folder of the test's own in place
 // of the one the README has the example write).
 inline int RunHeadlessGame(const std::string& ntpHost, const fs::path& saves, const fs::path& inputFile,
-                           double seconds, std::string& output, const std::string& binary = LF_GAME_BINARY,
+                           double seconds, std::string& output, const std::string& binary = LF_HEADLESS_BINARY,
                            const std::string& overrides = "") {
   std::string exampleArgs;
   fs::path argsFile = inputFile;

@@ -94,7 +94,7 @@ TEST_F(ShopE2E, TheShopSellsForCoinsRefusesWhatThePlayerCannotPayPaysForAnAdAndK
     // The stand-in advertising service has an ad ready within a second or two.
     ASSERT_TRUE(game.t.StepUntil([] { return Card("shop-free-coins")->canBuy(); }, 4000));
     Tap(game, BuyButtonOf("shop-free-coins"));
-    e2e::RunInRealTime(game.t, 2.0);
+    game.t.RunFor(2.0);  // the ad plays on the game's clock
     player = e2e::ReadSave<PlayerData>(saves.path(), "/userPreferences.dat");
     EXPECT_EQ(Saved(player, CurrencyType::SOFT), coins - 30 + 25) << "the watched ad paid its coins";
     EXPECT_EQ(player._rewardedAdsCount, 1);

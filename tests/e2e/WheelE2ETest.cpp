@@ -114,7 +114,7 @@ TEST_F(WheelE2E, TheReadmeWheelExampleSpinsItsFreeSpinAndTheFilesAgreeWithThePri
   ASSERT_FALSE(dir.empty());
   const fs::path example = testpeers::ProjectRoot() / "tools" / "examples" / "wheel.input";
   std::string output;
-  ASSERT_EQ(e2e::RunHeadlessGame(ntp.hostPort(), saves.path(), example, 19, output, LF_GAME_BINARY,
+  ASSERT_EQ(e2e::RunHeadlessGame(ntp.hostPort(), saves.path(), example, 19, output, LF_HEADLESS_BINARY,
                                  " --set content.dir=" + dir),
             0)
       << output;
@@ -149,7 +149,7 @@ TEST_F(WheelE2E, TheReadmeWheelExampleSpinsItsFreeSpinAndTheFilesAgreeWithThePri
   const fs::path idle = content.path() / "idle.input";
   std::ofstream(idle) << "8.0 quit\n";
   std::string again;
-  ASSERT_EQ(e2e::RunHeadlessGame(ntp.hostPort(), saves.path(), idle, 9, again, LF_GAME_BINARY,
+  ASSERT_EQ(e2e::RunHeadlessGame(ntp.hostPort(), saves.path(), idle, 9, again, LF_HEADLESS_BINARY,
                                  " --set tutorials.show=false --set content.dir=" + dir),
             0)
       << again;

@@ -47,7 +47,7 @@ TEST_F(WorldExampleE2E, FinishingTheFirstTownTakesTheGameIntoTheSecondWorldForGo
   ASSERT_FALSE(contentOption.empty());
   const fs::path example = testpeers::ProjectRoot() / "tools" / "examples" / "world.input";
   std::string output;
-  ASSERT_EQ(e2e::RunHeadlessGame(ntp.hostPort(), saves.path(), example, 32, output, LF_GAME_BINARY, contentOption), 0)
+  ASSERT_EQ(e2e::RunHeadlessGame(ntp.hostPort(), saves.path(), example, 32, output, LF_HEADLESS_BINARY, contentOption), 0)
       << output;
 
   const auto player = e2e::ReadSave<PlayerData>(saves.path(), "/userPreferences.dat");
@@ -83,7 +83,7 @@ TEST_F(WorldExampleE2E, FinishingTheFirstTownTakesTheGameIntoTheSecondWorldForGo
   const fs::path idle = content.path() / "idle.input";
   std::ofstream(idle) << "8.0 quit\n";
   std::string again;
-  ASSERT_EQ(e2e::RunHeadlessGame(ntp.hostPort(), saves.path(), idle, 9, again, LF_GAME_BINARY,
+  ASSERT_EQ(e2e::RunHeadlessGame(ntp.hostPort(), saves.path(), idle, 9, again, LF_HEADLESS_BINARY,
                                  " --set tutorials.show=false" + contentOption),
             0)
       << again;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "core/database/GameData.h"
 #include "core/database/content/ShopOffer.h"
 #include "core/save/records/ShopSaveData.h"
@@ -11,6 +14,8 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "shop/ShopController.h"
+#include "shop/ShopSections.h"
+#include "core/database/content/ShopSection.h"
 #include "shop/builders/ShopLook.h"
 #include "shop/builders/ShopTemplates.h"
 #include "shop/ui/UI_ShopItemDailyDeal.h"
@@ -178,4 +183,68 @@ TEST_F(ShopWindow, TheFlashSaleRefreshAndTheEndOfAPeriodDrawANewRotationWhileOpe
   ASSERT_TRUE(w.t.StepUntil([] { return TimeManager::Instance->IsValid(); }));
   w.t.Steps(2);
   EXPECT_NE(Record().shopDailyDealData->dealGenerationData, dealDrawn) << "the deal rotated within a frame";
+}
+
+TEST_F(ShopWindow, AnAdClosedEarlyOrNeverShownLeavesItsButtonReadyToBeTappedAgain) {
+  w.AdReady();
+  Open();
+  ASSERT_NE(dynamic_cast<UI_ShopSectionFlashSale*>(panel->shopSectionsGenerator->sections[2].get()), nullptr);
+  struct Case {
+    const char* what;
+    std::function<void()> press;
+    Ads::AdEvent ending;  // what the service reports instead of a watched ad
+  };
+  const Case cases[] = {
+      {"a card, closed early", [this] { Press(Card("shop-free-coins")); }, Ads::AdEvent::Closed},
+      {"a card, never shown", [this] { Press(Card("shop-free-coins")); }, Ads::AdEvent::FailedToLoad},
+      {"the flash sale's redraw by ad, closed early",
+       [this] {
+         dynamic_cast<UI_ShopSectionFlashSale*>(panel->shopSectionsGenerator->sections[2].get())->RefreshForReward();
+         w.t.Step();
+       },
+       Ads::AdEvent::Closed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto shows = [this] { return std::count(w.ads->calls.begin(), w.ads->calls.end(), "rewarded show"); };
+    const auto before = shows();
+    c.press();
+    ASSERT_EQ(shows(), before + 1) << "the ad starts";
+    w.ads->Report(Ads::AdKind::Rewarded, c.ending, "gone");
+    w.t.RunFor(0.5);
+    EXPECT_TRUE(w.bought.empty()) << "an ad not watched pays nothing";
+    // A new ad loads; the same button plays it at once and pays when it is watched.
+    w.AdReady();
+    c.press();
+    EXPECT_EQ(shows(), before + 2) << "the button is not left waiting for the first ad";
+    w.WatchAd();
+    EXPECT_EQ(w.bought.size(), 1u);
+    w.bought.clear();
+    // The card's ad has a cooldown and the day a cap: the next case starts past both.
+    w.t.Step(3 * 3600);
+    ASSERT_TRUE(w.t.StepUntil([] { return TimeManager::Instance->IsValid(); }));
+    w.Player()._rewardedAdsCount = 0;
+    w.AdReady();
+  }
+}
+
+TEST_F(ShopWindow, APurchaseAnsweredAfterTheFlashSaleWasRedrawnKeepsTheSaleAtSixEntries) {
+  Open();
+  auto* card = dynamic_cast<UI_ShopItemFlashSale*>(Live<UI_ShopItemFlashSale>().at(0));
+  ASSERT_NE(card, nullptr);
+  const std::string first = card->shopItem->itemID();
+  ASSERT_EQ(Record().shopFlashSaleData->shopItemsDatas.size(), 6u);
+  // The sale is redrawn for the next world while the card on screen still offers the old item.
+  const auto* section = dynamic_cast<const ShopSectionFlashSale*>(
+      panel->shopSectionsGenerator->sections[2]->currentSection);
+  ASSERT_NE(section, nullptr);
+  w.Player()._worldName = GameData::Instance()->DatabaseReferences->WorldsContainer()->Items.at(1)->Name;
+  Shop::Refresh(*section);
+  ASSERT_EQ(Record().shopFlashSaleData->shopItemsDatas.size(), 6u);
+  const int coins = w.Balance(CurrencyType::SOFT), gems = w.Balance(CurrencyType::HARD);
+  Press(card);
+  EXPECT_EQ(w.bought, std::vector<std::string>{first}) << "the purchase still pays";
+  EXPECT_TRUE(w.Balance(CurrencyType::SOFT) < coins || w.Balance(CurrencyType::HARD) < gems);
+  EXPECT_EQ(Record().shopFlashSaleData->shopItemsDatas.size(), 6u) << "but adds no seventh entry to the new sale";
+  for (const auto& entry : Record().shopFlashSaleData->shopItemsDatas) EXPECT_NE(entry->itemId, first);
 }

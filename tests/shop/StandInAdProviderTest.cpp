@@ -24,15 +24,7 @@ struct Heard {
       threads.push_back(std::this_thread::get_id());
     };
   }
-  // Waits (real time, at most 3 s) until `n` reports arrived.
-  std::vector<AdEvent> WaitFor(std::size_t n) {
-    for (int i = 0; i < 300; ++i) {
-      {
-        std::lock_guard lock(m);
-        if (events.size() >= n) return events;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+  std::vector<AdEvent> Events() {
     std::lock_guard lock(m);
     return events;
   }
@@ -56,13 +48,36 @@ TEST(StandInAdProvider, AnswersAsConfiguredFromAThreadOfItsOwn) {
     ads.Initialize("key", heard.Listener());
     ads.Load(AdKind::Rewarded);
     EXPECT_FALSE(ads.IsLoaded(AdKind::Rewarded)) << "an ad takes a moment to load";
-    heard.WaitFor(2);
+    ads.Update(0.05);
+    EXPECT_EQ(heard.Events().size(), 2u) << "what fell due has reported when the frame's update returns";
     EXPECT_EQ(ads.IsLoaded(AdKind::Rewarded), c.fill);
     ads.Show(AdKind::Rewarded);
-    EXPECT_EQ(heard.WaitFor(c.events.size()), c.events) << c.fill << c.finish;
+    ads.Update(1.0);
+    EXPECT_EQ(heard.Events(), c.events) << c.fill << c.finish;
     EXPECT_NE(heard.threads.front(), std::this_thread::get_id());
     EXPECT_FALSE(ads.IsLoaded(AdKind::Rewarded)) << "a shown ad is used up";
   }
+}
+
+TEST(StandInAdProvider, ItsDelaysRunOnTheGameClockNotOnTheMachines) {
+  Heard heard;
+  StandInAdProvider ads({1.0, true, true});
+  ads.Initialize("key", heard.Listener());
+  ads.Update(10);
+  ads.Load(AdKind::Rewarded);
+  // However long the machine takes between frames, only the game's seconds count.
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ads.Update(10.99);
+  EXPECT_FALSE(ads.IsLoaded(AdKind::Rewarded));
+  EXPECT_EQ(heard.Events(), std::vector<AdEvent>{AdEvent::Initialized});
+  ads.Update(11.0);
+  EXPECT_TRUE(ads.IsLoaded(AdKind::Rewarded));
+  // A headless show closes half a game second later, not before.
+  ads.Show(AdKind::Rewarded);
+  ads.Update(11.4);
+  EXPECT_EQ(heard.Events().back(), AdEvent::Shown);
+  ads.Update(11.5);
+  EXPECT_EQ(heard.Events().back(), AdEvent::Closed);
 }
 
 TEST(StandInAdProvider, InAWindowThePresenterDecidesWhetherTheAdWasWatched) {
@@ -71,9 +86,9 @@ TEST(StandInAdProvider, InAWindowThePresenterDecidesWhetherTheAdWasWatched) {
   StandInAdProvider ads({0, true, true}, [&](AdKind, std::function<void(bool)> done) { close = std::move(done); });
   ads.Initialize("key", heard.Listener());
   ads.Load(AdKind::Rewarded);
-  heard.WaitFor(2);
+  ads.Update(0);
   ads.Show(AdKind::Rewarded);
   ASSERT_TRUE(close);
   close(false);
-  EXPECT_EQ(heard.WaitFor(4), (std::vector<AdEvent>{AdEvent::Initialized, AdEvent::Loaded, AdEvent::Shown, AdEvent::Closed}));
+  EXPECT_EQ(heard.Events(), (std::vector<AdEvent>{AdEvent::Initialized, AdEvent::Loaded, AdEvent::Shown, AdEvent::Closed}));
 }

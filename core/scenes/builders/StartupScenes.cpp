@@ -13,6 +13,7 @@
 #include "core/time/sources/WorldTimeAPITimeSource.h"
 #include "core/localization/LocalizedText.h"
 #include "core/ui/Theme.h"
+#include "core/ui/WindowWideFill.h"
 #include "core/ui/builders/SaveFailureNoticeBuilder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -30,6 +31,8 @@ engine::CanvasScaler* AddPhoneCanvasScaler(engine::GameObject* canvasObject) {
   scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
   scaler->SetReferenceResolution({kReferenceWidth, kReferenceHeight});
   scaler->SetMatchWidthOrHeight(0.5f);
+  // A window wider than a phone (a desktop on its side) keeps the phone's layout, centred.
+  scaler->SetMaxAspect(kReferenceWidth / kReferenceHeight);
   return scaler;
 }
 
@@ -74,7 +77,11 @@ void BuildLoadingScreen() {
   auto* screen = Child(canvasObject, "LoadingScreen");
   Stretch(AddRect(screen));
   auto* group = screen->AddComponent<engine::CanvasGroup>();
-  auto* background = screen->AddComponent<engine::Image>();
+  // The dusk sky behind it all, out to the window's sides.
+  auto* sky = Child(screen, "Sky");
+  Stretch(AddRect(sky));
+  sky->AddComponent<WindowWideFill>();
+  auto* background = sky->AddComponent<engine::Image>();
   background->SetSprite(Theme::SpriteFor("bg/loading"));
   background->SetColor(Theme::SpriteFor("bg/loading") ? engine::Color::White() : Theme::Colors::LoadingBackground);
 

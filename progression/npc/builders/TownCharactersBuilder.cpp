@@ -156,6 +156,7 @@ NPCInTown* BuildCharacter(engine::Transform* parent, const NPC* npc, Vec2 spot) 
 NPCInTownController* BuildTownCharacters(engine::Transform* parent, const Worlds::World* world) {
   auto* holder = Rect(GameObject::Create("TownCharacters", parent), {0, 0}, {1, 1});
   auto* controller = holder->gameObject()->AddComponent<NPCInTownController>();
+  controller->_World = world;
   if (!world) return controller;
   // The main character takes the middle spot, whatever the world lists first.
   std::vector<const NPC*> npcs;

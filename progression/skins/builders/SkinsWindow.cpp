@@ -46,7 +46,8 @@ GameObject* BuildCard(engine::Transform* parent) {
   Theme::Panel(go, PanelKind::Card)->SetRaycastTarget(false);
   const Surface onCard = Theme::PanelStyleFor(PanelKind::Card).surface;
   auto* card = go->AddComponent<UISkin>();
-  card->skinImage = W::Picture("SkinImage", go->transform(), nullptr, {0.5f, 1}, {0, -130}, {220, 220});
+  // Above the name, clear of it: a skin's scarf or hat reaches the picture's edges.
+  card->skinImage = W::Picture("SkinImage", go->transform(), nullptr, {0.5f, 1}, {0, -118}, {196, 196});
 
   // The other character's small head, in the corner, when that one wears the skin.
   card->mirelHead = W::Picture("MirelHead", go->transform(), Theme::SpriteFor("icon/npc-mirel"), {0, 1}, {50, -50}, {80, 80})

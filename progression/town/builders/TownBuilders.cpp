@@ -34,6 +34,12 @@ using engine::Vec2;
 using Theme::Widgets::Rect;
 
 constexpr float kPieceSize = 340;
+// Where the pieces stand from the town's middle: the first beside the characters, each next pair
+// a step further out.
+constexpr float kFirstPieceX = 560;
+constexpr float kPieceStepX = 240;
+// The home screen's feature buttons down the view's left edge (their width and a margin).
+constexpr float kFeatureButtonsWidth = 200;
 constexpr float kTownHeight = 1920;
 // The town's canvas lies under the home screen's buttons, the merge screen and every window:
 // drawn through the room's camera as the merge screen is, one step further back.
@@ -101,13 +107,14 @@ GameObject* BuildTownUI(engine::Transform* parent, const Worlds::World* world) {
   const WorldTownFurnishing* set = world ? FurnishingOf(*world) : nullptr;
   if (!set) return go;
   const auto pieces = PiecesInOrder(*set);
-  const float width = world == FirstWorld() ? kFirstWorldWidth : kRestWorldWidth;
-  const float margin = 420;
-  const float step = pieces.size() > 1 ? (width - 2 * margin) / static_cast<float>(pieces.size() - 1) : 0;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
-    // Two rows, near and far, so neighbours do not hide each other.
-    const float y = i % 2 == 0 ? -330.0f : -60.0f;
-    BuildPiece(go->transform(), *pieces[i], {-width / 2 + margin + step * static_cast<float>(i), y});
+    // From the characters in the middle outward, right and left in turn, so the pieces a player
+    // buys first stand by the characters; two rows, near and far, so neighbours do not hide
+    // each other.
+    const float side = i % 2 == 0 ? 1.0f : -1.0f;
+    const std::size_t ring = i / 2;
+    const float y = ring % 2 == 0 ? -330.0f : -60.0f;
+    BuildPiece(go->transform(), *pieces[i], {side * (kFirstPieceX + kPieceStepX * static_cast<float>(ring)), y});
   }
   return go;
 }
@@ -195,6 +202,7 @@ Background::UIBackgroundScroll* BuildTownBackground(TownManager& manager) {
   background->restWorldWidth = kRestWorldWidth;
   background->firstWorld = FirstWorld();
   background->furnitureUnlockFxTemplate = kUnlockFxTemplate;
+  background->leftInset = kFeatureButtonsWidth;
   manager._ParentForTemplateInstance = towns->transform();
   manager._UIBackgroundScroll = background;
   return background;

@@ -4,6 +4,7 @@
 #include "core/database/content/Containers.h"
 #include "core/database/content/Currency.h"
 #include "core/localization/Localization.h"
+#include "core/ui/ButtonDisabledLook.h"
 #include "core/ui/Theme.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -107,6 +108,8 @@ GameObject* BuildRow(engine::Transform* parent) {
   // A gift: the rewards are collected here; the button stays dim until the quest is ready.
   auto* get = ThemedButton("GetRewardButton", main, Theme::ButtonKind::Primary, "icon/button-treasure", "", {1, 0},
                            {-95, 70}, {150, 110}, kIconFill);
+  // Greyed until the quest is ready to hand in.
+  get->gameObject()->AddComponent<ButtonDisabledLook>();
   row->_GetRewardButton = get;
   get->onClick.Add([ref] {
     if (ref) ref->OnGetRewardButtonClicked();
@@ -146,8 +149,9 @@ GameObject* BuildWindow(engine::Transform* parent) {
 
   auto* window = Panel("Window", go->transform(), PanelKind::Window, {0.5f, 0.5f}, {kWindowWidth, kWindowHeight});
   auto* frame = window->rectTransform();
-  Label("Title", frame, Localization::GetTranslation("QUESTS"), TextRole::Heading, Surface::Light, {0.5f, 1}, {0, 0}, {600, 100})
-      ->rectTransform()->SetAnchoredPosition({0, -80});
+  // Between the stars pill and the close button, clear of both.
+  Label("Title", frame, Localization::GetTranslation("QUESTS"), TextRole::Heading, Surface::Light, {0.5f, 1}, {0, 0}, {480, 100})
+      ->rectTransform()->SetAnchoredPosition({40, -80});
 
   const StarsPill stars = StarsPillAt(frame, {170, -80});
   list->_StarsCountText = stars.count;

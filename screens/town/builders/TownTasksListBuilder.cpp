@@ -47,7 +47,7 @@ UITownTaskList_Item* BuildRow(engine::Transform* parent, UITownTasksList* list) 
   Picture("ExperienceIcon", go->transform(), Theme::SpriteFor("icon/button-level"), {0, 0.5f}, {245, -45}, {64, 64});
   row->_RewardExpCountText = Label("Experience", go->transform(), "", TextRole::Counter, Surface::Light, {0, 0.5f},
                                    {370, -45}, {180, 64}, engine::TextAnchor::MiddleLeft);
-  Label("ExperienceUnit", go->transform(), "XP", TextRole::Small, Surface::Light, {0, 0.5f}, {470, -45}, {80, 64},
+  Label("ExperienceUnit", go->transform(), Localization::GetTranslation("XP"), TextRole::Small, Surface::Light, {0, 0.5f}, {470, -45}, {80, 64},
         engine::TextAnchor::MiddleLeft);
 
   // The buy button carries the price beside a star.
@@ -82,7 +82,8 @@ GameObject* BuildWindow(engine::Transform* parent) {
 
   const auto light = Theme::PanelStyleFor(PanelKind::Window).surface;
   engine::Transform* panel = frame;
-  list->_WorldTitle = Label("WorldTitle", panel, "", TextRole::Title, light, {0.5f, 1}, {0, -90}, {620, 130});
+  // The title between the stars pill and the close button, clear of both.
+  list->_WorldTitle = Label("WorldTitle", panel, "", TextRole::Title, light, {0.5f, 1}, {45, -90}, {500, 130});
 
   list->_StarsCountText = StarsPillAt(panel, {160, -90}).count;
 

@@ -6,6 +6,7 @@
 #include "core/localization/Localization.h"
 #include "core/ui/Theme.h"
 #include "core/ui/ThemeWidgets.h"
+#include "core/ui/WindowWideFill.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "screens/tutorial/TutorialBgController.h"
@@ -41,6 +42,7 @@ GameObject* BuildBackground(engine::Transform* parent) {
   // The veil lets every touch through: what may be touched is decided by the blocking.
   auto* veil = GameObject::Create("Veil", root->transform());
   Stretch(veil);
+  veil->AddComponent<WindowWideFill>();
   auto* image = veil->AddComponent<engine::Image>();
   image->SetColor({Theme::Colors::Shade.r, Theme::Colors::Shade.g, Theme::Colors::Shade.b, 0});
   image->SetRaycastTarget(false);

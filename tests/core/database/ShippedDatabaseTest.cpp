@@ -144,6 +144,16 @@ TEST_F(ShippedDatabase, TheTuningFileSetsAllSeventyThreeValues) {
   EXPECT_EQ(GameData::Instance()->extraItemDrops, d->extraItemDrops());
 }
 
+// The idle roll picks idle2 up to the first threshold and sleeping up to the second, so the
+// second must lie above the first for the characters ever to fall asleep.
+TEST_F(ShippedDatabase, TheIdleThresholdsGiveEveryIdleAnimationItsTurn) {
+  const DataContainer* d = root->DataContainer();
+  EXPECT_GE(d->Idle2Propability(), 0);
+  EXPECT_GT(d->SleepingPropability(), d->Idle2Propability()) << "sleeping would never play";
+  EXPECT_LT(d->SleepingPropability(), 99) << "the wave or thinking animation would never play";
+  EXPECT_LT(d->MinTimeToRandomAnimation(), d->MaxTimeToRandomAnimation());
+}
+
 TEST_F(ShippedDatabase, ChainsAreInMergeOrderAndOfSeveralLengths) {
   std::set<std::size_t> lengths;
   for (const ItemCategory* chain : root->ItemCategoryContainer()->Items) {

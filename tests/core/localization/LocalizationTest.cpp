@@ -136,3 +136,19 @@ TEST_F(OwnLocales, UnreadableTableIsLoggedAndItsLocaleIsLeftOutWithoutStoppingTh
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LocaleCapitals, TitlesAreUpperCasedWithTheLocalesLettersNotOnlyAscii) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Cottage", "COTTAGE"},
+      {"Łąka pełna źdźbeł, żółć", "ŁĄKA PEŁNA ŹDŹBEŁ, ŻÓŁĆ"},
+      {"café déjà vu", "CAFÉ DÉJÀ VU"},
+      {"(Poz. 2) 3/8 ÿ", "(POZ. 2) 3/8 Ÿ"},
+      {"ALREADY ĄĘ", "ALREADY ĄĘ"},
+      {"", ""},
+  };
+  for (const auto& [text, upper] : cases) EXPECT_EQ(Localization::ToUpper(text), upper) << text;
+}
+
+}  // namespace

@@ -76,6 +76,22 @@ TEST_F(UILevelTest, OneRequestRaisesOneLevelAndCarriesTheRestOfTheExperience) {
   EXPECT_EQ(room.Player()._Experience, -1);
 }
 
+TEST_F(UILevelTest, AtTheLastLevelARefreshOfTheDisplayLeavesThePlayerFileAlone) {
+  At(5, -1);
+  room.Prefs().SavePlayerData();
+  // Something not yet written: a refresh that wrote the player file would carry it along.
+  room.Player()._rewardedAdsCount = 7;
+  level->SetupLevelVisuals();
+  level->SetupExperienceImageFill();
+  EXPECT_EQ(room.File<PlayerData>("/userPreferences.dat")->_rewardedAdsCount, 0);
+  EXPECT_EQ(room.Player()._Experience, -1);
+  // Reaching the last level still writes the -1.
+  At(4, 100);
+  room.Prefs().SavePlayerData();
+  level->TryLevelUp();
+  EXPECT_EQ(room.File<PlayerData>("/userPreferences.dat")->_Experience, -1);
+}
+
 TEST_F(UILevelTest, ExperienceAboveTheThresholdWaitsForTheTownsRequest) {
   At(1, 0);
   level->AddExperience(500, false);

@@ -258,8 +258,12 @@ TEST(TownCharacters, AfterASwitchToTheNextWorldItsOwnCharactersStandInTownAndFil
   ASSERT_TRUE(room.StepUntil([&] { return !room.manager->IsSwitchingWorld() && !room.Loading().IsShowing(); }, 800));
   room.Steps(2);
   EXPECT_EQ(characters(), (std::vector<std::string>{"npc-zaphel", "npc-hamster", "npc-seal"}));
-  // Cottage's entries stay in the record; this town has no one to bind them to.
-  EXPECT_TRUE(room.t.log().Contains(engine::LogLevel::Error, "NPC Lama in town template instance not found!"));
+  // Cottage's entries stay in the record; they are not this town's characters, so nothing is
+  // missing and nothing is reported.
+  for (const char* name : {"Mirel", "Lama", "Rabbit"})
+    EXPECT_FALSE(room.t.log().Contains(engine::LogLevel::Error,
+                                       std::string("NPC ") + name + " in town template instance not found!"))
+        << name;
 
   NPCInTown* seal = nullptr;
   for (auto* c : engine::FindObjectsOfType<NPCInTown>())
@@ -307,7 +311,7 @@ TEST(TownCharacters, SavedTimesNoClockCouldHaveWrittenCountFromZeroOrNowAndNever
   }
 }
 
-TEST(TownCharacters, EntriesOfOtherTownsAreLoggedAndTheRestAreBoundAsTheirSavesSay) {
+TEST(TownCharacters, EntriesOfOtherWorldsAreSkippedAMissingOwnCharacterIsLoggedAndTheRestAreBound) {
   GameRoom room;
   room.EditContent("npcs.json", [](nlohmann::json& j) {
     for (auto& npc : j["Items"])
@@ -322,10 +326,16 @@ TEST(TownCharacters, EntriesOfOtherTownsAreLoggedAndTheRestAreBoundAsTheirSavesS
   });
   room.SetUp();
   NPCInTownController* town = MakeTown(room);
-  EXPECT_TRUE(room.t.log().Contains(engine::LogLevel::Error, "NPC Hamster in town template instance not found!"));
+  EXPECT_FALSE(room.t.log().Contains(engine::LogLevel::Error, "in town template instance not found!"))
+      << "the hamster lives in the next world's town";
   EXPECT_EQ(town->GetNpc(nullptr), nullptr);
   for (const char* id : {"npc-mirel", "npc-lama", "npc-rabbit"}) EXPECT_TRUE(Character(town, id)->IsSettedUp()) << id;
   EXPECT_FALSE(Character(town, "npc-lama")->BubbleCurrencyGeneration()->gameObject()->activeSelf());
+  // A town that lacks one of its own world's characters says so, and binds the others.
+  std::erase_if(town->_NPCsInTown, [](const auto& c) { return c && c->NPC()->ID == "npc-lama"; });
+  town->OnNPCSaveLoaded();
+  EXPECT_TRUE(room.t.log().Contains(engine::LogLevel::Error, "NPC Lama in town template instance not found!"));
+  EXPECT_FALSE(room.t.log().Contains(engine::LogLevel::Error, "NPC Hamster in town template instance not found!"));
 
   // Level 7 has no row: the bubble never fills and says why every frame.
   auto* rabbit = Character(town, "npc-rabbit")->BubbleCurrencyGeneration();

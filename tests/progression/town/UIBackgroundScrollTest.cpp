@@ -2,7 +2,9 @@
 // bought piece - its timings, what follows it, and input that always comes back.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "core/GameAction.h"
 #include "core/database/EnumNames.h"
@@ -40,21 +42,31 @@ TEST(UIBackgroundScroll, TheScrollLimitFollowsTheScreenAndWhetherTheWorldIsTheFi
   }
 }
 
-TEST(UIBackgroundScroll, AScrollPastTheLimitIsHeldAtItOnEitherSide) {
+TEST(UIBackgroundScroll, AScrollPastTheLimitIsHeldAtItOnEitherSideAndNeverShowsPastTheTownsEnds) {
   TownRoom room;
   room.Start();
   auto& bg = *room.background;
   bg.Init(room.World("Cottage"));
+  // The screen's limit (1182.5) would show 22.5 units past the first town's ends (3400 wide,
+  // 1080 seen): the town's ends hold the view first.
+  const float townEnds = (bg.firstWorldWidth - 1080) / 2;
+  EXPECT_FLOAT_EQ(bg.ScrollLimit(), townEnds);
   for (float x : {5000.0f, -5000.0f}) {
     bg.rectTransform->SetLocalPosition({x, 12, 3});
     bg.scrollRect->onValueChanged.Invoke({0, 0});
-    EXPECT_FLOAT_EQ(bg.rectTransform->localPosition().x, x > 0 ? 1182.5f : -1182.5f);
+    EXPECT_FLOAT_EQ(bg.rectTransform->localPosition().x, x > 0 ? townEnds : -townEnds);
     EXPECT_FLOAT_EQ(bg.rectTransform->localPosition().y, 12);
     EXPECT_FLOAT_EQ(bg.rectTransform->localPosition().z, 0);
   }
   bg.rectTransform->SetLocalPosition({300, 0, 0});
   bg.scrollRect->onValueChanged.Invoke({0, 0});
   EXPECT_FLOAT_EQ(bg.rectTransform->localPosition().x, 300);
+  // A window on its side shows the whole town's width at its height: the town stays put.
+  engine::Screen::SetResolution(1280, 720);
+  room.t.Steps(2);
+  EXPECT_FLOAT_EQ(bg.ScrollLimit(), 0);
+  bg.scrollRect->onValueChanged.Invoke({0, 0});
+  EXPECT_FLOAT_EQ(bg.rectTransform->localPosition().x, 0);
 }
 
 TEST(UIBackgroundScroll, ARevealTravelsToThePieceShowsItThenOffersTheNextWorldWithInputOffUntilItEnds) {
@@ -75,12 +87,22 @@ TEST(UIBackgroundScroll, ARevealTravelsToThePieceShowsItThenOffersTheNextWorldWi
   ASSERT_NE(piece, nullptr);
   ASSERT_EQ(piece->State(), Town::FurnitureInTownState::BEFORE);
 
+  room.background->leftInset = 230;  // the feature buttons down the view's left edge
   GameAction::TownElementBought.Invoke(piece->townFurnishingObject());
   EXPECT_FALSE(room.InputOn());
   room.t.RunFor(0.5 + 0.25);  // the journey, then part of the pause before the reveal
   EXPECT_EQ(piece->State(), Town::FurnitureInTownState::BEFORE);
-  // The piece sits where the view's middle is.
-  EXPECT_NEAR(piece->snapPoint()->transform()->position().x, room.background->scrollRect->transform()->position().x, 1);
+  // The town's last piece stands whole in view right of the feature buttons, the view held at
+  // the town's end.
+  auto edges = [](engine::Transform* t) {
+    const auto corners = t->As<engine::RectTransform>()->GetWorldCorners();
+    return std::pair{corners[0].x, corners[2].x};
+  };
+  const auto [viewLeft, viewRight] = edges(room.background->scrollRect->transform());
+  const auto [pieceLeft, pieceRight] = edges(piece->transform());
+  EXPECT_GE(pieceLeft, viewLeft + 230 - 1);
+  EXPECT_LE(pieceRight, viewRight + 1);
+  EXPECT_LE(std::fabs(room.background->rectTransform->anchoredPosition().x), room.background->ScrollLimit() + 0.01f);
   room.t.RunFor(0.875);
   EXPECT_EQ(piece->State(), Town::FurnitureInTownState::AFTER);
   EXPECT_FALSE(room.InputOn());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/database/content/World.h"
+#include "core/localization/Localization.h"
 #include "core/time/DateTimeHelper.h"
 #include "engine/core/Templates.h"
 #include "engine/time/TimeSpan.h"
@@ -107,6 +108,20 @@ TEST(WorldMap, EntriesShowACompletedWorldWithItsTimeAndTheWorldInPlayWithItsTown
   // The coming-soon entry closes the list.
   engine::Transform* content = cottage.transform()->parent();
   EXPECT_EQ(content->GetChild(content->childCount() - 1)->gameObject()->name(), "ComingSoon");
+}
+
+TEST(WorldMap, AStartDateTheRecordNeverGotOrCannotReadShowsAsUnknownNotAsYearOne) {
+  for (const char* start : {"", "the day the dog ate the calendar"}) {
+    SCOPED_TRACE(start);
+    MapRoom room;
+    room.SetUp();
+    room.TownState("furnishing-cottage", true, true);
+    room.TownState("furnishing-seaside", false, false);
+    room.Dates("Cottage", room.Now(), DateTimeHelper::DateTimeToText(room.Now()));
+    room.Player()._worldsDatesDatas.back()->StartDate = start;
+    UI_WorldMapList* map = room.Open();
+    EXPECT_EQ(map->parts[0].Part->timeText->text(), Localization::GetTranslation("WORLD_TIME_UNKNOWN"));
+  }
 }
 
 TEST(WorldMap, AWorldNeverEnteredIsLockedAndACompletedWorldWithoutEndDateCountsUpToNow) {

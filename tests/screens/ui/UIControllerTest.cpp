@@ -41,7 +41,7 @@ const char* const kAllKeys[] = {
     keys::HalloweenMinigame, keys::PlayerLevelInfo, keys::UINoConnection, keys::UIWandTutorialPopup,
     keys::UIBombTutorialPopUp, keys::UITreasureBagPopup, keys::UISettings, keys::UIRateUs,
     keys::UIStarterPack, keys::UI_BalloonMiniGameInfoPanel, keys::UI_ShopPanel, keys::UIWheelOfFortunePanel,
-    keys::UI_SkinsPanel,
+    keys::UI_SkinsPanel, keys::UIDailyQuestsPanel,
 };
 
 struct Screens : testsupport::ScreensFixture {
@@ -264,6 +264,32 @@ TEST_F(Screens, TutorialsSwitchTheFeatureButtonsOn) {
   GameAction::CompletedWholeTutorial.Invoke();
   EXPECT_TRUE(Active(ui->_wheelOfFortuneButton.get()));
   EXPECT_TRUE(Active(ui->_dailyQuestsButton.get()));
+}
+
+TEST_F(Screens, AButtonWhoseWindowIsNotBuiltYetStaysHiddenUntilItIs) {
+  TutorialsOff();
+  missing = {keys::UIWheelOfFortunePanel, keys::UIDailyQuestsPanel, keys::UICollection, keys::UISettings};
+  Build();
+  EXPECT_TRUE(Active(ui->shopButton()));
+  EXPECT_TRUE(Active(ui->skinsButton()));
+  for (engine::Button* hidden : {ui->_wheelOfFortuneButton.get(), ui->_dailyQuestsButton.get(), ui->collectionButton()})
+    EXPECT_FALSE(Active(hidden)) << hidden->name();
+  auto* settings = e->FindObjectOfType<UI::UIController>()->transform()->Find("TopPanel/SettingsButton");
+  ASSERT_NE(settings, nullptr);
+  EXPECT_FALSE(settings->gameObject()->activeSelf());
+  // Neither the tutorials' end nor a tutorial's own request shows them.
+  GameAction::CompletedWholeTutorial.Invoke();
+  GameAction::EnableCollectionButton.Invoke();
+  for (engine::Button* hidden : {ui->_wheelOfFortuneButton.get(), ui->_dailyQuestsButton.get(), ui->collectionButton()})
+    EXPECT_FALSE(Active(hidden)) << hidden->name();
+
+  // Once its window is part of the game, the same button shows.
+  Room built;
+  built.TutorialsOff();
+  built.Build();
+  EXPECT_TRUE(built.Active(built.ui->_wheelOfFortuneButton.get()));
+  EXPECT_TRUE(built.Active(built.ui->_dailyQuestsButton.get()));
+  EXPECT_TRUE(built.e->FindObjectOfType<UI::UIController>()->transform()->Find("TopPanel/SettingsButton")->gameObject()->activeSelf());
 }
 
 TEST_F(Screens, OutOfEnergyOffersTheStarterPackAtTheThresholdCountAndTheRefillOtherwise) {
