@@ -27,7 +27,7 @@ void Component::SetEnabled(bool value) {
   if (value) {
     e.ActivateComponent(this);
   } else if (enabledDelivered_) {
-    enabledDelivered_ = false;
+    e.Delist(this);
     e.Guard(this, "OnDisable", [this] { OnDisable(); });
   }
 }

@@ -94,8 +94,10 @@ class Component : public Object {
   // Whether the dynamic type overrides Update / LateUpdate: the frame calls only those that do.
   bool hasUpdate_ = false;
   bool hasLateUpdate_ = false;
-  // Places in the engine's lists (all components, those with Update, with LateUpdate).
-  std::size_t slots_[3] = {0, 0, 0};
+  // The place in the engine's list of every component.
+  std::size_t slot_ = 0;
+  // Creation order: the update lists keep their members sorted by it.
+  std::uint64_t order_ = 0;
   detail::ComponentType* type_ = nullptr;
   // None on a thread without an engine (a service callback): such a lookup is not remembered.
   detail::ComponentType* Type();
