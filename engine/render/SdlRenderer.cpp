@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/FillShape.h"
+#include "engine/render/FrameSignature.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
@@ -63,16 +64,26 @@ void SdlRenderer::SyncScreenSize() {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) {
     if (Screen::width() != w || Screen::height() != h) Screen::SetResolution(w, h);
+    width_ = w;
     height_ = h;
   }
 }
 
 void SdlRenderer::DrawFrame(const Engine& eng, Picture* capture) {
+  Prepare(eng);
+  Present(capture);
+}
+
+std::uint64_t SdlRenderer::Prepare(const Engine& eng) {
   SyncScreenSize();
+  list_.Build(eng);
+  return FrameSignature(list_, width_, height_);
+}
+
+void SdlRenderer::Present(Picture* capture) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, Byte(clear_.r), Byte(clear_.g), Byte(clear_.b), 255);
   SDL_RenderClear(renderer_);
-  list_.Build(eng);
   for (const DrawItem& item : list_.items()) {
     SetClip(item.clip);
     if (item.image) DrawImage(item);
@@ -82,6 +93,7 @@ void SdlRenderer::DrawFrame(const Engine& eng, Picture* capture) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (capture) *capture = ReadPixels();
   SDL_RenderPresent(renderer_);
+  ++presents_;
   EndFrame();
 }
 
