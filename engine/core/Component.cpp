@@ -32,6 +32,18 @@ void Component::SetEnabled(bool value) {
   }
 }
 
+void Component::WantsUpdate(bool wanted) {
+  if (wanted == updateWanted_) return;
+  updateWanted_ = wanted;
+  if (hasUpdate_ && enabledDelivered_) Engine::Current().Relist(this);
+}
+
+void Component::WantsLateUpdate(bool wanted) {
+  if (wanted == lateUpdateWanted_) return;
+  lateUpdateWanted_ = wanted;
+  if (hasLateUpdate_ && enabledDelivered_) Engine::Current().Relist(this);
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) {
   return Engine::Current().StartRoutine(this, std::move(routine));
 }

@@ -298,8 +298,31 @@ void Engine::UpdateList::Compact() {
 
 void Engine::Enlist(Component* c) {
   c->enabledDelivered_ = true;
-  if (c->hasUpdate_) updaters_.Add(c);
-  if (c->hasLateUpdate_) lateUpdaters_.Add(c);
+  if (c->hasUpdate_ && c->updateWanted_) updaters_.Add(c);
+  if (c->hasLateUpdate_ && c->lateUpdateWanted_) lateUpdaters_.Add(c);
+}
+
+void Engine::Relist(Component* c) {
+  if (!c->enabledDelivered_) return;
+  if (c->hasUpdate_) c->updateWanted_ ? updaters_.Add(c) : updaters_.Remove(c);
+  if (c->hasLateUpdate_) c->lateUpdateWanted_ ? lateUpdaters_.Add(c) : lateUpdaters_.Remove(c);
+}
+
+void Engine::ParentChanged(Transform* t) {
+  std::vector<Ref<Component>> comps;
+  std::vector<Transform*> stack{t};
+  while (!stack.empty()) {
+    Transform* at = stack.back();
+    stack.pop_back();
+    GameObject* go = at->gameObject();
+    if (!go->activeInHierarchy()) continue;
+    for (auto& c : go->components_)
+      if (c->enabledDelivered_) comps.emplace_back(c.get());
+    for (Transform* child : at->children_) stack.push_back(child);
+  }
+  for (auto& r : comps)
+    if (Component* c = r.get(); c && c->enabledDelivered_)
+      Guard(c, "OnTransformParentChanged", [c] { c->OnTransformParentChanged(); });
 }
 
 void Engine::Delist(Component* c) {

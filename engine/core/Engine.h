@@ -228,9 +228,13 @@ class Engine {
     // The index of the first entry made after `order`.
     std::size_t After(std::uint64_t order) const;
   };
-  // Joins or leaves the update lists as OnEnable and OnDisable are delivered.
+  // Joins or leaves the update lists as OnEnable and OnDisable are delivered; Relist follows a
+  // change of what the component wants.
   void Enlist(Component* c);
   void Delist(Component* c);
+  void Relist(Component* c);
+  // Tells every active, enabled component of the tree below `t` that its parent chain changed.
+  void ParentChanged(Transform* t);
   void RemoveFromLists(Component* c);
 
   void CollectObjects(GameObject* go, bool includeInactive, std::vector<GameObject*>& out) const;

@@ -205,6 +205,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   OnParentSet(worldPositionStays);
   bool nowActive = go->activeInHierarchy();
   if (wasActive != nowActive) Engine::Current().HierarchyActiveChanged(go, nowActive);
+  Engine::Current().ParentChanged(this);
 }
 
 }  // namespace engine

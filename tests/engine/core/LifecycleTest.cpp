@@ -252,6 +252,42 @@ TEST(Lifecycle, SwitchedOffComponentsGetNoUpdateAndComeBackInCreationOrder) {
   EXPECT_EQ(Calls(j, ".Update"), (std::vector<std::string>{"a", "b", "c", "g"}));
 }
 
+TEST(Lifecycle, AComponentThatWantsNoFramesLeavesThemAndComesBackInCreationOrder) {
+  Journal j;  // outlives the engine, whose teardown still reports
+  TestEngine t;
+  struct Resting : Probe {
+    void Rest(bool update, bool late) {
+      WantsUpdate(!update);
+      WantsLateUpdate(!late);
+    }
+  };
+  std::vector<Resting*> p;
+  for (auto name : {"a", "b", "c"}) {
+    t->BuildScope([&] {
+      auto* r = GameObject::Create(name)->AddComponent<Resting>();
+      r->journal = &j;
+      p.push_back(r);
+    });
+  }
+  t.Step();
+  p[0]->Rest(true, false);
+  p[1]->Rest(true, true);
+  p[1]->SetEnabled(false);  // switched off and on: still resting
+  p[1]->SetEnabled(true);
+  j.lines.clear();
+  t.Step();
+  EXPECT_EQ(Calls(j, ".Update"), (std::vector<std::string>{"c"}));
+  EXPECT_EQ(Calls(j, ".LateUpdate"), (std::vector<std::string>{"a", "c"}));
+  p[1]->Rest(false, false);
+  p[0]->Rest(false, false);
+  p[2]->gameObject()->SetActive(false);
+  p[2]->Rest(false, false);  // wanting frames does not make an inactive one run
+  j.lines.clear();
+  t.Step();
+  EXPECT_EQ(Calls(j, ".Update"), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(Calls(j, ".LateUpdate"), (std::vector<std::string>{"a", "b"}));
+}
+
 TEST(Lifecycle, AComponentSwitchedOnDuringUpdatesRunsThisFrameOnlyWhenMadeAfterTheCaller) {
   Journal j;  // outlives the engine, whose teardown still reports
   TestEngine t;
