@@ -63,14 +63,39 @@ class Hash {
   std::uint64_t h_ = 0xcbf29ce484222325ULL;
 };
 
+// An image that paints every pixel of the screen with no see-through one.
+bool CoversTheScreen(const DrawItem& item, int width, int height, const SpriteOpacity& opaque) {
+  const Image* image = item.image;
+  if (!image || item.clip || item.color.a < 1 || image->preserveAspect()) return false;
+  if (image->type() != Image::Type::Simple && image->type() != Image::Type::Sliced) return false;
+  const Rect& r = item.screenRect;
+  constexpr float kSlack = 0.5f;
+  if (r.x > kSlack || r.y > kSlack || r.x + r.width < static_cast<float>(width) - kSlack ||
+      r.y + r.height < static_cast<float>(height) - kSlack)
+    return false;
+  const SpritePtr& sprite = image->activeSprite();
+  if (!sprite) return true;  // a flat colour
+  return opaque && opaque(*sprite);
+}
+
 }  // namespace
 
-std::uint64_t FrameSignature(const DrawList& list, int screenWidth, int screenHeight) {
+std::size_t FirstShownItem(const DrawList& list, int screenWidth, int screenHeight, const SpriteOpacity& opaque) {
+  const auto& items = list.items();
+  for (std::size_t i = items.size(); i-- > 0;)
+    if (CoversTheScreen(items[i], screenWidth, screenHeight, opaque)) return i;
+  return 0;
+}
+
+std::uint64_t FrameSignature(const DrawList& list, int screenWidth, int screenHeight, const SpriteOpacity& opaque) {
+  const auto& items = list.items();
+  const std::size_t first = FirstShownItem(list, screenWidth, screenHeight, opaque);
   Hash h;
   h.Int(screenWidth);
   h.Int(screenHeight);
-  h.Int(static_cast<long long>(list.items().size()));
-  for (const DrawItem& item : list.items()) {
+  h.Int(static_cast<long long>(items.size() - first));
+  for (std::size_t i = first; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
     h.Of(item.screenRect);
     h.Float(item.unitScale);
     h.Of(item.color);

@@ -74,6 +74,8 @@ class SdlRenderer {
   // The colour of a sprite's picture at (u, v) (0..1, y up), as drawn (tint applied); none
   // when the sprite has no readable picture.
   std::optional<Color> SpriteColorAt(const Sprite& sprite, float u, float v);
+  // Whether the sprite draws without a see-through pixel (a missing picture is a flat colour).
+  bool SpriteIsOpaque(const Sprite& sprite);
   // Writes the frame to a PNG (or BMP when the name ends in .bmp); false on failure.
   static bool Save(const Picture& picture, const std::filesystem::path& file);
 
@@ -107,12 +109,14 @@ class SdlRenderer {
     std::vector<std::uint32_t> rgba;  // 0xRRGGBBAA, top row first
   };
   std::map<std::string, SpritePixels> pixels_;  // by file, read only when the check asks
+  std::map<std::string, bool> opaque_;          // by file: no see-through pixel
   SpriteResolver resolveSprite_;
   Color clear_{0.1f, 0.1f, 0.12f, 1};
   int width_ = 0;
   int height_ = 0;  // drawable height, to turn bottom-left coordinates into SDL's top-left ones
   long long presents_ = 0;
   DrawList list_;
+  std::size_t firstShown_ = 0;  // of list_: the items before it are covered
   std::map<std::string, SDL_Texture*> sprites_;  // by file; null when it could not be read
   std::set<std::string> reported_;
   std::map<FontKey, TTF_Font*> fonts_;
