@@ -122,6 +122,25 @@ std::vector<engine::LegibilityFinding> DesktopGame::CheckLastFrame() {
 
 bool DesktopGame::vsync() const { return window_->vsync(); }
 
+void DesktopGame::Run(double seconds) {
+  using clock = std::chrono::steady_clock;
+  // At rest a frame comes a quarter second after the last one at most; a longer gap is a
+  // stall (a dragged window, a debugger) and counts as one slow frame, not a jump.
+  constexpr float kLongestStep = 0.5f;
+  const auto start = clock::now();
+  auto last = start;
+  while (!eng_.app.hasQuit) {
+    const auto frameStart = clock::now();
+    PumpEvents();
+    const float dt = std::chrono::duration<float>(frameStart - last).count();
+    last = frameStart;
+    eng_.Tick(std::min(dt, kLongestStep));
+    if (eng_.app.hasQuit) break;
+    if (seconds >= 0 && std::chrono::duration<double>(clock::now() - start).count() >= seconds) break;
+    WaitForNextFrame(std::chrono::duration<double>(clock::now() - frameStart).count());
+  }
+}
+
 int RunDesktop(engine::Engine& eng) {
   ConfigureEngine(eng, false);
   std::unique_ptr<DesktopGame> game;
@@ -134,22 +153,11 @@ int RunDesktop(engine::Engine& eng) {
   RegisterGameScenes(eng);
   eng.scenes.LoadScene(0);
 
-  using clock = std::chrono::steady_clock;
-  const double seconds = eng.settings.GetNumber("seconds", -1);
-  // At rest a frame comes a quarter second after the last one at most; a longer gap is a
-  // stall (a dragged window, a debugger) and counts as one slow frame, not a jump.
-  constexpr float kLongestStep = 0.5f;
-  const auto start = clock::now();
-  auto last = start;
-  while (!eng.app.hasQuit) {
-    const auto frameStart = clock::now();
-    game->PumpEvents();
-    float dt = std::chrono::duration<float>(frameStart - last).count();
-    last = frameStart;
-    eng.Tick(std::min(dt, kLongestStep));
-    if (seconds >= 0 && std::chrono::duration<double>(clock::now() - start).count() >= seconds) eng.RequestQuit();
-    if (eng.app.hasQuit) break;
-    game->WaitForNextFrame(std::chrono::duration<double>(clock::now() - frameStart).count());
+  game->Run(eng.settings.GetNumber("seconds", -1));
+  if (!eng.app.hasQuit) {
+    // Time is up: the quit notices still reach the game, as when the window is closed.
+    eng.RequestQuit();
+    eng.Tick(0);
   }
   return eng.app.exitCode;
 }

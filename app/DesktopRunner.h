@@ -29,6 +29,9 @@ class DesktopGame {
   DesktopGame(const DesktopGame&) = delete;
   DesktopGame& operator=(const DesktopGame&) = delete;
 
+  // Runs frames on the real clock until the game quits or `seconds` passed (none: until it
+  // quits): at the frame rate while something moves, a few a second at rest.
+  void Run(double seconds = -1);
   // Hands the window's waiting events to the engine; call before each Tick.
   void PumpEvents();
   // Sleeps after a frame that took `frameSeconds`: at the frame rate while the picture changes
