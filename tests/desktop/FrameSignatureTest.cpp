@@ -44,7 +44,7 @@ TEST_F(FrameSignatureTest, OnlyWhatPaintsDifferentlyChangesTheSignature) {
     bool paintsDifferently;
   } cases[] = {
       {"nothing", [] {}, false},
-      {"a hidden object changed", [&] { hidden->GetComponent<Image>()->SetColor(Color::Clear()); }, false},
+      {"a hidden object changed", [&] { hidden->GetComponent<Image>()->SetColor({0, 1, 0, 1}); }, false},
       {"a text set to what it reads", [&] { label->SetText("12:00"); }, false},
       {"a countdown ticked", [&] { label->SetText("11:59"); }, true},
       {"a box moved", [&] { box->transform()->asRect()->SetAnchoredPosition({11, 10}); }, true},

@@ -15,7 +15,10 @@ TEST_F(WindowAtRestTest, LeftAloneOnTheMergeScreenTheWindowPresentsOnlyWhatChang
   auto window = StartGame();
   auto& [t, game, frames] = *window;
   GamePlay::GameManager* manager = PlayUntilRoomSetUp(frames);
-  ASSERT_TRUE(manager && manager->worldMergingController());
+  ASSERT_TRUE(manager);
+  // The merge screen opens a few frames after the room is set up.
+  for (int i = 0; i < 600 && !manager->worldMergingController(); ++i) frames(1);
+  ASSERT_TRUE(manager->worldMergingController());
   frames(240);  // what the start set moving comes to rest
 
   const long long atRest = game.presents();
