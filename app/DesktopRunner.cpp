@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <thread>
 
@@ -53,7 +54,10 @@ DesktopGame::DesktopGame(engine::Engine& eng) : eng_(eng) {
     }
   });
   renderer_->SyncScreenSize();
-  hook_ = eng.AddStageHook(engine::FrameStage::Render, [this] { renderer_->DrawFrame(eng_); });
+  pacer_.SetDisplayRate(window_->refreshRate());
+  hook_ = eng.AddStageHook(engine::FrameStage::Render, [this] {
+    if (pacer_.ShouldPresent(renderer_->Prepare(eng_))) renderer_->Present();
+  });
 
   input_ = std::make_shared<engine::SdlInput>(eng);
   engine::Input::SetProvider(input_);
@@ -77,7 +81,33 @@ DesktopGame::~DesktopGame() {
 
 void DesktopGame::PumpEvents() {
   SDL_Event e;
-  while (SDL_PollEvent(&e)) input_->Handle(e);
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_WINDOWEVENT) {
+      switch (e.window.event) {
+        // What was on screen may be gone: the next frame paints whatever it shows.
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: pacer_.RequestRepaint(); break;
+        // Another display may refresh at another rate.
+        case SDL_WINDOWEVENT_MOVED: pacer_.SetDisplayRate(window_->refreshRate()); break;
+        default: break;
+      }
+    }
+    input_->Handle(e);
+  }
+}
+
+void DesktopGame::WaitForNextFrame(double frameSeconds) {
+  pacer_.SetTargetRate(eng_.app.targetFrameRate);
+  const engine::InputState& input = engine::Input::State();
+  const bool touching = !input.touches().empty() || input.buttonHeld();
+  const engine::FramePacer::Wait wait = pacer_.AfterFrame(frameSeconds, touching, eng_.SecondsToNextTimer());
+  if (wait.atLeast > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait.atLeast));
+  // Whole milliseconds, rounded up: waking early would only come back here.
+  const int more = static_cast<int>(std::ceil((wait.atMost - wait.atLeast) * 1000));
+  // SDL_WaitEventTimeout leaves the event queued for the next PumpEvents.
+  if (more > 0) SDL_WaitEventTimeout(nullptr, more);
 }
 
 engine::Picture DesktopGame::Screenshot() {
@@ -116,6 +146,25 @@ bool DesktopGame::Resize(int width, int height) {
 
 bool DesktopGame::vsync() const { return window_->vsync(); }
 
+void DesktopGame::Run(double seconds) {
+  using clock = std::chrono::steady_clock;
+  // At rest a frame comes a quarter second after the last one at most; a longer gap is a
+  // stall (a dragged window, a debugger) and counts as one slow frame, not a jump.
+  constexpr float kLongestStep = 0.5f;
+  const auto start = clock::now();
+  auto last = start;
+  while (!eng_.app.hasQuit) {
+    const auto frameStart = clock::now();
+    PumpEvents();
+    const float dt = std::chrono::duration<float>(frameStart - last).count();
+    last = frameStart;
+    eng_.Tick(std::min(dt, kLongestStep));
+    if (eng_.app.hasQuit) break;
+    if (seconds >= 0 && std::chrono::duration<double>(clock::now() - start).count() >= seconds) break;
+    WaitForNextFrame(std::chrono::duration<double>(clock::now() - frameStart).count());
+  }
+}
+
 int RunDesktop(engine::Engine& eng) {
   ConfigureEngine(eng, false);
   std::unique_ptr<DesktopGame> game;
@@ -133,23 +182,11 @@ int RunDesktop(engine::Engine& eng) {
   RegisterGameScenes(eng);
   eng.scenes.LoadScene(0);
 
-  using clock = std::chrono::steady_clock;
-  const double seconds = eng.settings.GetNumber("seconds", -1);
-  const auto start = clock::now();
-  auto last = start;
-  while (!eng.app.hasQuit) {
-    const auto frameStart = clock::now();
-    game->PumpEvents();
-    // A long stall (a dragged window, a debugger) counts as one slow frame, not a jump.
-    float dt = std::chrono::duration<float>(frameStart - last).count();
-    last = frameStart;
-    eng.Tick(std::min(dt, 0.25f));
-    if (seconds >= 0 && std::chrono::duration<double>(clock::now() - start).count() >= seconds) eng.RequestQuit();
-    // Sleep out the rest of the frame: presenting may already have waited for the display,
-    // and an idle game must not spin a core either way.
-    const int rate = eng.app.targetFrameRate > 0 ? eng.app.targetFrameRate : 60;
-    const auto due = frameStart + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / rate));
-    std::this_thread::sleep_until(due);
+  game->Run(eng.settings.GetNumber("seconds", -1));
+  if (!eng.app.hasQuit) {
+    // Time is up: the quit notices still reach the game, as when the window is closed.
+    eng.RequestQuit();
+    eng.Tick(0);
   }
   return eng.app.exitCode;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FramePacer.h"
 
 namespace engine {
 class SdlWindow;
@@ -28,8 +29,16 @@ class DesktopGame {
   DesktopGame(const DesktopGame&) = delete;
   DesktopGame& operator=(const DesktopGame&) = delete;
 
+  // Runs frames on the real clock until the game quits or `seconds` passed (none: until it
+  // quits): at the frame rate while something moves, a few a second at rest.
+  void Run(double seconds = -1);
   // Hands the window's waiting events to the engine; call before each Tick.
   void PumpEvents();
+  // Sleeps after a frame that took `frameSeconds`: at the frame rate while the picture changes
+  // or a finger is down, else until an event comes or the engine's next timer is due.
+  void WaitForNextFrame(double frameSeconds);
+  // How many frames were presented; a game at rest presents none.
+  long long presents() const { return pacer_.presents(); }
   // Draws the scene as it stands once more and returns that frame.
   engine::Picture Screenshot();
   // What the theme's checks find on the frame drawn last: texts below the theme's contrast
@@ -46,12 +55,13 @@ class DesktopGame {
   std::unique_ptr<engine::SdlWindow> window_;
   std::unique_ptr<engine::SdlRenderer> renderer_;
   std::shared_ptr<engine::SdlInput> input_;
+  engine::FramePacer pacer_;
   int hook_ = 0;
 };
 
-// Configures the engine, opens the window and runs frames on the real clock at the target
-// frame rate until the game quits (or `seconds` passed). Returns the exit code; without a
-// display it says so and returns 1.
+// Configures the engine, opens the window and runs frames on the real clock until the game
+// quits (or `seconds` passed): at the frame rate while something moves, a few a second at
+// rest. Returns the exit code; without a display it says so and returns 1.
 int RunDesktop(engine::Engine& eng);
 
 }  // namespace app

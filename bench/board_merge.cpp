@@ -1,51 +1,28 @@
-// The merge board as a player feels it, started through the real scenes: one frame of the sample
-// world's 7 x 9 grid, the same with up to 1,024 extra items (each a tree of some fifty objects) to
-// show how a frame grows with the board, and a whole drag-and-merge (press, drag across the grid,
-// release, the merge and its grid write), next to a frame of the engine with nothing in it.
+// The merge board as a player feels it, started through the real scenes with the tutorials off (as
+// a returning player has them, so every change is saved): one frame of the sample world's 7 x 9
+// grid, the same with up to 4,096 extra items (each a tree of some fifty objects) to show how a
+// frame grows with the board, and a whole drag-and-merge (press, drag across the grid, release, the
+// merge and its grid write), next to a frame of the engine with nothing in it.
 #include <benchmark/benchmark.h>
-
-#include <time.h>
 
 #include <memory>
 
-#include "app/GameScenes.h"
-#include "bench/support/BenchEngine.h"
-#include "board/BoardLinks.h"
+#include "bench/support/BenchGame.h"
 #include "board/builders/TileAndItemTemplates.h"
 #include "board/grids/WorldMergingGridController.h"
 #include "board/items/ItemManager.h"
 #include "board/tiles/WorldTileManager.h"
 #include "core/database/content/Item.h"
 #include "core/save/records/ContentAssetIds.h"
-#include "core/save/UserPreferences.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "progression/GameManager.h"
 
 namespace {
 
-using bench::InstantTimeSource;
+using bench::EmptyFrameSeconds;
 using bench::kFrame;
-
-struct Board : bench::BenchEngine {
-  Grids::WorldMergingGridController* grid = nullptr;
-
-  Board() {
-    app::RegisterGameScenes(eng, [] {
-      auto* go = engine::GameObject::Create("InstantTimeSource");
-      go->AddComponent<InstantTimeSource>();
-      return std::vector<engine::GameObject*>{go};
-    });
-    eng.scenes.LoadScene(0);
-    for (int i = 0; i < 3000 && !Ready(); ++i) Step();
-    grid = dynamic_cast<Grids::WorldMergingGridController*>(BoardLinks::Current().worldGrid());
-    for (int i = 0; i < 60; ++i) Step();
-  }
-  bool Ready() {
-    auto* gm = GamePlay::GameManager::Instance.get();
-    return gm && gm->Initialized() && BoardLinks::Current().worldGrid();
-  }
-};
+using bench::ThreadSeconds;
+using Board = bench::BenchGame;
 
 void BM_SampleBoardFrame(benchmark::State& state) {
   Board board;
@@ -56,22 +33,6 @@ void BM_SampleBoardFrame(benchmark::State& state) {
   for (auto _ : state) board.Step();
 }
 BENCHMARK(BM_SampleBoardFrame)->Unit(benchmark::kMicrosecond);
-
-// CPU seconds of this thread: on a busy machine the wall clock would count other programs' time.
-double ThreadSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-// Seconds of one frame of an engine with nothing in it: the floor the board frames are set against.
-double EmptyFrameSeconds() {
-  engine::Engine eng;
-  constexpr int kFrames = 200000;
-  const double start = ThreadSeconds();
-  for (int i = 0; i < kFrames; ++i) eng.Tick(kFrame);
-  return (ThreadSeconds() - start) / kFrames;
-}
 
 // Items of the sample content, set up as the grid sets up a loaded item but on no tile, under the
 // grid: each brings its whole tree of objects into every frame.
@@ -109,7 +70,7 @@ void BM_BoardFrameWithExtraItems(benchmark::State& state) {
   state.counters["x_empty_frame"] = frame / floor;
   state.counters["pct_of_120Hz"] = 100.0 * frame / (1.0 / 120.0);
 }
-BENCHMARK(BM_BoardFrameWithExtraItems)->Arg(0)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoardFrameWithExtraItems)->Arg(0)->Arg(64)->Arg(256)->Arg(1024)->Arg(4096)->Unit(benchmark::kMicrosecond);
 
 // Each round starts a fresh game (not timed) and times the drag of one item onto its equal, the
 // merge and the frames until the result has settled and the grid is written.

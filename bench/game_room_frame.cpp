@@ -1,6 +1,7 @@
-// One frame of the game room once it is set up, with the player file written in it as the energy
-// clock does every frame, next to the bare atomic write of the same stored bytes: the difference
-// is what the room's own upkeep and the record's encoding cost per frame.
+// One frame of the game room once it is set up, with a write of the player file that really
+// reaches the disk in every frame (a frame in which the player changed something), next to the
+// bare atomic write of the same stored bytes: the difference is what the room's own upkeep and
+// the record's encoding cost per frame. The run ends by checking that the last write is on file.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -59,12 +60,21 @@ void BM_GameRoomFrameWithPlayerWrite(benchmark::State& state) {
     return;
   }
   UserPreferences& prefs = *UserPreferences::Instance();
+  // Two stamps a second apart, taken in turns: every write changes the file's text, so none is
+  // skipped as unchanged.
+  const engine::DateTime now = TimeManager::Instance->GetActualTime();
+  const std::string stamps[2] = {DateTimeHelper::DateTimeToText(now),
+                                 DateTimeHelper::DateTimeToText(now + engine::TimeSpan::FromSeconds(1))};
+  std::size_t turn = 0;
   for (auto _ : state) {
-    // The energy clock's stamp: a real change, so the file is written.
-    prefs.playerData()->_EnergyTime = DateTimeHelper::DateTimeToText(TimeManager::Instance->GetActualTime());
+    prefs.playerData()->_EnergyTime = stamps[turn ^= 1];
     prefs.SavePlayerData();
     room.Step();
   }
+  const std::string onFile =
+      DES::DecryptFromBase64(engine::io::ReadWholeFile(room.dir / "userPreferences.dat"), SaveData::DESKey);
+  if (onFile.find("\"" + stamps[turn] + "\"") == std::string::npos)
+    state.SkipWithError("the last write did not reach the file");
 }
 BENCHMARK(BM_GameRoomFrameWithPlayerWrite)->Unit(benchmark::kMicrosecond);
 

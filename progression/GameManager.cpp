@@ -339,7 +339,13 @@ void GameManager::ManageNPCSave() {
 
 void GameManager::UpdateNPCSaves() {
   UserPreferences& prefs = Prefs();
-  if (!prefs.npcData()) prefs.npcData(std::make_shared<NPCData>());
+  // The passed times follow from the saved starts, so they alone are no reason to write the
+  // file; a new entry or a start set anew is.
+  bool changed = false;
+  if (!prefs.npcData()) {
+    prefs.npcData(std::make_shared<NPCData>());
+    changed = true;
+  }
   NPCData& record = *prefs.npcData();
   const engine::DateTime now = GameTime();
   if (const Worlds::World* world = CurrentWorld()) {
@@ -360,6 +366,7 @@ void GameManager::UpdateNPCSaves() {
                 ? npc->NPCLevels().GetOneCurrencyGenerateTime(1).GetWholeSeconds() * engine::TimeSpan::TicksPerSecond
                 : 0;
         record._NPCSave.push_back(std::move(save));
+        changed = true;
         continue;
       }
       NPCSave& save = **it;
@@ -368,14 +375,22 @@ void GameManager::UpdateNPCSaves() {
       if (!save._StartGenerateTime.empty() && !DateTimeHelper::TryDateTimeParse(save._StartGenerateTime))
         engine::Log::Warning("The coin generation start \"" + save._StartGenerateTime + "\" of NPC " + save._npcID +
                              " is not a date the game reads; it starts now");
+      const std::string savedStart = save._StartGenerateTime;
       const engine::DateTime start = StoredTime::SettleOrNow(save._StartGenerateTime, now);
+      if (save._StartGenerateTime != savedStart) changed = true;
       // Whole seconds in ticks, worked out on ticks so no date range can overflow or go negative.
       const std::int64_t elapsed = std::max<std::int64_t>(0, (now - start).Ticks());
       save._PassedTimeToGenerateCurrencyInTicks =
           elapsed / engine::TimeSpan::TicksPerSecond * engine::TimeSpan::TicksPerSecond;
     }
   }
-  prefs.SaveNPC();
+  // A change made while saving is off (the set-up before the tutorials open it, a tutorial)
+  // reaches the file with the first upkeep after it opens.
+  if (changed) npcUnsaved_ = true;
+  if (npcUnsaved_ && prefs.canSave()) {
+    prefs.SaveNPC();
+    npcUnsaved_ = false;
+  }
 }
 
 void GameManager::SettleWorldDates() {

@@ -65,8 +65,10 @@ class GameManager : public engine::Component, public IGameSetup {
   void TryShowNewWorld();
   // Starts the switch to the next world behind the loading screen; one switch at a time.
   void OnNextWorldShouldBeConfigured();
-  // Once network time is valid: the current world's NPC records brought up to date, the NPC file
-  // written.
+  // Once network time is valid: the current world's NPC records brought up to date (an entry
+  // for each new NPC, the passed generation time of each from its saved start); the NPC file is
+  // written when an entry or a start changed, not for the passed times, which every start works
+  // out again.
   void ManageNPCSave();
   // The game time into the player record as text; writes the player file.
   void SetDateTime();
@@ -97,6 +99,7 @@ class GameManager : public engine::Component, public IGameSetup {
   engine::Routine CheckIfLastWorldEndedRoutine();
 
   void UpdateNPCSaves();
+  bool npcUnsaved_ = false;  // the NPC record changed while saving was off
   void PlayWorldMusic();
   void OnNPCTaken(const NPC* npc);
 

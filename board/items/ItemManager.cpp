@@ -97,6 +97,7 @@ void ItemManager::SetupItem(const ::Item* item, bool fromSave, bool isDuplicate,
     PlaySound(_AppearDuplicateSound);
   }
   _isBombExploded = false;
+  WantsFrames();
   if (visuals) visuals->OnItemFirstSetup(isDuplicate);
 }
 
@@ -239,6 +240,7 @@ bool ItemManager::OnItemUsed() {
 
 void ItemManager::UnlockDuplicate() {
   _IsDuplicate = false;
+  WantsFrames();
   if (_ItemVisuals) _ItemVisuals->OnDuplicateUnlocked();
   PlaySound(_DuplicateUnlockSound);
 }
@@ -360,6 +362,13 @@ void ItemManager::BombExplode() {
     }
   }
   Grids::SaveGrids();
+}
+
+void ItemManager::WantsFrames() {
+  // Only a duplicate's lifetime, a bomb's fuse and a wand's cooldown count in frames; every other
+  // item waits for a touch, and a board full of them costs a frame nothing.
+  const bool counts = _IsDuplicate || (_Item && (_Item->Type() == ItemType::BOMB || _Item->Type() == ItemType::WAND));
+  WantsUpdate(counts);
 }
 
 void ItemManager::Update() {

@@ -77,6 +77,8 @@ class ItemManager : public engine::Component {
   static std::string IndexText(Vector2Int index);
 
  private:
+  // Takes frames only while something of the item counts in them.
+  void WantsFrames();
   const ::DataContainer& Tuning() const;
   float DuplicateLifetime() const;
   void DisableBomb();

@@ -27,9 +27,21 @@ void Component::SetEnabled(bool value) {
   if (value) {
     e.ActivateComponent(this);
   } else if (enabledDelivered_) {
-    enabledDelivered_ = false;
+    e.Delist(this);
     e.Guard(this, "OnDisable", [this] { OnDisable(); });
   }
+}
+
+void Component::WantsUpdate(bool wanted) {
+  if (wanted == updateWanted_) return;
+  updateWanted_ = wanted;
+  if (hasUpdate_ && enabledDelivered_) Engine::Current().Relist(this);
+}
+
+void Component::WantsLateUpdate(bool wanted) {
+  if (wanted == lateUpdateWanted_) return;
+  lateUpdateWanted_ = wanted;
+  if (hasLateUpdate_ && enabledDelivered_) Engine::Current().Relist(this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -45,6 +45,9 @@ class Component : public Object {
   virtual void OnApplicationPause(bool paused) {}
   virtual void OnApplicationFocus(bool focused) {}
   virtual void OnApplicationQuit() {}
+  // The object's transform, or one above it, was given a new parent (active, enabled
+  // components only).
+  virtual void OnTransformParentChanged() {}
 
   // Routines run synchronously up to their first wait; none start on an inactive object.
   RoutineHandle StartRoutine(Routine routine);
@@ -81,6 +84,11 @@ class Component : public Object {
 
  protected:
   Component() = default;
+  // A component with nothing to do in the frame's Update (or LateUpdate) for now leaves it, so
+  // a frame costs it nothing; true brings it back. Its other callbacks go on as before, and
+  // being active and enabled still decides as ever whether it is called.
+  void WantsUpdate(bool wanted);
+  void WantsLateUpdate(bool wanted);
 
  private:
   friend class Engine;
@@ -94,8 +102,12 @@ class Component : public Object {
   // Whether the dynamic type overrides Update / LateUpdate: the frame calls only those that do.
   bool hasUpdate_ = false;
   bool hasLateUpdate_ = false;
-  // Places in the engine's lists (all components, those with Update, with LateUpdate).
-  std::size_t slots_[3] = {0, 0, 0};
+  bool updateWanted_ = true;
+  bool lateUpdateWanted_ = true;
+  // The place in the engine's list of every component.
+  std::size_t slot_ = 0;
+  // Creation order: the update lists keep their members sorted by it.
+  std::uint64_t order_ = 0;
   detail::ComponentType* type_ = nullptr;
   // None on a thread without an engine (a service callback): such a lookup is not remembered.
   detail::ComponentType* Type();

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace engine {
@@ -170,6 +171,49 @@ void Engine::RemoveStageHook(int token) {
   std::erase_if(hooks_, [token](const Hook& h) { return h.token == token; });
 }
 
+int Engine::AddTimerSource(std::function<double()> secondsToNext, bool unscaled) {
+  int token = nextHookToken_++;
+  timerSources_.push_back({token, unscaled, std::move(secondsToNext)});
+  return token;
+}
+
+void Engine::RemoveTimerSource(int token) {
+  std::erase_if(timerSources_, [token](const TimerSource& t) { return t.token == token; });
+}
+
+double Engine::SecondsToNextTimer() {
+  constexpr double kNever = std::numeric_limits<double>::infinity();
+  {
+    std::lock_guard lock(noticeMutex_);
+    if (!notices_.empty()) return 0;
+  }
+  if (!startQueue_.empty() || !destroyQueue_.empty() || scenes.busy()) return 0;
+  // Scaled game time stands still at a time scale of 0: its timers never come.
+  const double scale = time.timeScale;
+  auto scaled = [&](double gameSeconds) { return scale > 0 ? std::max(0.0, gameSeconds) / scale : kNever; };
+  double next = kNever;
+  for (const auto& s : routines_) {
+    if (s->done) continue;
+    switch (s->wait) {
+      case detail::WaitKind::NextFrame:
+      case detail::WaitKind::EndOfFrame: return 0;
+      case detail::WaitKind::Seconds: next = std::min(next, scaled(s->waitTime - time.time)); break;
+      case detail::WaitKind::SecondsRealtime:
+        next = std::min(next, std::max(0.0, s->waitTime - time.unscaledTime));
+        break;
+      default: break;
+    }
+  }
+  for (const auto& d : invokes_)
+    if (!d.cancelled) next = std::min(next, scaled(d.due - time.time));
+  for (const auto& d : delayedDestroys_) next = std::min(next, scaled(d.due - time.time));
+  for (const auto& t : timerSources_) {
+    const double s = t.secondsToNext();
+    next = std::min(next, t.unscaled ? std::max(0.0, s) : scaled(s));
+  }
+  return next;
+}
+
 void Engine::RunHooks(FrameStage stage) {
   std::vector<std::function<void()>> fns;
   for (auto& h : hooks_)
@@ -195,12 +239,12 @@ void Engine::LogCallbackError(Component* c, const char* callback, const char* wh
 }
 
 void Engine::ComponentList::Add(Component* c) {
-  c->slots_[slot] = items.size();
+  c->slot_ = items.size();
   items.push_back(c);
 }
 
 void Engine::ComponentList::Remove(Component* c) {
-  const std::size_t at = c->slots_[slot];
+  const std::size_t at = c->slot_;
   if (at < items.size() && items[at] == c) {
     items[at] = nullptr;
     holes = true;
@@ -210,23 +254,94 @@ void Engine::ComponentList::Remove(Component* c) {
 void Engine::ComponentList::Compact() {
   if (!holes) return;
   std::erase(items, nullptr);
-  for (std::size_t i = 0; i < items.size(); ++i) items[i]->slots_[slot] = i;
+  for (std::size_t i = 0; i < items.size(); ++i) items[i]->slot_ = i;
   holes = false;
+}
+
+std::size_t Engine::UpdateList::After(std::uint64_t order) const {
+  auto it = std::upper_bound(entries.begin(), entries.end(), order,
+                             [](std::uint64_t o, const Entry& e) { return o < e.order; });
+  return static_cast<std::size_t>(it - entries.begin());
+}
+
+void Engine::UpdateList::Add(Component* c) {
+  const std::uint64_t order = c->order_;
+  if (entries.empty() || entries.back().order < order) {
+    entries.push_back({order, c});
+    return;
+  }
+  auto it = std::lower_bound(entries.begin(), entries.end(), order,
+                             [](const Entry& e, std::uint64_t o) { return e.order < o; });
+  if (it != entries.end() && it->order == order) {
+    if (!it->component) --empty;
+    it->component = c;
+    return;
+  }
+  entries.insert(it, Entry{order, c});
+  ++moves;
+}
+
+void Engine::UpdateList::Remove(Component* c) {
+  auto it = std::lower_bound(entries.begin(), entries.end(), c->order_,
+                             [](const Entry& e, std::uint64_t o) { return e.order < o; });
+  if (it == entries.end() || it->component != c) return;
+  it->component = nullptr;
+  ++empty;
+}
+
+void Engine::UpdateList::Compact() {
+  if (empty == 0 || empty * 2 < entries.size()) return;
+  std::erase_if(entries, [](const Entry& e) { return e.component == nullptr; });
+  empty = 0;
+  ++moves;
+}
+
+void Engine::Enlist(Component* c) {
+  c->enabledDelivered_ = true;
+  if (c->hasUpdate_ && c->updateWanted_) updaters_.Add(c);
+  if (c->hasLateUpdate_ && c->lateUpdateWanted_) lateUpdaters_.Add(c);
+}
+
+void Engine::Relist(Component* c) {
+  if (!c->enabledDelivered_) return;
+  if (c->hasUpdate_) c->updateWanted_ ? updaters_.Add(c) : updaters_.Remove(c);
+  if (c->hasLateUpdate_) c->lateUpdateWanted_ ? lateUpdaters_.Add(c) : lateUpdaters_.Remove(c);
+}
+
+void Engine::ParentChanged(Transform* t) {
+  std::vector<Ref<Component>> comps;
+  std::vector<Transform*> stack{t};
+  while (!stack.empty()) {
+    Transform* at = stack.back();
+    stack.pop_back();
+    GameObject* go = at->gameObject();
+    if (!go->activeInHierarchy()) continue;
+    for (auto& c : go->components_)
+      if (c->enabledDelivered_) comps.emplace_back(c.get());
+    for (Transform* child : at->children_) stack.push_back(child);
+  }
+  for (auto& r : comps)
+    if (Component* c = r.get(); c && c->enabledDelivered_)
+      Guard(c, "OnTransformParentChanged", [c] { c->OnTransformParentChanged(); });
+}
+
+void Engine::Delist(Component* c) {
+  c->enabledDelivered_ = false;
+  if (c->hasUpdate_) updaters_.Remove(c);
+  if (c->hasLateUpdate_) lateUpdaters_.Remove(c);
 }
 
 void Engine::RemoveFromLists(Component* c) {
   components_.Remove(c);
-  if (c->hasUpdate_) updaters_.Remove(c);
-  if (c->hasLateUpdate_) lateUpdaters_.Remove(c);
+  Delist(c);
   HierarchyChanged();
 }
 
 // ---- life cycle -------------------------------------------------------------------------
 
 void Engine::ComponentAdded(Component* c) {
+  c->order_ = nextOrder_++;
   components_.Add(c);
-  if (c->hasUpdate_) updaters_.Add(c);
-  if (c->hasLateUpdate_) lateUpdaters_.Add(c);
   HierarchyChanged();
   if (buildDepth_ > 0) {
     buildPending_.push_back(c);
@@ -261,7 +376,7 @@ void Engine::ActivateComponent(Component* c) {
   if (!IsRegistered(c) || !c->enabled_ || c->enabledDelivered_ ||
       !c->gameObject()->activeInHierarchy())
     return;
-  c->enabledDelivered_ = true;
+  Enlist(c);
   Guard(c, "OnEnable", [c] { c->OnEnable(); });
   if (!c->started_ && !c->startQueued_) {
     c->startQueued_ = true;
@@ -272,7 +387,7 @@ void Engine::ActivateComponent(Component* c) {
 void Engine::DeactivateComponent(Component* c) {
   StopRoutinesOf(c);
   if (c->enabledDelivered_) {
-    c->enabledDelivered_ = false;
+    Delist(c);
     Guard(c, "OnDisable", [c] { c->OnDisable(); });
   }
 }
@@ -316,17 +431,25 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates(bool late) {
-  // Components made during the pass wait for the next frame (they have not started anyway).
-  std::vector<Component*>& list = late ? lateUpdaters_.items : updaters_.items;
-  const std::size_t n = list.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = list[i];
-    if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+  // The list may change under a callback: a component enabled there and made after the one
+  // being updated still gets its call this frame, one made before it waits for the next, as
+  // when the pass walks every component. Components made during the pass have not started.
+  UpdateList& list = late ? lateUpdaters_ : updaters_;
+  std::size_t i = 0;
+  while (i < list.entries.size()) {
+    Component* c = list.entries[i].component;
+    if (!c || !c->started_ || !c->isActiveAndEnabled()) {
+      ++i;
+      continue;
+    }
+    const std::uint64_t order = c->order_;
+    const std::uint64_t moves = list.moves;
     if (late) {
       Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
     } else {
       Guard(c, "Update", [c] { c->Update(); });
     }
+    i = list.moves == moves ? i + 1 : list.After(order);
   }
 }
 
@@ -387,7 +510,7 @@ void Engine::DestroyTreeCallbacks(GameObject* go) {
     StopRoutinesOf(c);
     CancelInvokes(c->InstanceId(), 0);
     if (c->enabledDelivered_) {
-      c->enabledDelivered_ = false;
+      Delist(c);
       Guard(c, "OnDisable", [c] { c->OnDisable(); });
     }
     if (c->awakened_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
@@ -430,7 +553,7 @@ void Engine::DestroyComponentNow(Component* c) {
   StopRoutinesOf(c);
   CancelInvokes(c->InstanceId(), 0);
   if (c->enabledDelivered_) {
-    c->enabledDelivered_ = false;
+    Delist(c);
     Guard(c, "OnDisable", [c] { c->OnDisable(); });
   }
   if (c->awakened_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });

@@ -8,7 +8,8 @@
 //  2. time advances;
 //  3. scene loads advance; an allowed load activates;
 //  4. Start of components enabled since the last pass;
-//  5. Update of every active, enabled component, in creation order;
+//  5. Update of every active, enabled component, in creation order (the update lists hold
+//     only those, so inactive parts of the scene cost a frame nothing);
 //  6. delayed calls that are due; routines waiting for a frame, seconds or a condition resume;
 //  7. tweens advance;
 //  8. LateUpdate;
@@ -83,6 +84,18 @@ class Engine {
   // A hook run at a stage of every frame; the token removes it.
   int AddStageHook(FrameStage stage, std::function<void()> fn);
   void RemoveStageHook(int token);
+
+  // Seconds of real time until a frame has work that cannot wait: 0 when the next frame has
+  // something to do whatever the time (a Start, a routine waiting for the next frame, a scene
+  // load, a notice), else the nearest delayed call, timed routine wait or delayed destroy, or
+  // the nearest event a timer source reports (tweens); infinity when nothing is timed. Waits on
+  // a condition are no timers: they are tested by whatever frames come. A loop that sleeps no
+  // longer than this between frames misses nothing that is due.
+  double SecondsToNextTimer();
+  // A source of timed work the engine does not keep itself; it answers in seconds of scaled
+  // game time (`unscaled` false) or of real time. The token removes it.
+  int AddTimerSource(std::function<double()> secondsToNext, bool unscaled = false);
+  void RemoveTimerSource(int token);
 
   void SetDeviceClock(std::shared_ptr<DeviceClock> c) { deviceClock_ = std::move(c); }
   void SetMonotonicClock(std::shared_ptr<MonotonicClock> c);
@@ -191,12 +204,37 @@ class Engine {
   // Components in creation order, with holes (null) left by destruction until the frame's flush.
   struct ComponentList {
     std::vector<Component*> items;
-    int slot = 0;  // which of a component's slots holds its place here
     bool holes = false;
     void Add(Component* c);
     void Remove(Component* c);
     void Compact();
   };
+  // The components a frame updates: those whose OnEnable ran and whose OnDisable has not yet,
+  // sorted by creation order. A component that leaves keeps its place as an empty entry, so
+  // coming back (a panel shown again) costs a search, not a move of the whole list.
+  struct UpdateList {
+    struct Entry {
+      std::uint64_t order;
+      Component* component;  // null while it is away
+    };
+    std::vector<Entry> entries;
+    std::size_t empty = 0;
+    // Counts moves of the entries, so a pass that called out knows to find its place again.
+    std::uint64_t moves = 0;
+    void Add(Component* c);
+    void Remove(Component* c);
+    // Drops the empty entries once they are half the list (never during a pass).
+    void Compact();
+    // The index of the first entry made after `order`.
+    std::size_t After(std::uint64_t order) const;
+  };
+  // Joins or leaves the update lists as OnEnable and OnDisable are delivered; Relist follows a
+  // change of what the component wants.
+  void Enlist(Component* c);
+  void Delist(Component* c);
+  void Relist(Component* c);
+  // Tells every active, enabled component of the tree below `t` that its parent chain changed.
+  void ParentChanged(Transform* t);
   void RemoveFromLists(Component* c);
 
   void CollectObjects(GameObject* go, bool includeInactive, std::vector<GameObject*>& out) const;
@@ -205,9 +243,10 @@ class Engine {
   Engine* previous_ = nullptr;
   std::unordered_map<std::uint64_t, Object*> registry_;
   std::unordered_map<std::uint64_t, std::unique_ptr<GameObject>> owned_;
-  ComponentList components_{{}, 0};   // every component
-  ComponentList updaters_{{}, 1};     // those with an Update
-  ComponentList lateUpdaters_{{}, 2}; // those with a LateUpdate
+  ComponentList components_;  // every component
+  UpdateList updaters_;       // active and enabled, with an Update
+  UpdateList lateUpdaters_;   // active and enabled, with a LateUpdate
+  std::uint64_t nextOrder_ = 1;
   std::uint64_t hierarchyVersion_ = 0;
   detail::ComponentTypes componentTypes_;
   std::vector<Ref<Component>> startQueue_;
@@ -231,6 +270,12 @@ class Engine {
   };
   std::vector<Hook> hooks_;
   int nextHookToken_ = 1;
+  struct TimerSource {
+    int token;
+    bool unscaled;
+    std::function<double()> secondsToNext;
+  };
+  std::vector<TimerSource> timerSources_;
   struct Notice {
     enum Kind { Pause, Focus, Quit } kind;
     bool value;

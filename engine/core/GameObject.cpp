@@ -25,6 +25,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
   if (parent) {
     go->transform_->parent_ = parent;
     parent->children_.push_back(go->transform_.get());
+    parent->ChildrenChanged();
     go->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
   } else {
     Scene* s = e.scenes.TargetScene();
@@ -53,6 +54,7 @@ void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;
   bool before = activeInHierarchy_;
   activeSelf_ = value;
+  if (Transform* parent = transform_->parent_) parent->ChildrenChanged();
   RefreshActiveInHierarchy();
   bool after = activeInHierarchy_;
   if (before != after) Engine::Current().HierarchyActiveChanged(this, after);
@@ -87,9 +89,12 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
   t->localPosition_ = old->localPosition_;
   t->localEuler_ = old->localEuler_;
   t->localScale_ = old->localScale_;
-  if (t->parent_)
+  if (t->parent_) {
     for (auto*& c : t->parent_->children_)
       if (c == old) c = t.get();
+    t->parent_->ChildrenChanged();
+  }
+  t->childrenVersion_ = old->childrenVersion_ + 1;
   for (Transform* c : t->children_) c->parent_ = t.get();
   transform_ = std::move(t);
   Engine::Current().HierarchyChanged();

@@ -89,6 +89,8 @@ class SceneManager {
 
   // Invoked by the frame loop (step 3).
   void Advance();
+  // A load or unload is on its way: the next frame advances it.
+  bool busy() const { return !queue_.empty(); }
   // Progress a loading scene gains each frame before it is ready to activate.
   float progressPerFrame = 0.3f;
 

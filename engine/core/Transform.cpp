@@ -121,6 +121,7 @@ void Transform::SetSiblingIndex(int index) {
   };
   if (parent_) {
     move(parent_->children_, this);
+    parent_->ChildrenChanged();
   } else if (Scene* s = gameObject()->scene()) {
     move(s->roots_, gameObject());
   }
@@ -162,6 +163,7 @@ Transform* Transform::Find(std::string_view path) const {
 void Transform::DetachFromParent() {
   if (parent_) {
     std::erase(parent_->children_, this);
+    parent_->ChildrenChanged();
     parent_ = nullptr;
   } else if (Scene* s = gameObject()->scene_) {
     std::erase(s->roots_, gameObject());
@@ -183,6 +185,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent) {
     parent_ = parent;
     parent->children_.push_back(this);
+    parent->ChildrenChanged();
   } else {
     Engine& e = Engine::Current();
     Scene* s = scene ? scene : e.scenes.TargetScene();
@@ -202,6 +205,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   OnParentSet(worldPositionStays);
   bool nowActive = go->activeInHierarchy();
   if (wasActive != nowActive) Engine::Current().HierarchyActiveChanged(go, nowActive);
+  Engine::Current().ParentChanged(this);
 }
 
 }  // namespace engine

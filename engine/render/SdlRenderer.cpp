@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/FillShape.h"
+#include "engine/render/FrameSignature.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
@@ -63,18 +64,55 @@ void SdlRenderer::SyncScreenSize() {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) {
     if (Screen::width() != w || Screen::height() != h) Screen::SetResolution(w, h);
+    width_ = w;
     height_ = h;
   }
 }
 
 void SdlRenderer::DrawFrame(const Engine& eng, Picture* capture) {
+  Prepare(eng);
+  Present(capture);
+}
+
+std::uint64_t SdlRenderer::Prepare(const Engine& eng) {
   SyncScreenSize();
+  list_.Build(eng);
+  const SpriteOpacity opaque = [this](const Sprite& sprite) { return SpriteIsOpaque(sprite); };
+  firstShown_ = FirstShownItem(list_, width_, height_, opaque);
+  return FrameSignature(list_, width_, height_, opaque);
+}
+
+bool SdlRenderer::SpriteIsOpaque(const Sprite& sprite) {
+  if (sprite.color.a < 1) return false;
+  if (sprite.file.empty()) return true;
+  auto it = opaque_.find(sprite.file);
+  if (it != opaque_.end()) return it->second;
+  // Read once and not kept: a full-screen picture is megabytes.
+  bool opaque = true;  // one that cannot be read is drawn as a flat colour
+  const std::filesystem::path path = contentDir_ / sprite.file;
+  if (SDL_Surface* loaded = IMG_Load(path.string().c_str())) {
+    if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA8888, 0)) {
+      for (int y = 0; y < rgba->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch);
+        for (int x = 0; x < rgba->w && opaque; ++x) opaque = (row[x] & 0xFF) == 0xFF;
+      }
+      SDL_FreeSurface(rgba);
+    }
+    SDL_FreeSurface(loaded);
+  }
+  opaque_.emplace(sprite.file, opaque);
+  return opaque;
+}
+
+void SdlRenderer::Present(Picture* capture) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, Byte(clear_.r), Byte(clear_.g), Byte(clear_.b), 255);
   SDL_RenderClear(renderer_);
-  list_.Build(eng);
   textLines_.clear();
-  for (const DrawItem& item : list_.items()) {
+  // What an opaque full-screen image covers would only be painted over.
+  const auto& items = list_.items();
+  for (std::size_t i = std::min(firstShown_, items.size()); i < items.size(); ++i) {
+    const DrawItem& item = items[i];
     SetClip(item.clip);
     if (item.image) DrawImage(item);
     else if (item.text) DrawText(item);
@@ -83,6 +121,7 @@ void SdlRenderer::DrawFrame(const Engine& eng, Picture* capture) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (capture) *capture = ReadPixels();
   SDL_RenderPresent(renderer_);
+  ++presents_;
   EndFrame();
 }
 

@@ -63,7 +63,14 @@ class SdlRenderer {
   // Clears, draws the scene tree of `eng` and presents; with `capture`, the frame is read
   // into it first (what was presented cannot be read back reliably).
   void DrawFrame(const Engine& eng, Picture* capture = nullptr);
-  // The last drawn frame's items, in painting order.
+  // The two halves of DrawFrame, for a window that presents only what changed: Prepare works
+  // out what the scene tree of `eng` paints and returns the picture's signature (see
+  // FrameSignature); Present paints the prepared frame and presents it.
+  std::uint64_t Prepare(const Engine& eng);
+  void Present(Picture* capture = nullptr);
+  // Frames presented so far.
+  long long presents() const { return presents_; }
+  // The last prepared frame's items, in painting order.
   const DrawList& drawList() const { return list_; }
   // The lines the last frame set `text` in (screen pixels, bottom-left origin, top line
   // first), or none when the frame did not draw it.
@@ -71,6 +78,8 @@ class SdlRenderer {
   // The colour of a sprite's picture at (u, v) (0..1, y up), as drawn (tint applied); none
   // when the sprite has no readable picture.
   std::optional<Color> SpriteColorAt(const Sprite& sprite, float u, float v);
+  // Whether the sprite draws without a see-through pixel (a missing picture is a flat colour).
+  bool SpriteIsOpaque(const Sprite& sprite);
   // Writes the frame to a PNG (or BMP when the name ends in .bmp); false on failure.
   static bool Save(const Picture& picture, const std::filesystem::path& file);
 
@@ -104,11 +113,15 @@ class SdlRenderer {
     std::vector<std::uint32_t> rgba;  // 0xRRGGBBAA, top row first
   };
   std::map<std::string, SpritePixels> pixels_;  // by file, read only when the check asks
+  std::map<std::string, bool> opaque_;          // by file: no see-through pixel
   SpriteResolver resolveSprite_;
   Color clear_{0.1f, 0.1f, 0.12f, 1};
+  int width_ = 0;
   int height_ = 0;  // drawable height, to turn bottom-left coordinates into SDL's top-left ones
+  long long presents_ = 0;
   DrawList list_;
   std::map<const Text*, std::vector<Rect>> textLines_;  // of the last frame
+  std::size_t firstShown_ = 0;  // of list_: the items before it are covered
   std::map<std::string, SDL_Texture*> sprites_;  // by file; null when it could not be read
   std::set<std::string> reported_;
   std::map<FontKey, TTF_Font*> fonts_;

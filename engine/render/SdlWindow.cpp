@@ -57,4 +57,10 @@ SdlWindow::~SdlWindow() {
 
 unsigned SdlWindow::windowId() const { return SDL_GetWindowID(window_); }
 
+double SdlWindow::refreshRate() const {
+  SDL_DisplayMode mode{};
+  if (SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+  return mode.refresh_rate > 0 ? mode.refresh_rate : 0;
+}
+
 }  // namespace engine

@@ -34,6 +34,8 @@ class SdlWindow {
   SDL_Renderer* renderer() const { return renderer_; }
   // True when presenting waits for the display's refresh.
   bool vsync() const { return vsync_; }
+  // The refresh rate of the display the window is on, in Hz; 0 when the display does not say.
+  double refreshRate() const;
   unsigned windowId() const;
 
  private:

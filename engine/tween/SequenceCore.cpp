@@ -49,6 +49,11 @@ void SequenceCore::InsertCallback(float at, std::function<void()> fn) {
   lastStart_ = keepLast;  // a callback is no anchor for Join
 }
 
+double SequenceCore::SecondsToNextEvent() const {
+  const double own = TweenCore::SecondsToNextEvent();
+  return started() && !isDone() ? 0.0 : own;
+}
+
 void SequenceCore::Render(float loopTime, int loopIndex) {
   if (loopIndex != lastLoop_) {
     if (loopType != LoopType::Yoyo) Rewind();

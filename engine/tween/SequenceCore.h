@@ -23,6 +23,9 @@ class SequenceCore final : public TweenCore {
   void AppendInterval(float seconds);
   void AppendCallback(std::function<void()> fn);
   void InsertCallback(float at, std::function<void()> fn);
+  // A playing sequence has its members' starts and ends and its callbacks all along its
+  // (eased) timeline: it counts as due every frame.
+  double SecondsToNextEvent() const override;
 
  protected:
   void Render(float loopTime, int loopIndex) override;

@@ -25,6 +25,14 @@ double TweenCore::lengthInSequence() const {
   return delay + static_cast<double>(duration_) * (loops <= 0 ? 1 : loops);
 }
 
+double TweenCore::SecondsToNextEvent() const {
+  if (killed_ || complete_ || TargetLost()) return std::numeric_limits<double>::infinity();
+  if (delayElapsed_ < delay) return static_cast<double>(delay - delayElapsed_);
+  if (!started_ || duration_ <= 0) return 0;
+  const double nextLoop = (std::floor(position_ / duration_) + 1) * duration_;
+  return std::max(0.0, std::min(nextLoop, fullDuration()) - position_);
+}
+
 int TweenCore::LoopOf(double t) const {
   if (duration_ <= 0) return 0;
   int last = loops <= 0 ? std::numeric_limits<int>::max() : loops - 1;

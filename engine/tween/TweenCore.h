@@ -49,6 +49,9 @@ class TweenCore : public AsyncOperation {
   double elapsed() const { return position_; }
   // How long the tween takes inside a sequence: its delay and its loops (endless counts once).
   double lengthInSequence() const;
+  // Seconds of its own time until it next does something besides moving its value: starts,
+  // ends a loop or completes. 0 when its next step does; infinity once it is over.
+  virtual double SecondsToNextEvent() const;
 
   // One frame of a tween that runs on its own: the delay, then the timeline.
   void Step(float dt);

@@ -1,5 +1,8 @@
 #include "engine/tween/TweenManager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/Engine.h"
 
 namespace engine::tween {
@@ -9,6 +12,17 @@ TweenManager::TweenManager() {
   Engine* ep = &e;
   e.AddStageHook(FrameStage::Tweens,
                  [this, ep] { Step(ep->time.deltaTime, ep->time.unscaledDeltaTime); });
+  // What a tween shows moving keeps the window drawing; what it does at its ends (a
+  // completion, the next loop) is timed work the loop must not sleep through.
+  e.AddTimerSource([this] { return SecondsToNextEvent(false); }, false);
+  e.AddTimerSource([this] { return SecondsToNextEvent(true); }, true);
+}
+
+double TweenManager::SecondsToNextEvent(bool unscaled) const {
+  double next = std::numeric_limits<double>::infinity();
+  for (const auto& t : tweens_)
+    if (t->unscaled == unscaled && !t->inSequence() && !t->isDone()) next = std::min(next, t->SecondsToNextEvent());
+  return next;
 }
 
 TweenManager& TweenManager::Current() { return Engine::Current().Service<TweenManager>(); }

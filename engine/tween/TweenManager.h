@@ -33,6 +33,9 @@ class TweenManager {
 
   // Running tweens (sequences count once, their members not).
   std::size_t ActiveCount() const;
+  // Seconds until the nearest start, loop end or completion among the tweens on scaled game
+  // time (`unscaled` false) or on real time; infinity when none is coming.
+  double SecondsToNextEvent(bool unscaled) const;
   bool IsTweening(const TweenId& id) const;
 
  private:

@@ -105,6 +105,25 @@ Vec2 Canvas::WorldToScreenPoint(Vec3 world) const {
   return cam->WorldToScreenPoint(world).xy();
 }
 
+void Canvas::OnEnable() {
+  WantsLateUpdate(true);
+  UpdateRootLayout();
+}
+
+void Canvas::LateUpdate() {
+  if (!isRootCanvas()) {
+    WantsLateUpdate(false);
+    return;
+  }
+  UpdateRootLayout();
+}
+
+void Canvas::OnDestroy() {
+  // The canvases below may be roots now.
+  for (Canvas* below : gameObject()->GetComponentsInChildren<Canvas>(true))
+    if (below != this) below->WantsLateUpdate(true);
+}
+
 void Canvas::UpdateRootLayout() {
   if (!gameObject() || !isRootCanvas() || renderMode_ == RenderMode::WorldSpace) return;
   auto* rt = transform()->As<RectTransform>();

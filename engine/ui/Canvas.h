@@ -71,8 +71,12 @@ class Canvas : public Component {
   void UpdateRootLayout();
 
   void Awake() override { UpdateRootLayout(); }
-  void OnEnable() override { UpdateRootLayout(); }
-  void LateUpdate() override { UpdateRootLayout(); }
+  void OnEnable() override;
+  // A root canvas follows the screen every frame. A nested one has nothing to fit: it leaves the
+  // frame until the tree above it changes (a new parent, a canvas above it gone).
+  void LateUpdate() override;
+  void OnTransformParentChanged() override { WantsLateUpdate(true); }
+  void OnDestroy() override;
 
  private:
   RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;

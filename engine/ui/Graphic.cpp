@@ -10,7 +10,7 @@
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return transform()->As<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const { return transform()->asRect(); }
 
 Canvas* Graphic::canvas() const {
   const std::uint64_t version = Engine::Current().hierarchyVersion();
@@ -19,6 +19,10 @@ Canvas* Graphic::canvas() const {
     canvasVersion_ = version;
   }
   return canvasCache_;
+}
+
+void Graphic::PreferredSizeChanged() {
+  if (Transform* t = transform(); t && t->parent()) t->parent()->ChildrenChanged();
 }
 
 float Graphic::finalAlpha() const { return drawnColor().a * CanvasGroup::GroupAlpha(gameObject()); }

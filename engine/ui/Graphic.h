@@ -40,6 +40,14 @@ class Graphic : public Component {
   virtual float preferredWidth() const { return 0; }
   virtual float preferredHeight() const { return 0; }
 
+  // A graphic that comes or goes changes what a layout of its object's siblings reads.
+  void OnEnable() override { PreferredSizeChanged(); }
+  void OnDisable() override { PreferredSizeChanged(); }
+
+ protected:
+  // Tells a layout over this object that the preferred size may have changed.
+  void PreferredSizeChanged();
+
  private:
   // The canvas above, as of a hierarchy version (asked for every graphic every frame).
   mutable Canvas* canvasCache_ = nullptr;

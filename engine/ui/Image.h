@@ -11,7 +11,11 @@ class Image : public Graphic {
   enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
 
   const SpritePtr& sprite() const { return sprite_; }
-  void SetSprite(SpritePtr s) { sprite_ = std::move(s); }
+  void SetSprite(SpritePtr s) {
+    if (s == sprite_) return;
+    sprite_ = std::move(s);
+    PreferredSizeChanged();
+  }
   // Shown instead of the sprite while set (a button's pressed look); the sprite stays.
   const SpritePtr& overrideSprite() const { return overrideSprite_; }
   void SetOverrideSprite(SpritePtr s) { overrideSprite_ = std::move(s); }

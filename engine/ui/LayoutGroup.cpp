@@ -21,16 +21,68 @@ void CollectGroups(Transform* t, std::vector<LayoutGroup*>& out) {
 void LayoutGroup::ForceRebuildLayoutImmediate(RectTransform& root) {
   std::vector<LayoutGroup*> groups;
   CollectGroups(&root, groups);
-  for (LayoutGroup* g : groups) g->SetLayout();
+  for (LayoutGroup* g : groups) g->LayOut();
 }
 
-RectTransform* LayoutGroup::rect() const { return dynamic_cast<RectTransform*>(transform()); }
+void LayoutGroup::LateUpdate() {
+  RectTransform* self = rect();
+  if (!self) return;
+  if (laidOut_ && self->rect() == rect_ && self->childrenVersion() == childrenVersion_ &&
+      CurrentSettings() == settings_)
+    return;
+  LayOut();
+}
+
+void LayoutGroup::LayOut() {
+  SetLayout();
+  // What the layout itself moved counts as read: the next frame has nothing to redo.
+  if (RectTransform* self = rect()) {
+    rect_ = self->rect();
+    childrenVersion_ = self->childrenVersion();
+  }
+  settings_ = CurrentSettings();
+  laidOut_ = true;
+}
+
+LayoutGroup::Settings LayoutGroup::CurrentSettings() const {
+  Settings s{};
+  s[0] = padding.left;
+  s[1] = padding.right;
+  s[2] = padding.top;
+  s[3] = padding.bottom;
+  s[4] = static_cast<float>(childAlignment);
+  return s;
+}
+
+LayoutGroup::Settings HorizontalOrVerticalLayoutGroup::CurrentSettings() const {
+  Settings s = LayoutGroup::CurrentSettings();
+  s[5] = spacing;
+  s[6] = childControlWidth;
+  s[7] = childControlHeight;
+  s[8] = childForceExpandWidth;
+  s[9] = childForceExpandHeight;
+  return s;
+}
+
+LayoutGroup::Settings GridLayoutGroup::CurrentSettings() const {
+  Settings s = LayoutGroup::CurrentSettings();
+  s[5] = cellSize.x;
+  s[6] = cellSize.y;
+  s[7] = spacing.x;
+  s[8] = spacing.y;
+  s[9] = static_cast<float>(constraint);
+  s[10] = static_cast<float>(constraintCount);
+  s[11] = static_cast<float>(startAxis);
+  return s;
+}
+
+RectTransform* LayoutGroup::rect() const { return transform()->asRect(); }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
   std::vector<RectTransform*> out;
   Transform* t = transform();
   for (int i = 0; i < t->childCount(); ++i) {
-    auto* c = dynamic_cast<RectTransform*>(t->GetChild(i));
+    RectTransform* c = t->GetChild(i)->asRect();
     if (c && c->gameObject()->activeSelf()) out.push_back(c);
   }
   return out;

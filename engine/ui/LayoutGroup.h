@@ -1,8 +1,12 @@
 #pragma once
 // Layout groups: place the active children of their object in a row, a column or a grid.
-// They lay out once a frame (LateUpdate) and whenever asked through
+// They lay out in LateUpdate when something they read changed since their last layout (their
+// own rectangle, their settings, the children: added, removed, reordered, switched on or off,
+// re-placed, resized or showing content of another size), and whenever asked through
 // ForceRebuildLayoutImmediate, which code calls after adding children when it needs their
 // places in the same frame. Children are anchored to the top-left corner of the group.
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -24,13 +28,19 @@ class LayoutGroup : public Component {
 
   // Places the children now.
   virtual void SetLayout() = 0;
-  void LateUpdate() override { SetLayout(); }
+  // Lays out when something the layout reads changed since the last one.
+  void LateUpdate() override;
+  void OnEnable() override { laidOut_ = false; }
 
   // Lays out every group in `root` and below it, inner groups first, so outer groups see the
   // sizes the inner ones settled on.
   static void ForceRebuildLayoutImmediate(RectTransform& root);
 
  protected:
+  // The settings a layout reads, for telling whether they changed (padding and alignment
+  // here; each kind adds its own).
+  using Settings = std::array<float, 16>;
+  virtual Settings CurrentSettings() const;
   std::vector<RectTransform*> LayoutChildren() const;
   RectTransform* rect() const;
   // The fraction of free space left of (or above) the children for the alignment.
@@ -40,6 +50,15 @@ class LayoutGroup : public Component {
   static void Place(RectTransform& child, float x, float y, float w, float h);
   // The size a child asks for: its graphic's preferred size when it has one, else its own.
   static Vec2 PreferredSize(const RectTransform& child);
+
+ private:
+  // Lays out and remembers what the layout read.
+  void LayOut();
+
+  bool laidOut_ = false;
+  Rect rect_;
+  std::uint64_t childrenVersion_ = 0;
+  Settings settings_{};
 };
 
 // A row (horizontal) or a column (vertical).
@@ -55,6 +74,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 
  protected:
   explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
+  Settings CurrentSettings() const override;
 
  private:
   bool vertical_;
@@ -85,6 +105,9 @@ class GridLayoutGroup : public LayoutGroup {
   // Columns and rows the current children take.
   int columns() const;
   int rows() const;
+
+ protected:
+  Settings CurrentSettings() const override;
 };
 
 }  // namespace engine

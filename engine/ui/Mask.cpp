@@ -7,7 +7,7 @@
 namespace engine {
 
 bool Mask::Contains(Vec2 screenPoint) const {
-  auto* rt = dynamic_cast<const RectTransform*>(transform());
+  const RectTransform* rt = transform()->asRect();
   return !rt || RectTransformUtility::RectangleContainsScreenPoint(*rt, screenPoint);
 }
 

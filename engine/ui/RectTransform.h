@@ -7,6 +7,11 @@
 // local position follows from these values and the parent's rectangle, so resizing a parent
 // moves and stretches its children as their anchors say. Under a plain transform the parent's
 // rectangle is an empty one at its origin.
+//
+// The rectangle is kept, not worked out on each call: a change of a value (or of the parent)
+// places this transform again at once, and a rectangle that came out different is handed down
+// to the children, as far as it changes something. A setter given the value it already holds
+// does nothing.
 #include <array>
 
 #include "engine/core/Math.h"
@@ -17,6 +22,8 @@ namespace engine {
 class RectTransform : public Transform {
  public:
   enum class Axis { Horizontal = 0, Vertical = 1 };
+
+  RectTransform() { asRect_ = this; }
 
   Vec2 anchorMin() const { return anchorMin_; }
   void SetAnchorMin(Vec2 v);
@@ -37,7 +44,7 @@ class RectTransform : public Transform {
   void SetSizeWithCurrentAnchors(Axis axis, float size);
 
   // The rectangle in local space (the pivot at the origin).
-  Rect rect() const;
+  Rect rect() const { return rect_; }
   // Bottom-left, top-left, top-right, bottom-right, in world space.
   std::array<Vec3, 4> GetWorldCorners() const;
   std::array<Vec3, 4> GetLocalCorners() const;
@@ -45,7 +52,7 @@ class RectTransform : public Transform {
   // Keeps anchoredPosition in step with a position set from outside (SetPosition included).
   void SetLocalPosition(Vec3 p) override;
 
-  // Recomputes the local position from the anchors and the parent, and the children's after it.
+  // Places this transform and every one below it again from their values.
   void Relayout();
 
  protected:
@@ -53,16 +60,22 @@ class RectTransform : public Transform {
   void OnParentSet(bool worldPositionStays) override;
 
  private:
+  // The parent as a rectangle, or none under a plain transform.
+  RectTransform* rectParent() const { return parent() ? parent()->asRect() : nullptr; }
   Rect ParentRect() const;
   Vec2 AnchorReference(const Rect& parentRect) const;
-  void PlaceSelf();
+  // Works out the rectangle and the local position from the values and the parent's
+  // rectangle; a changed rectangle places the children again.
+  void Place();
+  void PlaceChildren();
 
   Vec2 anchorMin_{0.5f, 0.5f};
   Vec2 anchorMax_{0.5f, 0.5f};
   Vec2 pivot_{0.5f, 0.5f};
   Vec2 anchoredPosition_;
   Vec2 sizeDelta_{100, 100};
-  Vec2 lastSize_{100, 100};  // the size at the last placement, kept across a re-parenting
+  // The rectangle as last placed; kept across a re-parenting that keeps the world size.
+  Rect rect_{-50, -50, 100, 100};
 };
 
 }  // namespace engine

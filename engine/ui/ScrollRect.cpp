@@ -10,7 +10,7 @@ namespace engine {
 
 RectTransform* ScrollRect::viewport() const {
   if (RectTransform* v = viewport_.get()) return v;
-  return dynamic_cast<RectTransform*>(transform());
+  return transform()->asRect();
 }
 
 bool ScrollRect::GetBounds(Bounds& b) const {

@@ -29,17 +29,34 @@ class Text : public Graphic {
   static constexpr float kLineHeight = 1.15f;  // of the font size, per line
 
   const std::string& text() const { return text_; }
-  void SetText(std::string t) { text_ = std::move(t); }
+  void SetText(std::string t) {
+    if (t == text_) return;
+    text_ = std::move(t);
+    PreferredSizeChanged();
+  }
   const std::string& font() const { return font_; }
   void SetFont(std::string f) { font_ = std::move(f); }
   int fontSize() const { return fontSize_; }
-  void SetFontSize(int s) { fontSize_ = s > 0 ? s : 1; }
+  void SetFontSize(int s) {
+    s = s > 0 ? s : 1;
+    if (s == fontSize_) return;
+    fontSize_ = s;
+    PreferredSizeChanged();
+  }
   TextAnchor alignment() const { return alignment_; }
   void SetAlignment(TextAnchor a) { alignment_ = a; }
   bool supportRichText() const { return richText_; }
-  void SetSupportRichText(bool v) { richText_ = v; }
+  void SetSupportRichText(bool v) {
+    if (v == richText_) return;
+    richText_ = v;
+    PreferredSizeChanged();
+  }
   float lineSpacing() const { return lineSpacing_; }
-  void SetLineSpacing(float s) { lineSpacing_ = s; }
+  void SetLineSpacing(float s) {
+    if (s == lineSpacing_) return;
+    lineSpacing_ = s;
+    PreferredSizeChanged();
+  }
   // Best fit: a label too long for its rectangle at its font size is set smaller, down to this
   // size, until its lines fit (0: never). The drawing decides; the font metric below does not.
   int bestFitMinSize() const { return bestFitMinSize_; }

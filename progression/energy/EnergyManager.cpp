@@ -52,8 +52,9 @@ engine::DateTime EnergyManager::GameTime() const {
   return TimeManager::Instance ? TimeManager::Instance->GetActualTime() : engine::DateTime::UtcNow();
 }
 
-void EnergyManager::SavePlayer() const {
+void EnergyManager::SavePlayer() {
   if (auto* prefs = UserPreferences::Instance()) prefs->SavePlayerData();
+  stampWritten_ = GameTime();
 }
 
 int EnergyManager::Value() const { return _EnergyFromSaveGetter ? _EnergyFromSaveGetter->_Count : 0; }
@@ -131,9 +132,15 @@ void EnergyManager::Update() {
     if (counter > kCatchUpGuardSeconds) wasAdded = false;
   }
 
+  // The catch-up after a gap counts from this stamp, so the record keeps it to the frame. A
+  // restart counts from the stamp on file, which every write of the player file brings up to
+  // date (a unit gained or spent among them); the clock alone writes it every kStampSeconds,
+  // and only below the maximum: a full balance gains nothing from a catch-up, and the spend
+  // that takes it below writes its own stamp.
   if (auto player = Player()) {
     player->_EnergyTime = DateTimeHelper::DateTimeToText(now);
-    SavePlayer();
+    stampWritten_ = StoredTime::Bounded(stampWritten_, now);
+    if (Value() < _Max() && (now - stampWritten_).TotalSeconds() >= kStampSeconds) SavePlayer();
   }
 }
 

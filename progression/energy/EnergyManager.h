@@ -20,6 +20,9 @@ class EnergyManager : public Singleton<EnergyManager> {
   static constexpr float kCatchUpGuardSeconds = 2.0f;
   // A longer gap between two valid frames means the game was away.
   static constexpr double kAwaySeconds = 5.0;
+  // The record's energy time follows the clock every frame; while only the clock moves it
+  // reaches the file at most this often (a unit gained or spent writes it at once).
+  static constexpr double kStampSeconds = 10.0;
 
   // Set in the scene; the shipped tuning record stands in when it is not.
   const DataContainer* _DataContainer = nullptr;
@@ -67,10 +70,12 @@ class EnergyManager : public Singleton<EnergyManager> {
  private:
   std::shared_ptr<PlayerData::CurrencySave> FindEnergyEntry() const;
   engine::DateTime GameTime() const;
-  void SavePlayer() const;
+  // Writes the player file, energy time and all.
+  void SavePlayer();
 
   std::shared_ptr<PlayerData::CurrencySave> _EnergyFromSaveGetter;
   engine::DateTime lastCatchUp_;  // game time of the last catch-up that counted
+  engine::DateTime stampWritten_;  // game time of this manager's last write of the player file
 };
 
 }  // namespace GamePlay::Energy

@@ -162,11 +162,13 @@ void BubbleCurrencyGeneration::Update() {
   }
   if (_TimePassed.TotalSeconds() >= seconds) {
     BecomeReady();
+    SaveNPC();  // a full bubble stays full across a restart
   } else {
+    // Not written: the game manager works the passed time out again from the saved start of
+    // the generation whenever the game starts or comes back.
     CountStep(seconds);
   }
   _UpdateTimer = 0;
-  SaveNPC();
 }
 
 void BubbleCurrencyGeneration::BecomeReady() {

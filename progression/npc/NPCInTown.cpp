@@ -141,13 +141,11 @@ engine::Routine NPCInTown::RandomIdleRoutine() {
   const DataContainer defaults;
   const DataContainer& tuning = _DataContainer ? *_DataContainer : defaults;
   auto& random = engine::Engine::Current().random;
-  float counter = 0;
   float wait = random.Range(tuning.MinTimeToRandomAnimation(), tuning.MaxTimeToRandomAnimation());
   while (true) {
-    co_await engine::NextFrame();
-    counter += engine::Time::deltaTime();
-    if (counter <= wait) continue;
-    counter = 0;
+    // A timed wait, not a count of frames: the frame loop knows when it is due and a town at
+    // rest needs no frames meanwhile.
+    co_await engine::WaitForSeconds(wait);
     wait = random.Range(tuning.MinTimeToRandomAnimation(), tuning.MaxTimeToRandomAnimation());
     if (!_SkeletonAnimation || _SkeletonAnimation->CurrentAnimation() != _IdleAnimationName) continue;
     const int r = random.Range(0, 100);

@@ -85,10 +85,16 @@ void ShopSectionsGenerator::Generate(const ShopOffer* offer) {
       sections.push_back(view);
     }
   }
-  LateUpdate();
+  Stack();
 }
 
 void ShopSectionsGenerator::LateUpdate() {
+  if (!sectionsParent) return;
+  if (stacked_ && sectionsParent->childrenVersion() == stackedVersion_ && spacing == stackedSpacing_) return;
+  Stack();
+}
+
+void ShopSectionsGenerator::Stack() {
   if (!sectionsParent) return;
   float y = 0;
   for (auto& view : sections) {
@@ -102,4 +108,8 @@ void ShopSectionsGenerator::LateUpdate() {
   }
   const engine::Vec2 size = sectionsParent->sizeDelta();
   sectionsParent->SetSizeDelta({size.x, y});
+  // What the stacking itself moved counts as seen.
+  stacked_ = true;
+  stackedVersion_ = sectionsParent->childrenVersion();
+  stackedSpacing_ = spacing;
 }

@@ -2,6 +2,7 @@
 // ShopSectionGenerator: makes the cards of one section view, one per item the section shows now
 // (one pack card for a pack section), once network time is valid. ShopSectionsGenerator makes one
 // section view per section of the shop offer and stacks them down the window.
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -37,6 +38,14 @@ class ShopSectionsGenerator : public engine::Component {
   float spacing = 30;
 
   void Generate(const ShopOffer* offer);
-  // Stacks the section views from the top, each at its own height, and sizes the column to them.
+  // Stacks the section views from the top, each at its own height, and sizes the column to them;
+  // once a frame when a view came, went or changed its height since the last time.
   void LateUpdate() override;
+
+ private:
+  void Stack();
+
+  bool stacked_ = false;
+  std::uint64_t stackedVersion_ = 0;
+  float stackedSpacing_ = 0;
 };

@@ -1,5 +1,6 @@
 // The game room's per-frame upkeep once it is set up: the no-internet notice, the NPC records and
-// the time stamp every 5 s of network time, and the refresh on resume, focus and a take.
+// the time stamp every 5 s of network time, and the refresh on resume, focus and a take; the NPC
+// file is written when an entry is made, not for a count that follows from its start.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,10 +15,10 @@ using gameroom_test::GameRoom;
 
 const engine::DateTime kStart(testsupport::TestEngine::kStartTicks);
 
-// Whole seconds the first NPC's record in the NPC file has counted.
-std::int64_t CountedSeconds(GameRoom& room) {
-  const auto npcs = room.File<NPCData>("/npc.dat");
-  if (npcs->_NPCSave.empty()) return -1;
+// Whole seconds the first NPC's record has counted, in the game or (`onFile`) in the NPC file.
+std::int64_t CountedSeconds(GameRoom& room, bool onFile = false) {
+  const auto npcs = onFile ? room.File<NPCData>("/npc.dat") : room.Prefs().npcData();
+  if (!npcs || npcs->_NPCSave.empty()) return -1;
   return npcs->_NPCSave[0]->_PassedTimeToGenerateCurrencyInTicks / engine::TimeSpan::TicksPerSecond;
 }
 
@@ -37,6 +38,7 @@ TEST(GameManagerTick, TheFirstUpkeepRunsAtOnceAndTheNextOnlyAfterMoreThanFiveSec
   room.StartSetUp();
   ASSERT_TRUE(room.StepUntil([&] { return manager.Initialized(); }));
   const std::string stampAtCreation = room.Player()._DateTimeValue;
+  const auto onFileAtSetUp = CountedSeconds(room, true);
   EXPECT_EQ(stampAtCreation, DateTimeHelper::DateTimeToText(kStart));  // a new game is stamped once time is valid
 
   room.Steps(1);  // the first frame after the set-up
@@ -55,6 +57,9 @@ TEST(GameManagerTick, TheFirstUpkeepRunsAtOnceAndTheNextOnlyAfterMoreThanFiveSec
   room.Steps(1);
   EXPECT_EQ(room.Player()._DateTimeValue, DateTimeHelper::DateTimeToText(room.Now()));
   EXPECT_EQ(CountedSeconds(room), static_cast<std::int64_t>((room.Now() - kStart).TotalSeconds()));
+  // The file keeps what the set-up wrote with the new entries: the counts follow from their
+  // saved starts, which the next start reads.
+  EXPECT_EQ(CountedSeconds(room, true), onFileAtSetUp);
 }
 
 TEST(GameManagerTick, WithoutNetworkTimeTheNoticeRepeatsEveryFrameAndTheUpkeepWaits) {

@@ -104,8 +104,9 @@ B* BuildBubble(const char* name, engine::Transform* parent, BubbleType type, Whi
   auto* bubble = rect->gameObject()->AddComponent<B>();
   bubble->_Type = type;
   bubble->_Animator = rect->gameObject()->AddComponent<engine::Animator>();
-  // The animator's "show" grows the bubble in and shrinks it away.
-  rect->gameObject()->AddComponent<engine::BoolScaleClip>()->breathe = 0.01f;
+  // The animator's "show" grows the bubble in and shrinks it away; shown, it holds still, so the
+  // merge screen left alone has nothing to draw anew.
+  rect->gameObject()->AddComponent<engine::BoolScaleClip>()->breathe = 0;
   bubble->_CanvasGroup = rect->gameObject()->AddComponent<engine::CanvasGroup>();
   Widgets::Backdrop("Back", rect, PanelKind::Window);
   engine::Ref<WhimSpeechBubble> ref(speech);

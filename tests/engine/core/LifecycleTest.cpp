@@ -200,6 +200,123 @@ TEST(Lifecycle, UpdatesRunInCreationOrder) {
   EXPECT_EQ(updates, (std::vector<std::string>{"c.Update", "a.Update", "b.Update"}));
 }
 
+// The Update and LateUpdate calls of one frame, in order.
+std::vector<std::string> Calls(const Journal& j, const char* which) {
+  std::vector<std::string> out;
+  for (auto& l : j.lines)
+    if (l.ends_with(which)) out.push_back(l.substr(0, l.find('.')));
+  return out;
+}
+
+TEST(Lifecycle, SwitchedOffComponentsGetNoUpdateAndComeBackInCreationOrder) {
+  Journal j;  // outlives the engine, whose teardown still reports
+  TestEngine t;
+  auto* parent = GameObject::Create("parent");
+  std::vector<Probe*> p;
+  for (auto name : {"a", "b", "c", "d", "e", "f"})
+    p.push_back(AddProbe(GameObject::Create(name, std::string(name) == "b" ? parent->transform() : nullptr), j));
+  t.Step();
+  // Off in three ways: the parent, the component, its own object; one destroyed.
+  parent->SetActive(false);
+  p[2]->SetEnabled(false);
+  p[3]->gameObject()->SetActive(false);
+  Object::Destroy(p[4]->gameObject());
+  t.Step();
+  j.lines.clear();
+  t.Step();
+  EXPECT_EQ(Calls(j, ".Update"), (std::vector<std::string>{"a", "f"}));
+  EXPECT_EQ(Calls(j, ".LateUpdate"), (std::vector<std::string>{"a", "f"}));
+
+  // Back on in another order, and a new one made meanwhile: creation order all the same.
+  p[3]->gameObject()->SetActive(true);
+  AddProbe(GameObject::Create("g"), j);
+  p[2]->SetEnabled(true);
+  parent->SetActive(true);
+  t.Step();
+  j.lines.clear();
+  t.Step();
+  EXPECT_EQ(Calls(j, ".Update"), (std::vector<std::string>{"a", "b", "c", "d", "f", "g"}));
+  EXPECT_EQ(Calls(j, ".LateUpdate"), (std::vector<std::string>{"a", "b", "c", "d", "f", "g"}));
+
+  // Many times over, with most of the list gone: the order holds.
+  for (int round = 0; round < 5; ++round) {
+    for (Probe* q : {p[0], p[1], p[2]}) q->SetEnabled(false);
+    t.Step();
+    for (Probe* q : {p[2], p[0], p[1]}) q->SetEnabled(true);
+  }
+  Object::Destroy(p[3]->gameObject());
+  Object::Destroy(p[5]->gameObject());
+  t.Step();
+  j.lines.clear();
+  t.Step();
+  EXPECT_EQ(Calls(j, ".Update"), (std::vector<std::string>{"a", "b", "c", "g"}));
+}
+
+TEST(Lifecycle, AComponentThatWantsNoFramesLeavesThemAndComesBackInCreationOrder) {
+  Journal j;  // outlives the engine, whose teardown still reports
+  TestEngine t;
+  struct Resting : Probe {
+    void Rest(bool update, bool late) {
+      WantsUpdate(!update);
+      WantsLateUpdate(!late);
+    }
+  };
+  std::vector<Resting*> p;
+  for (auto name : {"a", "b", "c"}) {
+    t->BuildScope([&] {
+      auto* r = GameObject::Create(name)->AddComponent<Resting>();
+      r->journal = &j;
+      p.push_back(r);
+    });
+  }
+  t.Step();
+  p[0]->Rest(true, false);
+  p[1]->Rest(true, true);
+  p[1]->SetEnabled(false);  // switched off and on: still resting
+  p[1]->SetEnabled(true);
+  j.lines.clear();
+  t.Step();
+  EXPECT_EQ(Calls(j, ".Update"), (std::vector<std::string>{"c"}));
+  EXPECT_EQ(Calls(j, ".LateUpdate"), (std::vector<std::string>{"a", "c"}));
+  p[1]->Rest(false, false);
+  p[0]->Rest(false, false);
+  p[2]->gameObject()->SetActive(false);
+  p[2]->Rest(false, false);  // wanting frames does not make an inactive one run
+  j.lines.clear();
+  t.Step();
+  EXPECT_EQ(Calls(j, ".Update"), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(Calls(j, ".LateUpdate"), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(Lifecycle, AComponentSwitchedOnDuringUpdatesRunsThisFrameOnlyWhenMadeAfterTheCaller) {
+  Journal j;  // outlives the engine, whose teardown still reports
+  TestEngine t;
+  struct Switcher : Component {
+    Component* target = nullptr;
+    void Update() override {
+      if (target) target->SetEnabled(true);
+      target = nullptr;
+    }
+  };
+  auto* earlier = AddProbe(GameObject::Create("earlier"), j);
+  auto* first = GameObject::Create("first")->AddComponent<Switcher>();
+  auto* later = AddProbe(GameObject::Create("later"), j);
+  t.Step();
+  earlier->SetEnabled(false);
+  later->SetEnabled(false);
+  first->target = later;
+  j.lines.clear();
+  t.Step();
+  EXPECT_EQ(Calls(j, ".Update"), (std::vector<std::string>{"later"}));
+  first->target = earlier;
+  j.lines.clear();
+  t.Step();
+  EXPECT_EQ(Calls(j, ".Update"), (std::vector<std::string>{"later"}));
+  j.lines.clear();
+  t.Step();
+  EXPECT_EQ(Calls(j, ".Update"), (std::vector<std::string>{"earlier", "later"}));
+}
+
 TEST(Lifecycle, PauseFocusAndQuitNoticesReachActiveComponentsAtTheNextFrame) {
   Journal j;  // outlives the engine, whose teardown still reports
   TestEngine t;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -127,6 +129,40 @@ TEST_F(CanvasTest, NestedCanvasesSortWithTheirParentUnlessOverridden) {
   popup->SetSortingLayerName("NoSuchLayer");
   EXPECT_EQ(popup->sortingLayerIndex(), 0) << "unknown layers sort as Default";
   EXPECT_EQ(popup->sortingLayerName(), "NoSuchLayer");
+}
+
+TEST_F(CanvasTest, ACanvasThatStopsBeingNestedFollowsTheScreenAgain) {
+  Screen::SetResolution(1080, 1920);
+  Canvas* outer = MakeCanvas("Outer");
+  Canvas* moved = MakeCanvas("Moved", outer->transform());
+  MakeCanvas("Deep", GameObject::Create("Plain", moved->transform())->transform());
+  e.Steps(2);  // nested canvases leave the frame
+  auto size = [](Canvas* c) { return static_cast<RectTransform*>(c->transform())->rect(); };
+  EXPECT_FALSE(moved->isRootCanvas());
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    Canvas* root;
+  } cases[] = {
+      {"taken out from under its canvas", [&] { moved->transform()->SetParent(nullptr, false); }, moved},
+      {"put back", [&] { moved->transform()->SetParent(outer->transform(), false); }, nullptr},
+      {"the canvas above it destroyed", [&] { Object::Destroy(outer); }, moved},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    e.Steps(2);
+    Screen::SetResolution(720, 1280);  // only a root follows the screen
+    e.Step();
+    if (c.root) {
+      EXPECT_TRUE(c.root->isRootCanvas());
+      EXPECT_EQ(size(c.root), (Rect{-360, -640, 720, 1280}));
+    }
+    Screen::SetResolution(1080, 1920);
+    e.Step();
+    if (c.root) EXPECT_EQ(size(c.root), (Rect{-540, -960, 1080, 1920}));
+  }
 }
 
 }  // namespace

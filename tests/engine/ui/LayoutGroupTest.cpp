@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -101,6 +104,75 @@ TEST_F(LayoutGroupTest, ForcedRebuildLaysOutInnerGroupsFirst) {
   LayoutGroup::ForceRebuildLayoutImmediate(*panel);
   EXPECT_EQ(Slot(row), (Rect{0, 0, 200, 40}));
   EXPECT_EQ(Slot(cell), (Rect{0, 0, 30, 30}));
+}
+
+// A column that counts its layouts.
+class CountingColumn : public VerticalLayoutGroup {
+ public:
+  int layouts = 0;
+  void SetLayout() override {
+    ++layouts;
+    VerticalLayoutGroup::SetLayout();
+  }
+};
+
+TEST_F(LayoutGroupTest, AGroupLaysOutOnlyAfterSomethingItReadsChanged) {
+  auto* g = panel->gameObject()->AddComponent<CountingColumn>();
+  g->childForceExpandWidth = false;
+  auto* a = Child("A", 100, 50);
+  auto* b = Child("B", 100, 30);
+  e.Steps(3);
+  EXPECT_EQ(g->layouts, 1) << "once, then nothing to redo";
+  EXPECT_EQ(Slot(b), (Rect{0, 50, 100, 30}));
+
+  Text* label = nullptr;
+  RectTransform* c = nullptr;
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::function<void()> check;
+  } cases[] = {
+      {"a child added", [&] { c = Child("C", 100, 20); }, [&] { EXPECT_EQ(Slot(c).y, 80); }},
+      {"a child switched off", [&] { a->gameObject()->SetActive(false); }, [&] { EXPECT_EQ(Slot(b).y, 0); }},
+      {"a child switched on", [&] { a->gameObject()->SetActive(true); }, [&] { EXPECT_EQ(Slot(b).y, 50); }},
+      {"a child resized", [&] { a->SetSizeDelta({100, 60}); }, [&] { EXPECT_EQ(Slot(b).y, 60); }},
+      {"a child moved by hand", [&] { b->SetAnchoredPosition({40, -200}); }, [&] { EXPECT_EQ(Slot(b), (Rect{0, 60, 100, 30})); }},
+      {"the children reordered", [&] { b->SetAsFirstSibling(); }, [&] { EXPECT_EQ(Slot(a).y, 30); }},
+      {"a setting changed", [&] { g->spacing = 5; }, [&] { EXPECT_EQ(Slot(a).y, 35); }},
+      {"the group's own rectangle resized",
+       [&] {
+         g->childAlignment = TextAnchor::UpperCenter;
+         panel->SetSizeDelta({200, 300});
+       },
+       [&] { EXPECT_EQ(Slot(a).x, 50); }},
+      {"a child's text grew",
+       [&] {
+         g->childControlHeight = true;
+         g->childForceExpandHeight = false;
+         label = b->gameObject()->AddComponent<Text>();
+         label->SetFontSize(20);
+         label->SetText("1\n2");  // two lines of 23
+       },
+       [&] { EXPECT_EQ(Slot(a).y, 46 + 5); }},
+      {"the same text again is no change", [&] { label->SetText("1\n2"); }, [] {}},
+      {"the group switched off and on", [&] {
+         g->SetEnabled(false);
+         g->SetEnabled(true);
+       }, [] {}},
+      {"a grandchild added (not read)", [&] { Box("Deep", a, 0, 0, 5, 5); }, [] {}},
+  };
+  for (const Case& step : cases) {
+    SCOPED_TRACE(step.what);
+    const int before = g->layouts;
+    step.change();
+    e.Step();
+    step.check();
+    const std::string what = step.what;
+    const bool read = what.find("(not read)") == std::string::npos && what.find("no change") == std::string::npos;
+    EXPECT_EQ(g->layouts, before + (read ? 1 : 0));
+    e.Steps(2);
+    EXPECT_EQ(g->layouts, before + (read ? 1 : 0)) << "and nothing more after it";
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/ui/RectTransform.h"
 #include "tests/support/TestEngine.h"
 
@@ -133,6 +135,99 @@ TEST_F(RectTransformTest, AddingItToAnObjectKeepsPositionAndChildren) {
   EXPECT_EQ(rt->anchoredPosition(), (Vec2{5, 6}));
   EXPECT_EQ(kid->transform()->parent(), rt);
   EXPECT_EQ(go->GetComponent<RectTransform>(), rt);
+}
+
+TEST_F(RectTransformTest, AParentMovedResizedOrReplacedUpdatesTheRectanglesBelowIt) {
+  auto* root = Make("Root");
+  root->SetSizeDelta({400, 200});
+  auto* panel = Make("Panel", root);  // fills the root, 10 in on every side
+  panel->SetAnchorMin({0, 0});
+  panel->SetAnchorMax({1, 1});
+  panel->SetSizeDelta({-20, -20});
+  auto* strip = Make("Strip", panel);  // the panel's top 30, full width
+  strip->SetAnchorMin({0, 1});
+  strip->SetAnchorMax({1, 1});
+  strip->SetPivot({0.5f, 1});
+  strip->SetSizeDelta({0, 30});
+  auto* icon = Make("Icon", strip);  // 10 x 10 in the strip's right end
+  icon->SetAnchorMin({1, 0.5f});
+  icon->SetAnchorMax({1, 0.5f});
+  icon->SetPivot({1, 0.5f});
+  icon->SetSizeDelta({10, 10});
+  icon->SetAnchoredPosition({0, 0});
+  EXPECT_EQ(strip->rect(), (Rect{-190, -30, 380, 30}));
+  ExpectVec(icon->GetWorldCorners()[2], {190, 80, 0});
+
+  root->SetSizeDelta({600, 400});  // resized: three levels down follow
+  EXPECT_EQ(panel->rect(), (Rect{-290, -190, 580, 380}));
+  EXPECT_EQ(strip->rect(), (Rect{-290, -30, 580, 30}));
+  ExpectVec(icon->GetWorldCorners()[2], {290, 180, 0});
+
+  root->SetLocalPosition({100, 50, 0});  // moved: the rectangles stay, the world follows
+  EXPECT_EQ(strip->rect(), (Rect{-290, -30, 580, 30}));
+  ExpectVec(icon->GetWorldCorners()[2], {390, 230, 0});
+
+  // A new pivot puts the panel's corner, not its centre, 10 in from the root's: the panel and
+  // everything on it shift by 10.
+  panel->SetPivot({0, 0});
+  ExpectVec(icon->GetWorldCorners()[2], {380, 220, 0});
+  EXPECT_EQ(strip->rect(), (Rect{-290, -30, 580, 30}));
+
+  // Under a plain transform the parent's rectangle is empty; once it becomes a rectangle the
+  // children read against it.
+  auto* plain = GameObject::Create("Plain", root);
+  auto* fill = Make("Fill", plain->transform());
+  fill->SetAnchorMin({0, 0});
+  fill->SetAnchorMax({1, 1});
+  fill->SetSizeDelta({0, 0});
+  EXPECT_EQ(fill->rect().width, 0);
+  auto* grown = plain->AddComponent<RectTransform>();
+  grown->SetSizeDelta({80, 40});
+  EXPECT_EQ(fill->rect(), (Rect{-40, -20, 80, 40}));
+
+  fill->SetParent(panel, false);  // re-parented: read against the new parent at once
+  EXPECT_EQ(fill->rect(), (Rect{-290, -190, 580, 380}));
+}
+
+TEST_F(RectTransformTest, ASetterGivenTheValueItHoldsChangesNothingTheParentsLayoutReads) {
+  auto* root = Make("Root");
+  root->SetSizeDelta({400, 200});
+  auto* child = Make("Child", root);
+  child->SetAnchorMin({0, 0});
+  child->SetAnchorMax({1, 0});
+  child->SetPivot({0, 0});
+  child->SetAnchoredPosition({5, 5});
+  child->SetSizeDelta({-10, 30});
+  struct Case {
+    const char* what;
+    std::function<void()> same, changed;
+  } cases[] = {
+      {"anchorMin", [&] { child->SetAnchorMin(child->anchorMin()); }, [&] { child->SetAnchorMin({0.1f, 0}); }},
+      {"anchorMax", [&] { child->SetAnchorMax(child->anchorMax()); }, [&] { child->SetAnchorMax({0.9f, 0}); }},
+      {"pivot", [&] { child->SetPivot(child->pivot()); }, [&] { child->SetPivot({0.5f, 0}); }},
+      {"anchoredPosition", [&] { child->SetAnchoredPosition(child->anchoredPosition()); },
+       [&] { child->SetAnchoredPosition({7, 5}); }},
+      {"sizeDelta", [&] { child->SetSizeDelta(child->sizeDelta()); }, [&] { child->SetSizeDelta({-10, 40}); }},
+      {"offsetMin", [&] { child->SetOffsetMin(child->offsetMin()); }, [&] { child->SetOffsetMin({1, 1}); }},
+      {"offsetMax", [&] { child->SetOffsetMax(child->offsetMax()); }, [&] { child->SetOffsetMax({-1, 50}); }},
+      {"size along an axis",
+       [&] { child->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, child->rect().height); },
+       [&] { child->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 12); }},
+      {"local position", [&] { child->SetLocalPosition(child->localPosition()); },
+       [&] { child->SetLocalPosition(child->localPosition() + Vec3{1, 0, 0}); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Rect rect = child->rect();
+    const Vec3 local = child->localPosition();
+    const auto version = root->childrenVersion();
+    c.same();
+    EXPECT_EQ(root->childrenVersion(), version) << "nothing for a layout to redo";
+    EXPECT_EQ(child->rect(), rect);
+    EXPECT_EQ(child->localPosition(), local);
+    c.changed();
+    EXPECT_GT(root->childrenVersion(), version) << "a real change is seen";
+  }
 }
 
 }  // namespace

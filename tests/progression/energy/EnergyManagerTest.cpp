@@ -218,11 +218,36 @@ TEST_F(Energy, ABalanceAboveTheMaximumFallsOnlyBySpending) {
   EXPECT_EQ(Balance(), 22);
 }
 
-TEST_F(Energy, EveryFrameWithValidTimeStampsTheRecordAndWritesIt) {
+TEST_F(Energy, TheStampFollowsTheClockAndReachesTheFileWithEveryChangeOrEveryTenSecondsBelowTheMaximum) {
   energy->Init();
-  Run(3);
-  EXPECT_EQ(player->_EnergyTime, DateTimeHelper::DateTimeToText(Now()));
+  // A minute below the maximum with nothing gained or spent: the record is stamped every frame,
+  // the file every 10 s and never more than 10 s behind.
+  int writes = 0;
+  std::string onFile = SavedPlayer(t)->_EnergyTime;
+  for (int frame = 0; frame < 240; ++frame) {
+    t.Step(kFrame);
+    ASSERT_EQ(player->_EnergyTime, DateTimeHelper::DateTimeToText(Now()));
+    const std::string saved = SavedPlayer(t)->_EnergyTime;
+    EXPECT_LE((Now() - DateTimeHelper::DateTimeParse(saved)).TotalSeconds(), EnergyManager::kStampSeconds);
+    writes += saved != onFile;
+    onFile = saved;
+  }
+  EXPECT_EQ(writes, 6);
+
+  // A spend and a gained unit write at once, stamp and all.
+  energy->Consume(1);
+  EXPECT_EQ(SavedCount(t, CurrencyType::ENERGY), 9);
   EXPECT_EQ(SavedPlayer(t)->_EnergyTime, player->_EnergyTime);
+  Run(120);
+  EXPECT_EQ(Balance(), 10);
+  EXPECT_EQ(SavedCount(t, CurrencyType::ENERGY), 10);
+
+  // At the maximum the clock alone writes nothing: a catch-up could add nothing.
+  energy->AddEnergy(20);
+  const std::string full = SavedPlayer(t)->_EnergyTime;
+  Run(60);
+  EXPECT_EQ(SavedPlayer(t)->_EnergyTime, full);
+  EXPECT_EQ(player->_EnergyTime, DateTimeHelper::DateTimeToText(Now()));
 }
 
 TEST_F(Energy, AGapOfMoreThanFiveSecondsBetweenValidFramesStartsACatchUp) {

@@ -3,6 +3,7 @@
 // meet - entries of an earlier world, levels without a row, times no clock could have written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -114,14 +115,19 @@ TEST(TownCharacters, ABubbleFillsOverNetworkTimeTurnsReadyOnceAndATapPaysItsCoin
   EXPECT_EQ(bubble->npcMaxTime(), std::make_pair(true, 600.0));
   EXPECT_EQ(bubble->_GenerateCountLoadingText->text(), "10<sprite=0>");
 
-  // It counts a second a second once it has popped up, and writes the NPC file as it goes: what
-  // the file holds keeps within a second of the network time since the start.
+  // It counts a second a second once it has popped up: the entry keeps within a second of the
+  // network time since the start. The file is not written for that: a start works the count out
+  // again from the saved start of the generation.
   room.Steps(8);  // the pop-up
+  const std::int64_t onFile = SavedEntry(room, "npc-mirel")->_PassedTimeToGenerateCurrencyInTicks;
   for (int second = 0; second < 12; ++second) {
     room.Steps(8);
-    const auto saved = SavedEntry(room, "npc-mirel");
-    const double since = (room.Now() - DateTimeHelper::DateTimeParse(saved->_StartGenerateTime)).TotalSeconds();
-    EXPECT_NEAR(static_cast<double>(saved->_PassedTimeToGenerateCurrencyInTicks) / kTicks, since, 1.5) << second;
+    const auto& entry = room.Prefs().npcData()->_NPCSave;
+    const auto it = std::find_if(entry.begin(), entry.end(), [](const auto& e) { return e->_npcID == "npc-mirel"; });
+    ASSERT_NE(it, entry.end());
+    const double since = (room.Now() - DateTimeHelper::DateTimeParse((*it)->_StartGenerateTime)).TotalSeconds();
+    EXPECT_NEAR(static_cast<double>((*it)->_PassedTimeToGenerateCurrencyInTicks) / kTicks, since, 1.5) << second;
+    EXPECT_EQ(SavedEntry(room, "npc-mirel")->_PassedTimeToGenerateCurrencyInTicks, onFile) << second;
   }
   EXPECT_FALSE(bubble->readyToTake());
   EXPECT_GT(bubble->_PercentUntilCooldownEnded, 0.0f);
@@ -159,7 +165,7 @@ TEST(TownCharacters, ABubbleFillsOverNetworkTimeTurnsReadyOnceAndATapPaysItsCoin
   EXPECT_EQ(Coins(), before + 10);
   room.Steps(16);
   EXPECT_FALSE(bubble->readyToTake());
-  EXPECT_LE(SavedEntry(room, "npc-mirel")->_PassedTimeToGenerateCurrencyInTicks, 7 * kTicks);
+  EXPECT_EQ(SavedEntry(room, "npc-mirel")->_PassedTimeToGenerateCurrencyInTicks, 0) << "as the take wrote it";
 }
 
 TEST(TownCharacters, ATapBeforeNetworkTimeIsValidPaysOnceItIs) {
