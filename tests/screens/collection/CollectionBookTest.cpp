@@ -113,6 +113,13 @@ TEST_F(CollectionBook, TheChainsLastItemPaysTheChainsGemsInsteadOfItsCoinsAndEac
   EXPECT_EQ(Soft(), soft) << "the last item's own coins are not paid";
   EXPECT_FALSE(Active(last->finalGift));
   EXPECT_FALSE(last->Button()->interactable());
+  // The prize is in the file the moment it is paid, or a restart would offer it again.
+  {
+    auto saved = testsupport::ReadSavedFile<CollectedItemData>(e.dataDir() / "collectedItemData.dat");
+    ASSERT_TRUE(saved.has_value());
+    ASSERT_EQ(saved->collection.size(), 1u);
+    EXPECT_TRUE(saved->collection[0]->IsUnlocked) << "the chain's prize";
+  }
 
   input.Tap(*first->gameObject());
   e.Steps(3);
