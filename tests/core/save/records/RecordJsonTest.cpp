@@ -159,6 +159,7 @@ TEST(RecordJson, NewRecordsWriteTheirKeysInDeclaredOrder) {
        R"("pumpkinPositions":[],"savedCandySlots":[],"endlessOrder":[],"battlePassProgress":[],"firstPlay":true,)"
        R"("allLevelsCleared":false,"firstPlayTime":0,"lastPlayTime":0})"},
       {ToText(Game::MiniGame::MiniGamesSave{}), R"({"ballonEventStartDate":0,"halloweenEventStartDate":0})"},
+      {ToText(WheelOfFortuneSaveData{}), R"({"LastAutoRefreshTimeTicks":0,"SelectedItems":[],"NextSpinResult":-1})"},
       {ToText(GridsSave{}),
        R"({"_WorldGridTileSave":{"_GridTilesForSave":[],"_NextTileToUnlockIndex":{"x":0,"y":0},)"
        R"("_DateOfDuplicateCreationDateValue":0,"Bomb_DateOfLastSpawnTicks":0},)"
@@ -168,7 +169,7 @@ TEST(RecordJson, NewRecordsWriteTheirKeysInDeclaredOrder) {
        R"({"nextRefreshTime":0,"allCompletedReward":{"_Type":0,"_ItemToGive":"","_CountOfItemsOnBuy":1,)"
        R"("_itemLimitAmount":5,"_ExperienceValue":0,"_Currency":"","_CurrencyValue":0,"_Quest":"",)"
        R"("_ChestCurrencyType":0,"_ItemsToDropFromChest":[],"_MaxEnergyValue":0,"_skin":"","_ShopElement":""},)"
-       R"("allCompletedRewardClaimed":false,"questList":[]})"},
+       R"("allCompletedRewardClaimed":false,"questList":[],"allCompletedRewardID":""})"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.written, c.expected);
 }
