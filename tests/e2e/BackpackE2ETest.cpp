@@ -8,9 +8,11 @@
 #include "board/backpack/BackpackManager.h"
 #include "board/backpack/BackpackSlotsBuying.h"
 #include "board/mergescreen/MergingController.h"
+#include "board/tiles/BackpackTileVisualsManager.h"
 #include "core/GameAction.h"
 #include "core/save/records/GridsSave.h"
 #include "core/save/records/PlayerData.h"
+#include "core/ui/Theme.h"
 #include "engine/input/Input.h"
 #include "progression/GameManager.h"
 #include "progression/currencies/CurrencyManager.h"
@@ -32,6 +34,17 @@ class BackpackE2E : public e2e::GameTest {
     return gm ? gm->backpackMergingGridController() : nullptr;
   }
   static MergingController* Screen() { return engine::FindObjectOfType<MergingController>(); }
+  // The slots that wear the price tag of the slot on sale, as the backpack draws them.
+  static std::vector<std::string> PriceTagged() {
+    const engine::SpritePtr tag = Theme::SpriteFor("tile/backpack-for-sale");
+    std::vector<std::string> out;
+    for (auto* slot : Backpack()->Slots()) {
+      auto* looks = dynamic_cast<Grids::BackpackTileVisualsManager*>(slot->visuals());
+      if (tag && looks && looks->_BackgroundTileImage && looks->_BackgroundTileImage->sprite() == tag)
+        out.push_back(std::to_string(slot->TileIndex().x) + "," + std::to_string(slot->TileIndex().y));
+    }
+    return out;
+  }
   static std::string StoredOn(Vector2Int index) {
     auto* slot = Backpack()->GetTileByIndex(index);
     return slot && slot->AttachedItem() ? slot->AttachedItem()->Item()->ID : "";
@@ -119,7 +132,9 @@ TEST_F(BackpackE2E, ASlotIsBoughtWithTheStartingCoinsAndTheWindowCloses) {
   auto* buying = Backpack()->backpackSlotsBuying();
   ASSERT_TRUE(buying->BuySlotForSoftButton->gameObject()->activeInHierarchy());
   EXPECT_EQ(buying->_SoftPriceText->text(), "50");
+  EXPECT_EQ(PriceTagged(), std::vector<std::string>{"3,0"}) << "one slot wears the price tag";
   e2e::FingerTap(game.t, *buying->BuySlotForSoftButton->gameObject());
+  EXPECT_EQ(PriceTagged(), std::vector<std::string>{"4,0"}) << "the tag moves on to the next slot";
   const auto grids = e2e::ReadSave<GridsSave>(saves.path(), "/gridsData.dat");
   EXPECT_EQ(SavedSlot(grids, {3, 0})->_State, BackpackGridTileState::EMPTY);
   EXPECT_TRUE(SavedSlot(grids, {4, 0})->_IsNextToUnlock);

@@ -293,6 +293,51 @@ TEST_F(InfoStripE2E, ACoolingBagShowsItsTimeAndSpeedsUpForTheRoundedUpPriceWhenA
   EXPECT_FALSE(slotRests) << "the paid speed-up is in the player file";
 }
 
+// Each button of the strip writes what it changed the moment it is pressed, not with some later
+// write: a kill straight after the press finds the sale paid and its tile empty, the trashed item
+// gone and the paid speed-up in force.
+TEST_F(InfoStripE2E, EachButtonOfTheStripWritesWhatItChangedTheMomentItIsPressed) {
+  Session game(ntp.hostPort(), saves.path(), Tune);
+  ASSERT_TRUE(FirstGameReady(game));
+  game.t.RunFor(0.5);
+  auto press = [](engine::Button* button) {
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->interactable());
+    button->onClick.Invoke();
+  };
+  const int coins = Balance(CurrencyType::SOFT);
+
+  TapTile(game, 0, 0);  // flowers-3 sells for 4
+  press(Shown()->_RightSellButton->Button());
+  EXPECT_EQ(SavedRow(saves.path(), 0, 0)->_State, Grids::WorldGridTileState::EMPTY) << "sold";
+  EXPECT_EQ(SavedBalance(saves.path(), CurrencyType::SOFT), coins + 4);
+
+  TapTile(game, 5, 0);
+  press(Shown()->_RightTrashButton->Button());
+  EXPECT_EQ(SavedRow(saves.path(), 5, 0)->_State, Grids::WorldGridTileState::EMPTY) << "trashed";
+
+  // The flowers bag, tapped until it runs out of charges and rests.
+  UIBag* bag = UIBags::Find()->GetBag(1);
+  e2e::FingerTap(game.t, *bag->gameObject());
+  for (int i = 0; i < 12 && !bag->IsOnCooldown(); ++i) e2e::FingerTap(game.t, *bag->gameObject());
+  game.t.RunFor(0.3);
+  ASSERT_TRUE(bag->IsOnCooldown());
+  ASSERT_EQ(Shown()->GetInfoType(), InfoType::ITEM_GENERATOR_ON_COOLDOWN);
+  const int gems = Balance(CurrencyType::HARD);
+  press(Strip()->GetSpeedUpButton());
+  EXPECT_FALSE(bag->IsOnCooldown());
+  EXPECT_EQ(SavedBalance(saves.path(), CurrencyType::HARD), gems - 5);
+  const auto player = e2e::ReadSave<PlayerData>(saves.path(), "/userPreferences.dat");
+  ASSERT_NE(player._UIBagSaved, nullptr);
+  bool found = false;
+  for (const auto& slot : player._UIBagSaved->_UIItemBagSlots)
+    if (slot && slot->BagItem() == bag->BagItem()) {
+      found = true;
+      EXPECT_FALSE(slot->_IsOnCooldown) << "the speed-up was paid for";
+    }
+  EXPECT_TRUE(found);
+}
+
 TEST_F(InfoStripE2E, ADuplicateCountsDownAndIsUnlockedForItsPrice) {
   FirstGame(ntp.hostPort(), saves.path());
   const std::int64_t now = engine::DateTime::UtcNow().ToFileTimeUtc();

@@ -92,6 +92,9 @@ TEST_F(Sections, AStoredEntryWhoseItemLeftThePoolIsReplacedInItsPlace) {
   EXPECT_EQ(shown[1], "d1");
   EXPECT_EQ(stored->shopItemsDatas[0]->itemId, "d1");
   EXPECT_EQ(stored->shopItemsDatas[1]->itemId, shown[0]);
+  // The file holds the replacement (at the end of the list, where the next read shows it).
+  Restart();
+  EXPECT_EQ(Ids(Shop::GetSectionItems(deal)), (std::vector<std::string>{"d1", shown[0]}));
 }
 
 TEST_F(Sections, AnUnreadableOrFarFutureDateDrawsTheRotationAgain) {
@@ -123,6 +126,8 @@ TEST_F(Sections, AFlashSaleDrawsFromTheCurrentWorldsPoolAndFollowsAWorldChange) 
   ASSERT_EQ(first.size(), 6u) << "a pool of 4 fills 6 entries with repeats";
   EXPECT_LE(std::set<std::string>(first.begin(), first.end()).size(), 4u);
   EXPECT_EQ(Record().shopFlashSaleData->worldId, world1->Name);
+  Restart();
+  EXPECT_EQ(Ids(Shop::GetSectionItems(sale)), first) << "the same sale after a restart, within its period";
 
   w.Player()._worldName = world2->Name;
   for (const auto& id : Ids(Shop::GetSectionItems(sale))) EXPECT_EQ(id[0], 'b') << "world 2's items replace world 1's";

@@ -24,6 +24,7 @@
 #include "shop/ui/UI_ShopPack.h"
 #include "shop/ui/UI_ShopSection.h"
 #include "tests/shop/ShopTestSupport.h"
+#include "tests/support/SavedFiles.h"
 
 namespace {
 
@@ -145,6 +146,9 @@ TEST_F(ShopWindow, ARewardedDealTakenDuringARebuildCountsOnceAndStaysTaken) {
   EXPECT_EQ(w.bought, (std::vector<std::string>{"deal-free-bomb"}));
   EXPECT_EQ(rebuilds, 1);
   EXPECT_TRUE(deal->shopItemsDatas[0]->rewardedBought);
+  const auto saved = testsupport::ReadSavedFile<ShopSaveData>(w.t->app.persistentDataPath + "/shopData.dat");
+  ASSERT_TRUE(saved && saved->shopDailyDealData && !saved->shopDailyDealData->shopItemsDatas.empty());
+  EXPECT_TRUE(saved->shopDailyDealData->shopItemsDatas[0]->rewardedBought) << "a restart would offer it again";
   EXPECT_EQ(w.Prefs().spawnerData()->SpawnerSavableObjects().size(), 1u) << "one bomb";
   w.AdReady();
   EXPECT_FALSE(Card("deal-free-bomb")->canBuy()) << "taken until the deal rotates";

@@ -2,9 +2,23 @@
 
 #include <random>
 
+#include "core/AudioActions.h"
+#include "core/GameAction.h"
+#include "core/ShopActions.h"
+#include "core/UI_Actions.h"
+
 namespace testsupport {
 
+void TestEngine::ClearEventHubs() {
+  GameAction::ClearAll();
+  UI_Actions::ClearAll();
+  ShopActions::ClearAll();
+  AudioActions::ClearAll();
+}
+
 TestEngine::TestEngine() {
+  // A second engine inside one case (a restart) keeps what the case has added so far.
+  if (alive_++ == 0) ClearEventHubs();
   engine_ = std::make_unique<engine::Engine>();
   device_ = std::make_shared<engine::FakeDeviceClock>(kStartTicks);
   mono_ = std::make_shared<engine::FakeMonotonicClock>();
@@ -23,6 +37,8 @@ TestEngine::TestEngine() {
 TestEngine::~TestEngine() {
   capture_.reset();
   engine_.reset();
+  // After the engine: its objects' OnDestroy may still remove their handlers.
+  if (--alive_ == 0) ClearEventHubs();
   std::error_code ec;
   std::filesystem::remove_all(dataDir_, ec);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A fresh engine for one test: fake device and monotonic clocks that advance with the frames,
-// a seeded random source, a temporary data folder and a log capture.
+// a seeded random source, a temporary data folder and a log capture. The game's event hubs are
+// static and outlive any engine, so they are emptied when a case's first engine starts and when
+// its last one ends: no handler of one case (a lambda holding the case's locals) reaches the next.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -43,6 +45,9 @@ class TestEngine {
   const std::filesystem::path& dataDir() const { return dataDir_; }
 
  private:
+  static void ClearEventHubs();
+  static inline int alive_ = 0;
+
   std::unique_ptr<engine::Engine> engine_;
   std::shared_ptr<engine::FakeDeviceClock> device_;
   std::shared_ptr<engine::FakeMonotonicClock> mono_;

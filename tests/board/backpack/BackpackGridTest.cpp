@@ -188,5 +188,39 @@ TEST_F(BackpackGrid, LockedSlotsAreSoldOneAtATimeRowByRowUntilNoneIsLeft) {
   }
 }
 
+// One locked slot at a time is on sale: when the backpack opens, after every purchase, after a
+// rebuild from the rows and in the grids file. A second slot marked for sale would wear a price
+// tag that the buy buttons never sell.
+TEST_F(BackpackGrid, OnlyOneSlotAtATimeIsOnSaleOnScreenAndInTheFile) {
+  Open();
+  auto check = [&](std::optional<Vector2Int> onSale, const char* when) {
+    SCOPED_TRACE(when);
+    for (auto* slot : backpack->Slots()) {
+      const Vector2Int at = slot->TileIndex();
+      EXPECT_EQ(slot->IsNextToUnlock(), onSale && at == *onSale) << at.x << "," << at.y;
+    }
+    auto saved = SavedBackpack();
+    ASSERT_TRUE(saved);
+    for (const auto& row : saved->_GridTilesForSave)
+      EXPECT_EQ(row->_IsNextToUnlock, onSale && row->_Index == *onSale) << row->_Index.x << "," << row->_Index.y;
+  };
+  // A drop writes the grids file, so the file can be read from the start.
+  ASSERT_TRUE(backpack->StoreItem(NewItem("coin")));
+  check(Vector2Int{2, 0}, "opened");
+  panel->Setup();
+  t.Step();
+  check(Vector2Int{2, 0}, "opened again");
+  const std::vector<Vector2Int> order = {{0, 1}, {1, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}};
+  for (const Vector2Int& next : order) {
+    ASSERT_TRUE(backpack->UnlockSlot());
+    check(next, "after a purchase");
+    panel->Setup();
+    t.Step();
+    check(next, "opened again");
+  }
+  ASSERT_TRUE(backpack->UnlockSlot());
+  check(std::nullopt, "all bought");
+}
+
 }  // namespace
 }  // namespace boardtest

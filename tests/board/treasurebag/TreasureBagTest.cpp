@@ -233,6 +233,28 @@ TEST_F(TreasureBagTest, ItShowsFromItsWorldOnAndStaysShownOnceSeen) {
   EXPECT_EQ(hints, 2);
 }
 
+// The bag is set to show from Seaside: the world before it keeps it hidden, Seaside itself and
+// every world after it show it and write it unlocked.
+TEST_F(TreasureBagTest, ItShowsInTheWorldItIsSetToShowFromAndInEveryLaterOne) {
+  struct Case {
+    const char* world;
+    bool shown;
+  };
+  for (const Case& c : {Case{"Cottage", false}, Case{"Seaside", true}, Case{"Hill", true}}) {
+    SCOPED_TRACE(c.world);
+    Record() = TreasureBag{};
+    std::filesystem::remove(t.dataDir() / "userPreferences.dat");
+    int hints = 0;
+    const auto token = UI_Actions::OnTreasureBagTutorialTryShown.Add([&] { ++hints; });
+    SetUpIn(c.world);
+    UI_Actions::OnTreasureBagTutorialTryShown.Remove(token);
+    EXPECT_EQ(BagShown(), c.shown);
+    EXPECT_EQ(hints, c.shown ? 1 : 0);
+    auto saved = SavedPlayer();
+    EXPECT_EQ(saved && saved->_TreasureBag->_IsUnlocked, c.shown);
+  }
+}
+
 TEST_F(TreasureBagTest, ADisabledBagHidesEvenWhenUnlockedAndAWorldOutsideTheOrderShowsEverywhere) {
   WriteContent({10}, "W2", false);
   Reload();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "core/save/DES.h"
 #include "core/save/SaveWriteHealth.h"
@@ -178,6 +179,29 @@ TEST_F(SaveFilesTest, AWrongTypedFieldReadsAsItsDefaultAndTheUntouchedFileIsKept
   EXPECT_EQ(Slurp(dir / "sample.dat.corrupt-20260601-120000"), original);
 }
 
+// Read through an open gate, the repaired record replaces the damaged file at once: the next
+// start reads it sound, with no warning and no second copy set aside.
+TEST_F(SaveFilesTest, ARecordRepairedOnLoadIsWrittenBackSoTheNextStartFindsItSound) {
+  const std::string original = DES::EncryptToBase64(R"({"_name":"Ola","_ticks":"soon","_flag":false})", kKey);
+  Put(dir / "sample.dat", original);
+  std::shared_ptr<Sample> record;
+  files.Load(record, "/sample.dat");
+  EXPECT_EQ(DES::DecryptFromBase64(Slurp(dir / "sample.dat"), kKey),
+            R"({"_name":"Ola","_ticks":0,"_flag":false,"_list":[]})");
+  EXPECT_EQ(Slurp(dir / "sample.dat.corrupt-20260601-120000"), original);
+
+  // The next start, a minute later: a second copy would take another name.
+  eng.deviceClock().AdvanceSeconds(60);
+  eng.log().Clear();
+  SaveFiles restarted{std::string(kKey), [] { return true; }};
+  std::shared_ptr<Sample> again;
+  restarted.Load(again, "/sample.dat");
+  EXPECT_EQ(again->_name, "Ola");
+  EXPECT_FALSE(again->_flag);
+  EXPECT_FALSE(eng.log().Contains(engine::LogLevel::Warning, ""));
+  EXPECT_EQ(Names(dir), (std::vector<std::string>{"sample.dat", "sample.dat.corrupt-20260601-120000"}));
+}
+
 TEST_F(SaveFilesTest, NullFieldsReadAsMissingKeysAndTheFileStays) {
   Put(dir / "sample.dat", DES::EncryptToBase64(R"({"_name":"Ola","_ticks":null,"_flag":null,"_list":null})", kKey));
   std::shared_ptr<Sample> record;
@@ -291,6 +315,36 @@ TEST_F(SaveFilesTest, AFailedFileIsRetriedOnlyAfterItsPause) {
   EXPECT_TRUE(files.Save(Filled(), "/other.dat"));  // any request runs the due retry
   EXPECT_EQ(DES::DecryptFromBase64(Slurp(dir / "sample.dat"), kKey), engine::io::ToText(changed));
   EXPECT_FALSE(files.writesFailing());
+}
+
+// A file that keeps failing is tried again after pauses of 1, 2, 4, 8, 16 and then 30 s, however
+// often it is asked for: a folder mended while the file waits is only found at the next retry.
+TEST_F(SaveFilesTest, AFailingFilesRetryPauseDoublesUpToThirtySeconds) {
+  struct Case {
+    double mendedAt;   // seconds after the first failure
+    double writtenAt;  // the retry that finds the folder mended
+  };
+  const Case cases[] = {{0.5, 1}, {1.5, 3}, {5, 7}, {10, 15}, {20, 31}, {40, 61}, {65, 91}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mendedAt);
+    testsupport::TestEngine local;
+    SaveFiles broken{std::string(kKey), [] { return true; }};
+    const fs::path blocker = local.dataDir() / "sample.dat.tmp";
+    fs::create_directory(blocker);
+    Sample sample = Filled();
+    double now = 0;
+    std::optional<double> written;
+    // Asked for four times a second, as a file saved every frame is.
+    while (!written && now < 200) {
+      if (now >= c.mendedAt) fs::remove(blocker);
+      sample._ticks = static_cast<std::int64_t>(now * 4);
+      if (broken.Save(sample, "/sample.dat")) written = now;
+      local.monotonicClock().Advance(0.25);
+      now += 0.25;
+    }
+    EXPECT_EQ(written, c.writtenAt);
+    EXPECT_EQ(DES::DecryptFromBase64(Slurp(local.dataDir() / "sample.dat"), kKey), engine::io::ToText(sample));
+  }
 }
 
 TEST_F(SaveFilesTest, ASaveTextNestedTooDeeplyIsSetAsideNotRead) {

@@ -97,10 +97,14 @@ TEST_F(UILevelTest, ExperienceAboveTheThresholdWaitsForTheTownsRequest) {
   level->AddExperience(500, false);
   EXPECT_EQ(room.Player()._Level, 1);
   EXPECT_EQ(room.Player()._Experience, 500);
+  EXPECT_EQ(room.File<PlayerData>("/userPreferences.dat")->_Experience, 500) << "earned experience is written at once";
   EXPECT_TRUE(level->CanLevelUp());
   GameAction::TryLevelUp.Invoke();
   EXPECT_EQ(room.Player()._Level, 2);
   EXPECT_EQ(room.Player()._Experience, 480);
+  const auto saved = room.File<PlayerData>("/userPreferences.dat");
+  EXPECT_EQ(saved->_Level, 2);
+  EXPECT_EQ(saved->_Experience, 480);
 }
 
 TEST_F(UILevelTest, TheLevelShowsAsGlyphsOfItsTensAndUnits) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/time/DateTimeHelper.h"
+#include "core/ui/Extensions.h"
 #include "engine/ui/RectTransform.h"
 #include "progression/currencies/CurrencyManager.h"
 #include "progression/npc/BubbleCurrencyGeneration.h"
@@ -38,6 +39,18 @@ void MinuteCoins(GameRoom& room) {
       rows[0]["_TimeToGenerateOneCurrency"] = {{"Hours", 0}, {"Minutes", 1}, {"Seconds", 0}};
       rows[0]["_CurrencyMaxToGenerate"] = 10;
       rows[1]["_CurrencyMaxToGenerate"] = 12;
+    }
+  });
+}
+
+// Mirel fills one coin a second, ten a bubble: a full bubble in ten seconds.
+void SecondCoins(GameRoom& room) {
+  room.EditContent("npcs.json", [](nlohmann::json& j) {
+    for (auto& npc : j["Items"]) {
+      if (npc["ID"] != "npc-mirel") continue;
+      auto& row = npc["_NPCLevels"]["_NPCLevelParameters"][0];
+      row["_TimeToGenerateOneCurrency"] = {{"Hours", 0}, {"Minutes", 0}, {"Seconds", 1}};
+      row["_CurrencyMaxToGenerate"] = 10;
     }
   });
 }
@@ -166,6 +179,70 @@ TEST(TownCharacters, ABubbleFillsOverNetworkTimeTurnsReadyOnceAndATapPaysItsCoin
   room.Steps(16);
   EXPECT_FALSE(bubble->readyToTake());
   EXPECT_EQ(SavedEntry(room, "npc-mirel")->_PassedTimeToGenerateCurrencyInTicks, 0) << "as the take wrote it";
+}
+
+// A bubble whose count reaches its fill time turns ready at the next one-second tick: it never
+// sits a second longer at no time left.
+TEST(TownCharacters, ABubbleTurnsReadyTheTickAfterItsTimeLeftReachesZero) {
+  GameRoom room;
+  SecondCoins(room);
+  room.Clock();
+  InCottage(room);
+  room.SetUp();
+  Raised raised;
+  BubbleCurrencyGeneration* bubble = Character(MakeTown(room), "npc-mirel")->BubbleCurrencyGeneration();
+  ASSERT_EQ(bubble->npcMaxTime(), std::make_pair(true, 10.0));
+  const std::string noTimeLeft = Extensions::GetTimeStringWithLetters(engine::TimeSpan());
+  int framesAtZero = 0;
+  ASSERT_TRUE(room.StepUntil([&] {
+    if (bubble->readyToTake()) return true;
+    if (bubble->_GenerateCountTimeToObtainText->text() == noTimeLeft) ++framesAtZero;
+    return false;
+  }, 8 * 30));
+  EXPECT_GT(framesAtZero, 0) << "it showed no time left before it turned ready";
+  EXPECT_LE(framesAtZero, 8) << "a full bubble waited another second";
+  EXPECT_EQ(raised.ready.size(), 1u);
+  EXPECT_TRUE(SavedEntry(room, "npc-mirel")->_ReadyToTake);
+}
+
+// What a take itself promises, apart from the room's manager, which also recounts the passed time
+// and writes the NPC file when coins are taken: the bubble starts again from nothing and writes
+// the NPC file at once, so a kill straight after the tap cannot pay the same coins twice.
+TEST(TownCharacters, ATakeStartsTheBubbleAgainFromNothingAndWritesTheNPCFileItself) {
+  GameRoom room;
+  SecondCoins(room);
+  room.Clock();
+  InCottage(room, [&room](NPCData& npcs) {
+    auto mirel = Entry("npc-mirel");
+    mirel->_ReadyToTake = true;
+    mirel->_PassedTimeToGenerateCurrencyInTicks = 10 * kTicks;
+    mirel->_StartGenerateTime = DateTimeHelper::DateTimeToText(room.Now().AddSeconds(-10));
+    npcs._NPCSave.push_back(mirel);
+  });
+  room.Player().FirstSetupCurrency(*room.Root().DataContainer());
+  // No game manager: nothing recounts or writes behind the bubble's back.
+  BubbleCurrencyGeneration* bubble = Character(MakeTown(room), "npc-mirel")->BubbleCurrencyGeneration();
+  GameAction::GameManagerInitialized.Invoke();
+  room.Steps(8);
+  ASSERT_TRUE(bubble->readyToTake());
+
+  const int before = Coins();
+  bubble->takeButton()->onClick.Invoke();
+  EXPECT_EQ(Coins(), before + 10);
+  const auto saved = SavedEntry(room, "npc-mirel");
+  EXPECT_FALSE(saved->_ReadyToTake) << "the file still offers the coins just paid";
+  EXPECT_EQ(saved->_PassedTimeToGenerateCurrencyInTicks, 0);
+  EXPECT_EQ(DateTimeHelper::DateTimeParse(saved->_StartGenerateTime),
+            DateTimeHelper::DateTimeParse(DateTimeHelper::DateTimeToText(room.Now())));
+
+  // A whole fill from nothing: not full for the next nine seconds, full within the three after.
+  for (int second = 0; second < 9; ++second) {
+    room.Steps(8);
+    EXPECT_FALSE(bubble->readyToTake()) << second;
+  }
+  EXPECT_TRUE(room.StepUntil([&] { return bubble->readyToTake(); }, 8 * 3));
+  bubble->OnTakeButtonClicked();
+  EXPECT_EQ(Coins(), before + 20);
 }
 
 TEST(TownCharacters, ATapBeforeNetworkTimeIsValidPaysOnceItIs) {

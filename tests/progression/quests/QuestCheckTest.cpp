@@ -183,6 +183,40 @@ TEST_F(QuestCheck, TheLastQuestHandedInEndsTheListAndTheCheckShowsNoQuest) {
   EXPECT_FALSE(std::get<0>(room.Quests().ManageSetupNewQuest(record)));
 }
 
+// The tail of a world's list: two quests in progress and nothing left to start. Handing the
+// first in leaves the second in progress and on show; only the last hand-in ends the list.
+TEST_F(QuestCheck, TheListEndsWithItsLastQuestHandedInNotWithTheLastOneStarted) {
+  room.Put(0, 0, "flowers-3");
+  room.Put(1, 0, "bakery-2");
+  room.Put(2, 0, "bakery-2");
+  room.LoadGrid();
+  auto bud = Quests::QuestManager::NewRecord(room.QuestById("quest-W1-2"), QuestState::IN_PROGRESS);
+  auto buns = Quests::QuestManager::NewRecord(room.QuestById("quest-W1-3"), QuestState::IN_PROGRESS);
+  room.InProgress() = {bud, buns};
+  room.Quests().WhimQuests = {QuestWithNPC(room.QuestById("quest-W1-2")), QuestWithNPC(room.QuestById("quest-W1-3"))};
+  room.Quests().OnQuestShouldCheck();
+  ASSERT_EQ(bud->State(), QuestState::READY_TO_COMPLETE);
+  ASSERT_EQ(buns->State(), QuestState::READY_TO_COMPLETE);
+  auto stars = [] { return Currencies::CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::STARS); };
+
+  ASSERT_TRUE(std::get<0>(room.Quests().OnUserClickedGiveButtonOnWhimSpeech(bud, nullptr, nullptr)));
+  EXPECT_FALSE(room.Progress()._IsQuestsCompleted);
+  EXPECT_FALSE(room.File<QuestData>("/quest.dat")->_WhimQuestProgressSaved->_IsQuestsCompleted);
+  EXPECT_EQ(room.InProgressNames(), std::vector<std::string>{room.NameOf("quest-W1-3")});
+  EXPECT_EQ(room.Quests().PrioritizedWhimQuest(), buns) << "the quest still open is the one on show";
+  EXPECT_EQ(buns->State(), QuestState::READY_TO_COMPLETE);
+
+  const int before = stars();
+  ASSERT_TRUE(std::get<0>(room.Quests().OnUserClickedGiveButtonOnWhimSpeech(buns, nullptr, nullptr)));
+  EXPECT_EQ(stars(), before + 12);
+  EXPECT_TRUE(room.Progress()._IsQuestsCompleted);
+  EXPECT_TRUE(room.File<QuestData>("/quest.dat")->_WhimQuestProgressSaved->_IsQuestsCompleted);
+  EXPECT_TRUE(room.InProgress().empty());
+  EXPECT_EQ(room.Quests().PrioritizedWhimQuest(), nullptr);
+  EXPECT_FALSE(std::get<0>(room.Quests().OnUserClickedGiveButtonOnWhimSpeech(buns, nullptr, nullptr)));
+  EXPECT_EQ(stars(), before + 12) << "a quest pays once";
+}
+
 TEST_F(QuestCheck, AResumedGameDropsTheReadyStateUntilTheNextCheckAndKeepsItsList) {
   room.InProgress()[2]->State(QuestState::READY_TO_COMPLETE);
   room.InProgress()[1]->SetPinned(true);

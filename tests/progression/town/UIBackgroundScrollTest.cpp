@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "engine/ui/Screen.h"
 #include "progression/StandInCalls.h"
 #include "progression/levels/UILevel.h"
+#include "progression/skins/AllLevelsCompletedManager.h"
 #include "tests/progression/town/TownRoom.h"
 
 namespace {
@@ -160,10 +162,22 @@ TEST(UIBackgroundScroll, ARevealThatEndsTheLastWorldStartsTheExtraQuestsWithTheS
   GameAction::CurrencyUIShouldRefresh.Add([&](CurrencyType type) {
     if (type == CurrencyType::STARS) starsShown.push_back(towntest::Stars(room.Player()));
   });
+  // What the disk holds when the popup tells the player: the extra quests and no stars, together.
+  std::optional<int> starsOnDisk;
+  bool extraQuestsOnDisk = false;
+  auto* skins = AllLevelsCompletedManager::Instance();
+  room.t->templates.Register(skins->_allLevelsCompletedPopUpTemplate, [&](engine::Transform* parent) {
+    room.calls.push_back("AllWorldsCompletedPopUp");
+    starsOnDisk = towntest::Stars(*room.File<PlayerData>("/userPreferences.dat"));
+    extraQuestsOnDisk = room.File<QuestData>("/quest.dat")->_canDoExtraWorldQuests;
+    return engine::GameObject::Create("AllWorldsCompletedPopUp", parent);
+  });
   Town::FurnitureInTown* piece = room.Town()->FurnituresInTown().front().get();
   GameAction::OnFurnitureShown.Invoke(piece);
   room.t.RunFor(5);
 
+  EXPECT_TRUE(extraQuestsOnDisk);
+  EXPECT_EQ(starsOnDisk, 0) << "the extra quests began with the town's stars still on the disk";
   EXPECT_EQ(towntest::Stars(room.Player()), 0);
   ASSERT_FALSE(starsShown.empty());
   EXPECT_EQ(starsShown.front(), 0);

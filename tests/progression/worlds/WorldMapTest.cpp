@@ -175,7 +175,8 @@ TEST(WorldMap, DateEntriesSavedWithoutAWorldAreNamedAfterTheWorldsAtTheirPlace) 
   dates.clear();
   dates.push_back(std::make_shared<WorldDateData>("", "4/1/2026 10:00:00 AM"));
   dates.push_back(std::make_shared<WorldDateData>("", "4/3/2026 10:00:00 AM"));
-  room.Open();
+  // Read before any frame: the repair writes the player file itself, not some later write.
+  engine::Instantiate(Worlds::Builders::kWorldMap, nullptr);
   const auto saved = room.File<PlayerData>("/userPreferences.dat");
   ASSERT_EQ(saved->_worldsDatesDatas.size(), 2u);
   EXPECT_EQ(saved->_worldsDatesDatas[0]->WorldID, "Cottage");

@@ -6,6 +6,7 @@
 
 #include "core/database/content/Containers.h"
 #include "core/database/content/World.h"
+#include "core/save/records/GridsSave.h"
 #include "core/time/DateTimeHelper.h"
 #include "core/time/TimeManager.h"
 #include "engine/core/Templates.h"
@@ -104,6 +105,11 @@ TEST(ItemsSoldPopup, ShowsTheCoinsAndPaysCoinsAndEnergyOnceWhenHidden) {
   PopupRoom room;
   const int coins = room.Balance(CurrencyType::SOFT);
   const int energy = room.Balance(CurrencyType::ENERGY);
+  // The backpack holds what is being sold.
+  auto& rows = room.Prefs().gridsSave()->_BackpackGridTileSave->_GridTilesForSave;
+  rows = {std::make_shared<GridTileForSave<Grids::BackpackGridTileState>>(Vector2Int{0, 0},
+                                                                           Grids::BackpackGridTileState::ITEM, "flowers-3")};
+  room.Prefs().SaveGrids();
   engine::Ref<UI_WorldUnlockedItemsSold> popup = room.Make<UI_WorldUnlockedItemsSold>(Worlds::Builders::kItemsSold);
   popup->Show(40, 3);
   EXPECT_EQ(popup->textCoinsAmount->text(), "+40");
@@ -113,6 +119,10 @@ TEST(ItemsSoldPopup, ShowsTheCoinsAndPaysCoinsAndEnergyOnceWhenHidden) {
   EXPECT_EQ(room.Balance(CurrencyType::SOFT), coins + 40);
   EXPECT_EQ(room.Balance(CurrencyType::ENERGY), energy + 3);
   EXPECT_EQ(room.File<PlayerData>("/userPreferences.dat")->_Currency[0]->_Count, coins + 40);
+  // Paid together with the emptied backpack: a restart cannot find the items to sell again.
+  const auto grids = room.File<GridsSave>("/gridsData.dat");
+  ASSERT_EQ(grids->_BackpackGridTileSave->_GridTilesForSave.size(), 1u);
+  EXPECT_EQ(grids->_BackpackGridTileSave->_GridTilesForSave[0]->_State, Grids::BackpackGridTileState::EMPTY);
   popup->Close();
   room.Steps(1);
   EXPECT_FALSE(popup);

@@ -113,6 +113,13 @@ TEST_F(CollectionBook, TheChainsLastItemPaysTheChainsGemsInsteadOfItsCoinsAndEac
   EXPECT_EQ(Soft(), soft) << "the last item's own coins are not paid";
   EXPECT_FALSE(Active(last->finalGift));
   EXPECT_FALSE(last->Button()->interactable());
+  // The prize is in the file the moment it is paid, or a restart would offer it again.
+  {
+    auto saved = testsupport::ReadSavedFile<CollectedItemData>(e.dataDir() / "collectedItemData.dat");
+    ASSERT_TRUE(saved.has_value());
+    ASSERT_EQ(saved->collection.size(), 1u);
+    EXPECT_TRUE(saved->collection[0]->IsUnlocked) << "the chain's prize";
+  }
 
   input.Tap(*first->gameObject());
   e.Steps(3);
@@ -151,6 +158,27 @@ TEST_F(CollectionBook, ASecondOpenBookCannotPayAGiftAgain) {
   EXPECT_TRUE(Active(slot->itemBackground));
   EXPECT_TRUE(slot->image->gameObject()->activeSelf());
   EXPECT_FALSE(slot->Button()->interactable());
+}
+
+// A chain's prize is paid once. A record from before the chain grew a level holds the prize
+// claimed through what was then its last item; the new last item, obtained since, offers and
+// pays only its own coins.
+TEST_F(CollectionBook, AChainsClaimedPrizeIsNotOfferedAgainByItsLastItem) {
+  Obtain({"flowers-9", "flowers-10"});
+  ASSERT_TRUE(Collection::CollectionRecord::UnlockItem(record(), ItemById("flowers-9")));
+  ASSERT_TRUE(Collection::CollectionRecord::UnlockCategory(record(), ItemById("flowers-9")));
+  UICollection* book = Open();
+  UIItem* last = SlotOf(book, "flowers-10");
+  ASSERT_NE(last, nullptr);
+  EXPECT_TRUE(Active(last->standardGift));
+  EXPECT_FALSE(Active(last->finalGift)) << "the prize already paid is offered again";
+  EXPECT_TRUE(last->Button()->interactable());
+
+  const int soft = Soft(), hard = Hard();
+  input.Tap(*last->gameObject());
+  e.Steps(3);
+  EXPECT_EQ(Soft(), soft + ItemById("flowers-10")->UnlockedPrize());
+  EXPECT_EQ(Hard(), hard);
 }
 
 TEST_F(CollectionBook, TheGeneratorRowShowsObtainedBagsLowestFirstAndQuestionMarksForTheRest) {

@@ -33,6 +33,13 @@ struct ListRoom : TownRoom {
   }
 };
 
+// The first town of the town file as the disk holds it; none when the file holds no town, so a
+// test fails on it instead of reading past an empty list.
+std::shared_ptr<TownTaskSave> SavedTown(ListRoom& room) {
+  const auto file = room.File<TownTasksDatas>("/townTasks.dat");
+  return file && !file->Datas.empty() && file->Datas.front() ? file->Datas.front()->_TownTaskSave : nullptr;
+}
+
 TEST(UITownTasksList, RowsShowThePiecesOnOfferWithButtonsThatFollowTheStars) {
   ListRoom room;
   room.Start();
@@ -73,14 +80,17 @@ TEST(UITownTasksList, APurchaseSpendsGrantsSavesOffersFollowUpsThenRevealsAndHid
   GameAction::AddExperience.Add([&](int exp, bool canLevelUp) {
     order.push_back("AddExperience " + std::to_string(exp) + (canLevelUp ? " level" : ""));
     // The town file does not have the purchase yet.
-    EXPECT_TRUE(room.File<TownTasksDatas>("/townTasks.dat")->Datas.front()->_TownTaskSave->_AcquiredTownFurnishingObjectsID.empty());
+    const auto saved = SavedTown(room);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_TRUE(saved->_AcquiredTownFurnishingObjectsID.empty());
   });
   GameAction::CurrencyUIShouldRefresh.Add([&](CurrencyType type) {
     if (type == CurrencyType::STARS) order.push_back("stars " + std::to_string(towntest::Stars(room.Player())));
   });
   GameAction::TownElementBought.Add([&](const TownFurnishingObject* piece) {
     order.push_back("TownElementBought " + piece->ID);
-    const auto saved = room.File<TownTasksDatas>("/townTasks.dat")->Datas.front()->_TownTaskSave;
+    const auto saved = SavedTown(room);
+    ASSERT_NE(saved, nullptr);
     EXPECT_EQ(saved->_AcquiredTownFurnishingObjectsID, std::vector<std::string>{"cottage-1"});
   });
   list->HideEvents.Add([&] { order.push_back("hide"); });
@@ -92,7 +102,9 @@ TEST(UITownTasksList, APurchaseSpendsGrantsSavesOffersFollowUpsThenRevealsAndHid
                                              "available no"}));  // 7 stars buy neither 10 nor 15
   EXPECT_EQ(towntest::Stars(*room.File<PlayerData>("/userPreferences.dat")), 7);
   // The other top-level pieces, then the bought piece's two follow-ups.
-  EXPECT_EQ(room.File<TownTasksDatas>("/townTasks.dat")->Datas.front()->_TownTaskSave->_InprogressTownFurnishingObjectsID,
+  const auto saved = SavedTown(room);
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(saved->_InprogressTownFurnishingObjectsID,
             (std::vector<std::string>{"cottage-2", "cottage-3", "cottage-4", "cottage-5", "cottage-6", "cottage-7"}));
 
   // The row bought once: its button is off, and a second tap (before the window is gone) buys nothing.
@@ -119,7 +131,9 @@ TEST(UITownTasksList, TheLastPieceCompletesTheTownTurnsTheRowsOffAndIsStillRevea
   ASSERT_NE(bought, nullptr);
   EXPECT_EQ(bought->ID, "cottage-8");
   EXPECT_TRUE(room.ShownRows(*list).empty());
-  EXPECT_TRUE(room.File<TownTasksDatas>("/townTasks.dat")->Datas.front()->_TownTaskSave->_IsAllCompleted);
+  const auto saved = SavedTown(room);
+  ASSERT_NE(saved, nullptr);
+  EXPECT_TRUE(saved->_IsAllCompleted);
   EXPECT_TRUE(room.File<PlayerData>("/userPreferences.dat")->_AllFurnituresBuild);
 }
 

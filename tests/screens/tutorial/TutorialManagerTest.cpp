@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "core/GameAction.h"
+#include "core/database/GameEnums.h"
 #include "core/save/UserPreferences.h"
 #include "engine/core/GameObject.h"
 #include "engine/sdk/Analytics.h"
 #include "screens/tutorial/TutorialController.h"
 #include "tests/support/ContentOverride.h"
 #include "tests/support/FakeTimeSource.h"
+#include "tests/support/SavedFiles.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -165,6 +169,77 @@ TEST_F(TutorialGate, AChainedTutorialRunsItsFirstStepInsideTheCompletionBeforeTh
   EXPECT_TRUE(prefs().canSave());
   manager->ComepleteTutorial(TutorialType::NPC);  // again: listed once, written again
   EXPECT_EQ(record()._completedTutorialsIds, (std::vector<std::string>{"Merging", "NPC"}));
+}
+
+// While a new game's first tutorial runs, or a chained one, nothing reaches the disk; its
+// completion writes every file. Should the game be killed as the completion is being recorded,
+// what the disk holds must never be the progress made during the tutorial without the tutorial
+// done: a restart would play the tutorial again over a game that already has its rewards.
+TEST_F(TutorialGate, AKillAsACompletionIsRecordedNeverLeavesTheTutorialsProgressWithoutItsCompletion) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> completedBefore;  // a non-empty list: files from an earlier save
+    TutorialType finishing;
+  };
+  const Case cases[] = {
+      {"a new game's first tutorial, chained on", {}, TutorialType::Merging},
+      {"the last tutorial of a chain, resumed", {"Merging"}, TutorialType::NPC},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::TestEngine local;
+    testsupport::ContentOverride tutorialsOn(local);
+    tutorialsOn.Edit("tuning.json", [](nlohmann::json& j) { j["_showTutorial"] = true; });
+    local->app.persistentDataPath = local.dataDir().string();
+    testsupport::MakeTimeValid(local);
+    auto& p = *UserPreferences::Instance();
+    if (!c.completedBefore.empty()) {
+      p.tutorialSaveData()->_completedTutorialsIds = c.completedBefore;
+      p.canSave(true);
+      p.SaveAll();
+      p.canSave(false);  // closed at start-up, and kept closed through the chain
+    }
+    auto* m = engine::GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
+    m->Register(TutorialType::Merging, {false, TutorialType::NPC});
+    m->Register(TutorialType::NPC, {});
+    std::vector<std::string> notes;
+    for (TutorialType type : {TutorialType::Merging, TutorialType::NPC}) {
+      auto* script = engine::GameObject::Create("Script")->AddComponent<NotingScript>();
+      script->_tutorialType = type;
+      script->notes = &notes;
+    }
+    // What the tutorial earned the player, so far only in memory.
+    const int spinsBefore = p.playerData()->_FreeWheelOfFortuneSpins;
+    p.playerData()->_FreeWheelOfFortuneSpins = spinsBefore + 3;
+
+    // The kill: what the disk holds the moment the tutorial record asks for its file.
+    std::optional<PlayerData> playerAtKill;
+    std::optional<TutorialSaveData> tutorialAtKill;
+    bool killed = false;
+    auto& writer = local->Service<RecordFileWriter>();
+    writer.write = [&, inner = writer.write](SaveFileId file) {
+      if (file == SaveFileId::TutorialData && !killed) {
+        killed = true;
+        playerAtKill = testsupport::ReadSavedFile<PlayerData>(local.dataDir() / "userPreferences.dat");
+        tutorialAtKill = testsupport::ReadSavedFile<TutorialSaveData>(local.dataDir() / "tutorial.dat");
+      }
+      inner(file);
+    };
+    m->ComepleteTutorial(c.finishing);
+    ASSERT_TRUE(killed);
+    const bool progressOnDisk = playerAtKill && playerAtKill->_FreeWheelOfFortuneSpins == spinsBefore + 3;
+    const bool doneOnDisk = tutorialAtKill && std::count(tutorialAtKill->_completedTutorialsIds.begin(),
+                                                         tutorialAtKill->_completedTutorialsIds.end(),
+                                                         std::string(EnumName(c.finishing))) == 1;
+    EXPECT_TRUE(!progressOnDisk || doneOnDisk) << "the progress is on the disk, the completion is not";
+
+    // Without the kill the completion writes both.
+    const auto player = testsupport::ReadSavedFile<PlayerData>(local.dataDir() / "userPreferences.dat");
+    const auto tutorials = testsupport::ReadSavedFile<TutorialSaveData>(local.dataDir() / "tutorial.dat");
+    ASSERT_TRUE(player && tutorials);
+    EXPECT_EQ(player->_FreeWheelOfFortuneSpins, spinsBefore + 3);
+    EXPECT_EQ(tutorials->_completedTutorialsIds.back(), EnumName(c.finishing));
+  }
 }
 
 struct ChainToATutorialThatCannotRun : TutorialGate, ::testing::WithParamInterface<bool> {};
