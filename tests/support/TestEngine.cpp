@@ -6,6 +6,7 @@
 #include "core/GameAction.h"
 #include "core/ShopActions.h"
 #include "core/UI_Actions.h"
+#include "shop/wheel/WheelOfFortuneActions.h"
 
 namespace testsupport {
 
@@ -14,6 +15,7 @@ void TestEngine::ClearEventHubs() {
   UI_Actions::ClearAll();
   ShopActions::ClearAll();
   AudioActions::ClearAll();
+  WheelOfFortune::WheelOfFortuneActions::ClearAll();
 }
 
 TestEngine::TestEngine() {
