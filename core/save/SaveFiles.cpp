@@ -264,15 +264,8 @@ bool SaveFiles::Queue(const std::string& fileName, std::string text) {
       return true;
   pending_[fileName] = {std::move(text), nextSeq_++};
   if (commits_->Collecting()) return true;
-  // Outside any frame: a commit of its own, which the saves that waited for the gate join.
-  ++commits_->held;
-  try {
-    if (canSave() && onGateOpen) onGateOpen();
-  } catch (...) {
-    --commits_->held;
-    throw;
-  }
-  --commits_->held;
+  // Outside any frame: a commit of its own. The saves that wait for the gate are left for the
+  // next frame's commit: the gate may be open for this one write only.
   const std::string asked = pending_.at(fileName).text;
   SubmitPending();
   auto it = written_.find(fileName);
