@@ -93,7 +93,14 @@ std::vector<engine::LegibilityFinding> DesktopGame::CheckLastFrame() {
 bool DesktopGame::vsync() const { return window_->vsync(); }
 
 int RunDesktop(engine::Engine& eng) {
-  ConfigureEngine(eng, false);
+  try {
+    ConfigureEngine(eng, false);
+  } catch (const StartupError& ex) {
+    // A player who started the game from a menu sees no terminal: the window says it instead.
+    const std::string text = std::string(ex.what()) + ".";
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Lanternfield cannot start", text.c_str(), nullptr);
+    throw;
+  }
   std::unique_ptr<DesktopGame> game;
   try {
     game = std::make_unique<DesktopGame>(eng);
@@ -102,6 +109,7 @@ int RunDesktop(engine::Engine& eng) {
     return 1;
   }
   RegisterGameScenes(eng);
+  InstallQuitSignals();
   eng.scenes.LoadScene(0);
 
   using clock = std::chrono::steady_clock;
@@ -111,6 +119,7 @@ int RunDesktop(engine::Engine& eng) {
   while (!eng.app.hasQuit) {
     const auto frameStart = clock::now();
     game->PumpEvents();
+    if (QuitSignalled() && !eng.app.quitRequested) eng.RequestQuit();
     // A long stall (a dragged window, a debugger) counts as one slow frame, not a jump.
     float dt = std::chrono::duration<float>(frameStart - last).count();
     last = frameStart;
@@ -122,6 +131,7 @@ int RunDesktop(engine::Engine& eng) {
     const auto due = frameStart + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / rate));
     std::this_thread::sleep_until(due);
   }
+  FinishRun(eng);
   return eng.app.exitCode;
 }
 

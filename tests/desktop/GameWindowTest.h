@@ -10,6 +10,7 @@
 #include "app/DesktopRunner.h"
 #include "app/GameScenes.h"
 #include "core/scenes/LoadingController.h"
+#include "engine/core/Clocks.h"
 #include "engine/core/Engine.h"
 #include "progression/GameManager.h"
 
@@ -60,6 +61,8 @@ struct GameWindowTest : ::testing::Test {
   // Sets the game's clock to the local server; the web fallback points at a port nothing answers on.
   // A window test meets the tutorials only when it asks for them.
   void UseLocalClock(TestEngine& t, bool tutorials = false) {
+    // A device clock that is right: the local server's time is then taken on its own word.
+    t.deviceClock().Set(engine::SystemDeviceClock().UtcTicks());
     t->settings.Set("time.ntpHost", ntp.hostPort());
     t->settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");
     t->settings.Set("tutorials.show", tutorials);

@@ -77,8 +77,11 @@ TEST(StartupErrorsE2E, WhatAUserGotWrongEndsTheRunWithExitCodeTwoAndSaysWhichOpt
     EXPECT_EQ(r.status, 2) << r.output;
     for (const auto& text : c.said) EXPECT_NE(r.output.find(text), std::string::npos) << text << "\n" << r.output;
   }
-  // The refused key left its folder as it was: nothing was read as damaged or written.
-  EXPECT_TRUE(!fs::exists(keyData) || fs::is_empty(keyData));
+  // The refused key left its folder as it was: nothing was read as damaged or written (the lock
+  // that kept other copies of the game out is all there is).
+  if (fs::exists(keyData)) {
+    for (const auto& e : fs::directory_iterator(keyData)) EXPECT_EQ(e.path().filename(), "instance.lock");
+  }
 }
 
 TEST(StartupErrorsE2E, AMisspeltSettingIsNamedWithTheSettingItWasMeantToBe) {
