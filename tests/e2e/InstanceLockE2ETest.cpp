@@ -32,6 +32,15 @@ class InstanceLockE2E : public e2e::GameTest {
     return args;
   }
   static fs::path Example(const std::string& name) { return testpeers::ProjectRoot() / "tools" / "examples" / name; }
+  // The first quest without the script's own quit: the game plays on until it is told to stop.
+  fs::path QuestWithoutQuit() {
+    const fs::path input = logs.path() / "quest-no-quit.input";
+    std::ifstream in(Example("quest.input"));
+    std::ofstream out(input);
+    for (std::string line; std::getline(in, line);)
+      if (line.find("quit") == std::string::npos) out << line << "\n";
+    return input;
+  }
   static bool QuestHandedIn(const fs::path& data) {
     const auto quests = e2e::ReadSave<QuestData>(data, "/quest.dat");
     const auto& done = quests._WhimQuestProgressSaved->CompletedQuestsID;
@@ -40,7 +49,7 @@ class InstanceLockE2E : public e2e::GameTest {
 };
 
 TEST_F(InstanceLockE2E, ASecondCopyOnTheSameFolderEndsWithExitCodeTwoAndTheFirstKeepsEverything) {
-  GameProcess first(LF_HEADLESS_BINARY, Args(saves.path(), 20, Example("quest.input")), logs.path() / "first.log");
+  GameProcess first(LF_HEADLESS_BINARY, Args(saves.path(), 600, QuestWithoutQuit()), logs.path() / "first.log");
   ASSERT_TRUE(first.WaitForLine("The game room is set up after", 60)) << first.Log();
 
   GameProcess second(LF_HEADLESS_BINARY, Args(saves.path(), 5), logs.path() / "second.log");
@@ -50,7 +59,9 @@ TEST_F(InstanceLockE2E, ASecondCopyOnTheSameFolderEndsWithExitCodeTwoAndTheFirst
       << second.Log();
   EXPECT_EQ(second.Log().find("The game room is set up"), std::string::npos) << "the second copy read nothing";
 
-  EXPECT_EQ(first.Wait(120), 0) << first.Log();
+  ASSERT_TRUE(first.WaitForLine("New main quest inedex", 90)) << first.Log();
+  first.Signal(SIGTERM);
+  EXPECT_EQ(first.Wait(60), 0) << first.Log();
   EXPECT_TRUE(QuestHandedIn(saves.path())) << first.Log();
   EXPECT_EQ(e2e::SavedBalance(saves.path(), CurrencyType::STARS), 10);
 }
@@ -69,14 +80,7 @@ TEST_F(InstanceLockE2E, TheLockOfAKilledCopyNeverBlocksTheNext) {
 }
 
 TEST_F(InstanceLockE2E, SigtermAndSigintEndTheRunWithWhatItSavedOnTheDisk) {
-  // The first quest without the script's own quit: the game plays on until it is told to stop.
-  const fs::path input = logs.path() / "quest-no-quit.input";
-  {
-    std::ifstream in(Example("quest.input"));
-    std::ofstream out(input);
-    for (std::string line; std::getline(in, line);)
-      if (line.find("quit") == std::string::npos) out << line << "\n";
-  }
+  const fs::path input = QuestWithoutQuit();
   for (const int sig : {SIGTERM, SIGINT}) {
     SCOPED_TRACE(sig == SIGTERM ? "SIGTERM" : "SIGINT");
     const fs::path data = logs.path() / ("data-" + std::to_string(sig));

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -132,11 +133,11 @@ struct Started {
 
 Started StartFrom(const fs::path& folder) {
   Started s;
-  for (const auto& f : kFiles)
-    if (fs::exists(folder.string() + f)) s.present.insert(f);
   testsupport::TestEngine t;
   t->app.persistentDataPath = folder.string();
   SaveData data(std::string(SaveData::DESKey), [] { return false; });
+  for (const auto& f : kFiles)
+    if (fs::exists(folder.string() + f)) s.present.insert(f);
   for (const auto& line : t.log().Lines())
     if (line.level == engine::LogLevel::Error) s.problems.push_back(line.text);
   for (const auto& e : fs::directory_iterator(folder)) {
@@ -246,8 +247,14 @@ class KillAtEveryWrite : public ::testing::TestWithParam<Example> {
       args.push_back(input.string());
     }
     std::ifstream options(fs::path(input).replace_extension(".args"));
-    for (std::string word; options >> word;)
-      if (word.rfind("content.dir=", 0) != 0 || contentOption.empty()) args.push_back(word);
+    for (std::string word; options >> word;) {
+      if (word == "--set" && options >> word) {
+        // The content copy is the test's own, not the one the README has the example write.
+        if (word.rfind("content.dir=", 0) == 0 && !contentOption.empty()) continue;
+        args.push_back("--set");
+      }
+      args.push_back(word);
+    }
     if (!contentOption.empty()) {
       args.push_back("--set");
       args.push_back(contentOption);
@@ -257,9 +264,12 @@ class KillAtEveryWrite : public ::testing::TestWithParam<Example> {
 
   std::vector<std::string> Environment(const fs::path& data, const std::vector<std::string>& more) {
     // The shim is loaded ahead of the sanitizer's runtime, which must not mind.
-    std::vector<std::string> env = {"LD_PRELOAD=" + std::string(LF_KILL_SHIM),
-                                    "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0",
-                                    "LF_FAULT_DIR=" + data.string()};
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    std::vector<std::string> env = {
+        "LD_PRELOAD=" + std::string(LF_KILL_SHIM),
+        std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : std::string()) +
+            "verify_asan_link_order=0:detect_leaks=0",
+        "LF_FAULT_DIR=" + data.string()};
     env.insert(env.end(), more.begin(), more.end());
     return env;
   }
@@ -296,8 +306,7 @@ TEST_P(KillAtEveryWrite, EveryKillLeavesRecordsThatAgree) {
 
   // The kills: mostly inside the commits that span several files, a few anywhere else.
   const std::set<long> inCommits = MultiFileCommitSteps(steps);
-  if (std::string(example.name) != "strip" && std::string(example.name) != "quest-reward")
-    ASSERT_FALSE(inCommits.empty()) << "the example commits several files at once";
+  ASSERT_FALSE(inCommits.empty()) << "the example commits several files at once";
   std::vector<long> inside(inCommits.begin(), inCommits.end()), outside;
   for (const DiskStep& s : steps)
     if (!inCommits.count(s.n)) outside.push_back(s.n);
@@ -325,6 +334,8 @@ TEST_P(KillAtEveryWrite, EveryKillLeavesRecordsThatAgree) {
   a.join();
   b.join();
 
+  const auto killed = std::count(status.begin(), status.end(), 128 + SIGKILL);
+  EXPECT_GE(static_cast<std::size_t>(killed) * 2, kills.size()) << "most runs must reach the step they are killed at";
   long restartAt = -1;
   for (std::size_t i = 0; i < kills.size(); ++i) {
     SCOPED_TRACE("killed before disk step " + std::to_string(kills[i]));
@@ -336,8 +347,9 @@ TEST_P(KillAtEveryWrite, EveryKillLeavesRecordsThatAgree) {
     for (const auto& problem : s.problems) ADD_FAILURE() << problem;
     EXPECT_TRUE(committed.count(s.meaning)) << "a state no uninterrupted run committed:\n" << s.meaning;
     EXPECT_EQ(ledger.Check(s), "");
-    if (!s.tutorial["_completedTutorialsIds"].empty())
+    if (!s.tutorial["_completedTutorialsIds"].empty()) {
       EXPECT_EQ(s.present.size(), kFiles.size()) << "a finished tutorial comes with every file";
+    }
     if (restartAt < 0 && inCommits.count(kills[i]) && status[i] != 0) restartAt = kills[i];
   }
 
@@ -354,8 +366,8 @@ TEST_P(KillAtEveryWrite, EveryKillLeavesRecordsThatAgree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadmeExamples, KillAtEveryWrite, ::testing::ValuesIn(kExamples),
-                         [](const ::testing::TestParamInfo<Example>& info) {
-                           std::string name = info.param.name;
+                         [](const ::testing::TestParamInfo<Example>& example) {
+                           std::string name = example.param.name;
                            std::replace(name.begin(), name.end(), '-', '_');
                            return name;
                          });

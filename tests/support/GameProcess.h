@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -36,8 +37,14 @@ class GameProcess {
     std::vector<char*> cargs;
     for (auto& a : argv) cargs.push_back(a.data());
     cargs.push_back(nullptr);
+    // The caller's environment, each of `env` ("NAME=value") in place of the inherited one.
     std::vector<std::string> environment;
-    for (char** e = environ; *e; ++e) environment.emplace_back(*e);
+    for (char** e = environ; *e; ++e) {
+      const std::string inherited = *e;
+      const std::string name = inherited.substr(0, inherited.find('=') + 1);
+      if (std::none_of(env.begin(), env.end(), [&](const std::string& x) { return x.rfind(name, 0) == 0; }))
+        environment.push_back(inherited);
+    }
     environment.insert(environment.end(), env.begin(), env.end());
     std::vector<char*> cenv;
     for (auto& e : environment) cenv.push_back(e.data());
