@@ -11,6 +11,7 @@
 #include "progression/worlds/UIWorldUnlocked.h"
 #include "progression/worlds/UI_WorldUnlockedItemsSold.h"
 #include "screens/collection/CollectionRecord.h"
+#include "screens/daily/DailyQuestScreens.h"
 #include "screens/infostrip/builders/InfoStripBuilder.h"
 #include "screens/iteminfo/ItemInfoManager.h"
 #include "screens/quests/QuestServices.h"
@@ -39,6 +40,7 @@ void MakeDropButton(engine::Button* button, UI::UIButtonType type) {
 
 void RegisterScreenServices() {
   RegisterQuestServices();
+  RegisterDailyQuestScreens();
   Town::Builders::RegisterTownTasksListTemplates();
   auto& seams = UI::ScreenSeams::Get();
   seams.canShowNewWorld = [] {

@@ -4,7 +4,7 @@
 #include "progression/GameManagerSeams.h"
 #include "shop/AdsController.h"
 #include "shop/AnalyticsController.h"
-#include "shop/DailyQuestManager.h"
+#include "shop/daily/DailyQuestManager.h"
 #include "shop/NotificationController.h"
 
 void RegisterGameRoomShopServices() {

@@ -8,7 +8,7 @@
 #include "shop/builders/AdPlaceholderBuilder.h"
 #include "shop/builders/ShopTemplates.h"
 #include "progression/energy/FullEnergyNotifications.h"
-#include "shop/DailyQuestManager.h"
+#include "shop/daily/DailyQuestManager.h"
 #include "shop/NotificationController.h"
 #include "shop/ShopController.h"
 

@@ -266,6 +266,8 @@ engine::GameObject* MergeScreenBuilder::Build(engine::Transform* parent, const D
   auto* infoStrip = Child("InfoStrip", rect);
   Place(infoStrip, {0.5f, kInfoStripY}, {kWidth, kInfoStripHeight});
   MergeScreenLinks::Call(MergeScreenLinks::Current().buildInfoStrip, controller, infoStrip);
+  // Over the grid and the strip, under the treasure bag's and the backpack's windows.
+  MergeScreenLinks::Call(MergeScreenLinks::Current().buildDailyButton, controller, rect);
   controller->_treasureBagManager = TreasureBagBuilder::Build(rect, controller->_treasureBagButton.get());
   // The backpack's window lies over everything else of the screen.
   controller->_backpackManager = BackpackBuilder::Build(rect, tuning, [ref] {

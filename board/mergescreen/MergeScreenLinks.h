@@ -38,6 +38,8 @@ class MergeScreenLinks {
   // Builds the information strip into `parent`, the space under the grid; the screen's
   // information button moves into it.
   Link<void(MergingController* root, engine::Transform* parent)> buildInfoStrip{"MergeScreenLinks.buildInfoStrip"};
+  // Builds the daily quests' shortcut, which pops up beside the grid, into `parent`.
+  Link<void(MergingController* root, engine::Transform* parent)> buildDailyButton{"MergeScreenLinks.buildDailyButton"};
 
   template <class L, class... A>
   static void Call(const L& link, A&&... args) {
@@ -58,5 +60,6 @@ class MergeScreenLinks {
     visit(showQuestList);
     visit(setUpButtons);
     visit(buildInfoStrip);
+    visit(buildDailyButton);
   }
 };

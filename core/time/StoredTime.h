@@ -6,6 +6,7 @@
 // now. Records that land later (shop rotations, daily quests, the wheel) read their stamps here
 // too.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/time/DateTime.h"
@@ -31,4 +32,15 @@ struct StoredTime {
   static engine::DateTime SettleFileTime(std::int64_t& fileTime, engine::DateTime now);
   // The moment of a saved UTC file time, pinned to what a date can hold.
   static engine::DateTime FromFileTime(std::int64_t fileTime);
+
+  // Stamps saved as Unix seconds. The seconds of a moment: a UTC time as it stands, a local one
+  // through the device's offset.
+  static std::int64_t UnixSeconds(engine::DateTime time);
+  // A saved end of a wait of `fullSeconds` (a period's expiry) read against now: none when it was
+  // never set (0 or less) or lies more than one full wait after now, as only a clock that ran
+  // ahead or a damaged file leaves it; the wait then starts again rather than outlasting its
+  // length.
+  static std::optional<std::int64_t> TrustedExpiry(std::int64_t expiry, std::int64_t now, std::int64_t fullSeconds);
+  // What is left until a saved expiry: between 0 and fullSeconds.
+  static std::int64_t SecondsUntil(std::int64_t expiry, std::int64_t now, std::int64_t fullSeconds);
 };

@@ -18,6 +18,7 @@
 #include "progression/levels/builders/LevelBuilder.h"
 #include "progression/skins/builders/BonusSkinPopups.h"
 #include "progression/worlds/builders/WorldScreens.h"
+#include "screens/daily/builders/DailyButtonsBuilder.h"
 #include "screens/ui/ScreenTemplates.h"
 #include "screens/ui/UIBottomPanel.h"
 #include "screens/ui/UIButton.h"
@@ -165,6 +166,8 @@ void BuildHomeButtons(GameObject* canvas, UI::UIController* c) {
   OnClick(c->_shopButton.get(), c, &UI::UIController::OnShopClicked);
   OnClick(c->_wheelOfFortuneButton.get(), c, &UI::UIController::OnWheelOfFortuneClicked);
   OnClick(c->_collectionButton.get(), c, &UI::UIController::OnCollectionClicked);
+  OnClick(c->_dailyQuestsButton.get(), c, &UI::UIController::OnDailyQuestsClicked);
+  Quests::Builders::DecorateCalendarButton(c->_dailyQuestsButton.get());
   OnClick(c->_skinsButton.get(), c, &UI::UIController::OnSkinClicked);
   OnClick(c->_starterPackButton.get(), c, &UI::UIController::OnStarterPackPanelShown);
   OnClick(c->_balloonMiniGameButton.get(), c, &UI::UIController::OnBalloonMiniGameClicked);
@@ -237,6 +240,7 @@ UI::UIController* BuildScreensContent(engine::Scene&) {
   controller->_uiShopPanel = Window(UI::ScreenTemplates::UI_ShopPanel, canvasObject);
   controller->_uiWheelOfFortunePanel = Window(UI::ScreenTemplates::UIWheelOfFortunePanel, canvasObject);
   controller->_uiSkinsPanel = Window(UI::ScreenTemplates::UI_SkinsPanel, canvasObject);
+  controller->_uiDailyQuestsPanel = Window(UI::ScreenTemplates::UIDailyQuestsPanel, canvasObject);
   return controller;
 }
 

@@ -22,10 +22,11 @@ inline constexpr const char* UISettings = "UISettings";
 inline constexpr const char* UIRateUs = "UIRateUs";
 inline constexpr const char* UIStarterPack = "UIStarterPack";
 inline constexpr const char* UI_BalloonMiniGameInfoPanel = "UI_BalloonMiniGameInfoPanel";
-// The three windows that live in the game room and are opened and closed there; the HUD
-// builder makes each once, inactive, when its template is registered.
+// The windows that live in the game room and are opened and closed there; the HUD builder
+// makes each once, inactive, when its template is registered.
 inline constexpr const char* UI_ShopPanel = "UI_ShopPanel";
 inline constexpr const char* UIWheelOfFortunePanel = "UIWheelOfFortunePanel";
 inline constexpr const char* UI_SkinsPanel = "UI_SkinsPanel";
+inline constexpr const char* UIDailyQuestsPanel = "UIDailyQuestsPanel";
 
 }  // namespace UI::ScreenTemplates

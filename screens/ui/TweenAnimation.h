@@ -24,6 +24,8 @@ class TweenAnimation : public engine::Component {
   void DORestart();
   void DOKill();
   bool IsPlaying() const { return current_.IsActive(); }
+  // Seconds the latest play lasts, its loops included; 0 before the first.
+  float Duration() const { return current_.Duration(); }
   int plays() const { return plays_; }
 
  private:

@@ -4,12 +4,14 @@
 #include "core/Logger.h"
 #include "core/UI_Actions.h"
 #include "core/audio/AudioController.h"
+#include "core/database/GlobalEventManager.h"
 #include "core/save/UserPreferences.h"
 #include "core/save/records/ContentAssetIds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "screens/daily/UIDailyQuestsController.h"
 #include "screens/ui/ScreenSeams.h"
 #include "shop/AnalyticsController.h"
 
@@ -49,6 +51,13 @@ void UIController::OnEnable() {
   UI_Actions::OnWheelOfFortuneShown.Add(this, &UIController::OnWheelOfFortuneShownForFree);
   UI_Actions::OnTreasureBagTutorialTryShown.Add(this, &UIController::OnTreasureBagTutorialTryShown);
   GameAction::OnHalloweenMiniGameShown.Add(this, &UIController::OnHalloweenMiniGameClicked);
+  if (!GlobalEventManager::applicationIsQuitting()) globalEvents_ = GlobalEventManager::Instance();
+  if (globalEvents_) {
+    engine::Ref<UIController> self = this;
+    dailyShortcutToken_ = globalEvents_->OnDailyQuestButtonClickedOnGrid.Add([self] {
+      if (self) self->OnDailyQuestsClicked();
+    });
+  }
 }
 
 void UIController::OnDisable() {
@@ -77,6 +86,8 @@ void UIController::OnDisable() {
   UI_Actions::OnWheelOfFortuneShown.Remove(this, &UIController::OnWheelOfFortuneShownForFree);
   UI_Actions::OnTreasureBagTutorialTryShown.Remove(this, &UIController::OnTreasureBagTutorialTryShown);
   GameAction::OnHalloweenMiniGameShown.Remove(this, &UIController::OnHalloweenMiniGameClicked);
+  if (globalEvents_) globalEvents_->OnDailyQuestButtonClickedOnGrid.Remove(dailyShortcutToken_);
+  dailyShortcutToken_ = 0;
 }
 
 void UIController::Start() {
@@ -231,6 +242,15 @@ void UIController::OnCollectionClicked() {
   engine::GameObject* book = Create(_uiCollectionTemplate, "the collection book");
   if (!book) return;
   if (auto* canvas = book->GetComponentInChildren<engine::Canvas>(true)) canvas->SetWorldCamera(engine::Camera::main());
+}
+
+void UIController::OnDailyQuestsClicked() {
+  engine::GameObject* window = Window(_uiDailyQuestsPanel, "the daily quests");
+  if (!window) return;
+  if (auto* daily = window->GetComponent<Quests::UIDailyQuestsController>())
+    daily->Open();
+  else
+    Logger::LogError(this, "Cannot open the daily quests: their window has no daily-quest view");
 }
 
 void UIController::OnPlayerLevelInfoClicked() { Create(_uiPlayerLevelInfo, "the player-level information"); }

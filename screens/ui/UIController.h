@@ -17,6 +17,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
+class GlobalEventManager;
+
 namespace UI {
 
 class UIController : public engine::Component {
@@ -39,6 +41,7 @@ class UIController : public engine::Component {
   engine::Ref<engine::GameObject> _uiShopPanel;
   engine::Ref<engine::GameObject> _uiWheelOfFortunePanel;
   engine::Ref<engine::GameObject> _uiSkinsPanel;
+  engine::Ref<engine::GameObject> _uiDailyQuestsPanel;
   std::string _uiBalloonMiniGamePanel;
   std::string _uiHalloweenMiniGamePanel;
   std::string _uiPlayerLevelInfo;
@@ -128,6 +131,8 @@ class UIController : public engine::Component {
   void OnPlayerLevelInfoClicked();
   void OnWorldMapClicked();
   void OnSettingsButtonClicked();
+  // The calendar button and the daily shortcut on the merge screen.
+  void OnDailyQuestsClicked();
 
  private:
   engine::Routine OnNewWorldUnlocked();
@@ -142,6 +147,9 @@ class UIController : public engine::Component {
   static void PlaySound(AudioType type);
 
   std::set<std::string> reportedMissing_;
+  // The merge screen's daily shortcut reaches the screen manager through the global events.
+  engine::Ref<GlobalEventManager> globalEvents_;
+  engine::EventToken dailyShortcutToken_ = 0;
 };
 
 }  // namespace UI

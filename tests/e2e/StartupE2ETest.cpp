@@ -15,7 +15,7 @@
 #include "core/time/TimeManager.h"
 #include "progression/GameManager.h"
 #include "shop/AdsController.h"
-#include "shop/DailyQuestManager.h"
+#include "shop/daily/DailyQuestManager.h"
 #include "shop/NotificationController.h"
 #include "shop/ShopController.h"
 #include "tests/support/TestEngine.h"
@@ -59,7 +59,8 @@ TEST_F(StartupE2E, TheGameGetsNetworkTimeAndRunsTheGameRoomSetUpBehindTheLoading
   t.Steps(5);
   const auto events = engine::Analytics().Events();
   EXPECT_EQ(std::count(events.begin(), events.end(), "GAME_STARTED"), 1);
-  EXPECT_EQ(DailyQuestManager::Instance()->setupCalls, 1);
+  // The daily quests were set up: the day's set is drawn on the valid network time.
+  EXPECT_FALSE(UserPreferences::Instance()->dailyQuestSaveData()->questList.empty());
   EXPECT_TRUE(AdsController::Instance()->ShouldCount());
   EXPECT_TRUE(NotificationController::Instance()->backToGameNotificationInitialized());
   EXPECT_EQ(UserPreferences::Instance()->playerData()->_worldName, "Cottage");

@@ -1,5 +1,7 @@
 #pragma once
-// The day's daily quests ("/dailyQuests.dat"), the next refresh and the all-done bonus.
+// The day's daily quests ("/dailyQuests.dat"), the next refresh and the all-done bonus. The bonus
+// is kept by the ID of its candidate in the daily-quest settings, and read back through it; the
+// reward written beside the ID is a copy for whoever reads the file.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,6 +34,7 @@ struct DailyQuestSaveData {
   std::shared_ptr<Rewards::Reward> allCompletedReward;  // none in a new record
   bool allCompletedRewardClaimed = false;
   std::vector<std::shared_ptr<DailyQuest>> questList;
+  std::string allCompletedRewardID;  // "" in a new record
 
   template <class V>
   void Fields(V& v) {
@@ -39,5 +42,6 @@ struct DailyQuestSaveData {
     v("allCompletedReward", allCompletedReward);
     v("allCompletedRewardClaimed", allCompletedRewardClaimed);
     v("questList", questList);
+    v("allCompletedRewardID", allCompletedRewardID);
   }
 };

@@ -87,4 +87,36 @@ TEST(StoredTimeTest, EveryStoredFormIsBoundedByNowAndPinnedToWhatADateHolds) {
   EXPECT_DOUBLE_EQ(StoredTime::RemainingSeconds(now, -5, now), 0) << "a negative length waits for nothing";
 }
 
+// An expiry saved in Unix seconds: a UTC moment converts as it stands, a local one through the
+// device's offset; an expiry more than one full wait ahead (a clock that ran ahead, a damaged
+// file) is not trusted, and what is left of a wait never leaves 0..full.
+TEST(StoredTimeTest, AnExpiryInUnixSecondsIsTrustedOnlyWithinOneWaitFromNow) {
+  TestEngine t;
+  t->settings.Set("device.utcOffsetMinutes", 120);
+  const std::int64_t now = StoredTime::UnixSeconds(kRight);
+  EXPECT_EQ(now, 1797744442);
+  EXPECT_EQ(StoredTime::UnixSeconds(DateTime(2026, 12, 20, 7, 27, 22, DateTimeKind::Local)), now);
+  EXPECT_EQ(StoredTime::UnixSeconds(DateTime(1969, 12, 31, 23, 59, 59, DateTimeKind::Utc)), -1);
+
+  struct Case {
+    std::int64_t expiry;
+    bool trusted;
+    std::int64_t left;
+  };
+  const std::int64_t full = 100;
+  const Case cases[] = {
+      {0, false, 0},                  // never set
+      {-5, false, 0},                 // damaged
+      {now - 1, true, 0},             // over
+      {now + 40, true, 40},
+      {now + full, true, full},
+      {now + full + 1, false, full},  // from a clock that ran ahead
+      {INT64_MAX, false, full},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StoredTime::TrustedExpiry(c.expiry, now, full).has_value(), c.trusted) << c.expiry;
+    EXPECT_EQ(StoredTime::SecondsUntil(c.expiry, now, full), c.left) << c.expiry;
+  }
+}
+
 }  // namespace

@@ -168,7 +168,7 @@ TEST(RecordJson, NewRecordsWriteTheirKeysInDeclaredOrder) {
        R"({"nextRefreshTime":0,"allCompletedReward":{"_Type":0,"_ItemToGive":"","_CountOfItemsOnBuy":1,)"
        R"("_itemLimitAmount":5,"_ExperienceValue":0,"_Currency":"","_CurrencyValue":0,"_Quest":"",)"
        R"("_ChestCurrencyType":0,"_ItemsToDropFromChest":[],"_MaxEnergyValue":0,"_skin":"","_ShopElement":""},)"
-       R"("allCompletedRewardClaimed":false,"questList":[]})"},
+       R"("allCompletedRewardClaimed":false,"questList":[],"allCompletedRewardID":""})"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.written, c.expected);
 }
