@@ -376,6 +376,7 @@ void SaveFiles::OnResult(const engine::io::CommitResult& result) {
   InFlight flight = std::move(found->second);
   inFlight_.erase(found);
   if (result.folderRenewed) renewalDue_ = true;
+  if (result.ok) folderUnusable_ = false;
   if (result.ok) {
     for (const auto& [name, version] : flight.texts) {
       // A newer text waiting for its retry is still newer; an older one is done with.
@@ -390,8 +391,11 @@ void SaveFiles::OnResult(const engine::io::CommitResult& result) {
     return;
   }
   if (flight.texts.empty()) {
-    Logger::LogError(kLogName, "The data folder '" + engine::Application::State().persistentDataPath +
-                                   "' cannot be used (" + result.error + "); progress is not being saved.");
+    // Looked at every few seconds: said once until the folder can be used again.
+    if (!folderUnusable_)
+      Logger::LogError(kLogName, "The data folder '" + engine::Application::State().persistentDataPath +
+                                     "' cannot be used (" + result.error + "); progress is not being saved.");
+    folderUnusable_ = true;
     return;
   }
   HeldCommit held;

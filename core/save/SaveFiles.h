@@ -182,6 +182,7 @@ class SaveFiles {
   // Files in a failure episode: reported once, until they are written again.
   std::set<std::string> failingFiles_;
   bool renewalDue_ = false;
+  bool folderUnusable_ = false;
   bool renewing_ = false;
   // Each file's stored bytes at its last sound read and an untouched copy of the record they
   // gave, so reading unchanged bytes again (the game loads every file twice at start) parses
