@@ -18,6 +18,9 @@
 #include "engine/render/LegibilityCheck.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlWindow.h"
+#include "engine/sdk/LibnotifyNotifier.h"
+#include "engine/sdk/LocalNotifications.h"
+#include "engine/sdk/UrlOpener.h"
 
 namespace app {
 
@@ -108,6 +111,11 @@ int RunDesktop(engine::Engine& eng) {
     std::fprintf(stderr, "%s\n", ex.what());
     return 1;
   }
+  // The player's desktop: links open in the browser, and reminders that fall due while the game
+  // runs in the background show as the desktop's own notifications.
+  engine::SetUrlOpener(std::make_shared<engine::XdgUrlOpener>());
+  if (auto* notifications = dynamic_cast<engine::LinuxNotifications*>(&engine::Notifications()))
+    notifications->desktop = std::make_shared<engine::LibnotifyNotifier>(eng.log, "Lanternfield");
   RegisterGameScenes(eng);
   InstallQuitSignals();
   eng.scenes.LoadScene(0);

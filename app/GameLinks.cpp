@@ -21,10 +21,7 @@
 namespace app {
 
 const std::vector<PendingLink>& PendingLinks() {
-  static const std::vector<PendingLink> pending = {
-      {"ScreenSeams.openWheelOfFortune", "wheel of fortune window"},
-      {"MiniGameExtraDrops.addExtraDropsFromMiniGames", "mini-game events"},
-  };
+  static const std::vector<PendingLink> pending = {};
   return pending;
 }
 

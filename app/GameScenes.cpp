@@ -6,6 +6,7 @@
 #include "board/builders/BoardTemplates.h"
 #include "core/scenes/builders/StartupScenes.h"
 #include "minigames/GameRoomServices.h"
+#include "minigames/builders/MiniGameTemplates.h"
 #include "progression/scenes/GameRoomContent.h"
 #include "progression/worlds/builders/WorldScreens.h"
 #include "screens/ScreenServices.h"
@@ -13,8 +14,10 @@
 #include "screens/rewards/RewardPopupServices.h"
 #include "screens/builders/ScreensContent.h"
 #include "screens/tutorial/TutorialContent.h"
+#include "screens/ui/UIController.h"
 #include "shop/GameRoomServices.h"
 #include "shop/ShopServices.h"
+#include "shop/builders/OfferTemplates.h"
 
 namespace app {
 
@@ -38,7 +41,9 @@ void RegisterGameScenes(engine::Engine& eng, Game::SceneBuilders::TimeSourceObje
   wiring.gameRoomContent = [](engine::Scene& scene, Game::Scenes::GameRoomScene& room) {
     Game::SceneBuilders::BuildGameRoomContent(scene, room);
     Game::SceneBuilders::BuildTutorialContent(scene);
-    Game::SceneBuilders::BuildScreensContent(scene);
+    if (UI::UIController* screens = Game::SceneBuilders::BuildScreensContent(scene))
+      Game::MiniGame::Builders::BuildMiniGameButtons(*screens);
+    Shop::Builders::BuildStarterPackManager();
   };
   Game::SceneBuilders::RegisterStartupScenes(eng.scenes, std::move(wiring));
 }

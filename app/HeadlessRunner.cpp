@@ -123,6 +123,9 @@ void ConfigureEngine(engine::Engine& eng, bool simulatedClocks) {
 }
 
 int RunHeadless(engine::Engine& eng) {
+  // Whichever executable runs it, a run without a window is headless for every part of the game
+  // (the stand-in services then answer instead of drawing their windows).
+  eng.settings.Set("headless", true);
   ConfigureEngine(eng, true);
   std::unique_ptr<engine::InputScriptPlayer> script;
   if (eng.settings.Has("input")) {

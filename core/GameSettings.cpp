@@ -9,6 +9,10 @@ void AddKnownKeys(engine::Settings& settings) {
   // The advertising service's key and how its stand-in answers (shop/AdsController, shop/ads).
   settings.AddKnownKeys({"ads.appKey", "ads.standIn.loadSeconds", "ads.standIn.fill", "ads.standIn.finish",
                          "ads.standIn.showSeconds"});
+  // The store and privacy pages the popups open, and how the stand-in consent form answers
+  // (screens/popups, shop/ads).
+  settings.AddKnownKeys({"links.store", "links.privacyPolicy", "consent.standIn.required", "consent.standIn.fail",
+                         "consent.standIn.answer"});
 }
 
 }  // namespace GameSettings

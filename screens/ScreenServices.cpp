@@ -14,6 +14,7 @@
 #include "screens/daily/DailyQuestScreens.h"
 #include "screens/infostrip/builders/InfoStripBuilder.h"
 #include "screens/iteminfo/ItemInfoManager.h"
+#include "screens/popups/builders/SmallPopupsBuilder.h"
 #include "screens/quests/QuestServices.h"
 #include "screens/town/builders/TownTasksListBuilder.h"
 #include "screens/ui/ScreenSeams.h"
@@ -22,6 +23,7 @@
 #include "progression/quests/QuestLinks.h"
 #include "shop/ShopLinks.h"
 #include "shop/ui/UI_ShopPanel.h"
+#include "shop/wheel/ui/UIWheelOfFortunePanel.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -42,6 +44,7 @@ void RegisterScreenServices() {
   RegisterQuestServices();
   RegisterDailyQuestScreens();
   Town::Builders::RegisterTownTasksListTemplates();
+  UI::Builders::RegisterSmallPopups();
   auto& seams = UI::ScreenSeams::Get();
   seams.canShowNewWorld = [] {
     auto* gm = GamePlay::GameManager::Instance.get();
@@ -73,6 +76,13 @@ void RegisterScreenServices() {
       panel->ShowShop();
     else
       engine::Log::Error("[ScreenServices]The shop window has no shop panel to show");
+  };
+  seams.openWheelOfFortune = [](engine::GameObject* window) {
+    auto* panel = window ? window->GetComponent<WheelOfFortune::UI::UIWheelOfFortunePanel>() : nullptr;
+    if (panel)
+      panel->Open();
+    else
+      engine::Log::Error("[ScreenServices]The wheel of fortune window has no wheel panel to open");
   };
   // A tap on a whim's item or on a flash-sale card's info opens that item's information popup.
   auto showItemInfo = [](const Item* item) {

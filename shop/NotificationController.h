@@ -1,24 +1,63 @@
 #pragma once
-// NotificationController: the game's local notifications. For now it keeps only the energy-full
-// reminder: the device time at which it would be posted, replaced by every new plan.
+// NotificationController: the game's local notifications - a reminder when energy will be full
+// and three reminders to come back. Nothing is scheduled while the game is in front: when it goes
+// to the background (its window loses focus or is minimised) the armed reminders are scheduled,
+// and when it comes back everything scheduled is cancelled. Each arming gives at most one
+// schedule: the back-to-game reminders are armed by the game room's set-up and the settings
+// switch, the energy reminder by every change of energy below the maximum.
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/Singleton.h"
 #include "engine/time/DateTime.h"
 
 class NotificationController : public Singleton<NotificationController> {
  public:
-  // Plans the energy-full reminder `seconds` from the device's current time.
+  static constexpr const char* CHANNELID = "PLAYER";
+  static constexpr const char* kPostPermission = "android.permission.POST_NOTIFICATIONS";
+
+  // Localisation keys of the reminders' titles and texts.
+  std::vector<std::string> titlesBackToGameKeys{"NOTIFICATION_BACK_TITLE_1", "NOTIFICATION_BACK_TITLE_2",
+                                                "NOTIFICATION_BACK_TITLE_3"};
+  std::vector<std::string> textBackToGameKeys{"NOTIFICATION_BACK_TEXT_1", "NOTIFICATION_BACK_TEXT_2",
+                                              "NOTIFICATION_BACK_TEXT_3"};
+  std::string textEnergyTitleKey = "NOTIFICATION_ENERGY_TITLE";
+  std::string textEnergyTextKey = "NOTIFICATION_ENERGY_TEXT";
+
+  // Keeps the object across scenes, cancels what an earlier run scheduled and asks for the
+  // permission to post when it is not granted.
+  void Awake() override;
+  // Registers the game's channel.
+  void Start() override;
+  // Posts what falls due while the game still runs in the background.
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationFocus(bool focused) override;
+
+  // Arms the back-to-game reminders for the next time the game goes to the background.
+  void InitBackToGameNotification();
+  // Arms the energy reminder for the device's time now plus `seconds` (replacing an earlier one).
   void SendFullEnergyNotification(int seconds);
   void CancelFullEnergyNotificationSending();
+  void CancelAllNotifications();
 
-  const std::optional<engine::DateTime>& fullEnergyNotificationTime() const { return fullEnergyNotificationTime_; }
+  bool _shouldSendBackToGameNotification = false;
+  // When energy will be full (device local time); none while no energy reminder is armed.
+  std::optional<engine::DateTime> _nextEnergyNotification;
 
-  // Marks the back-to-game reminders as to be planned (the game room does so once it is set up).
-  void InitBackToGameNotification() { _initBackToGameNotification = true; }
-  bool backToGameNotificationInitialized() const { return _initBackToGameNotification; }
+  const std::optional<engine::DateTime>& fullEnergyNotificationTime() const { return _nextEnergyNotification; }
+  bool backToGameNotificationInitialized() const { return _shouldSendBackToGameNotification; }
 
  private:
-  std::optional<engine::DateTime> fullEnergyNotificationTime_;
-  bool _initBackToGameNotification = false;
+  // The game went to the background (true) or came back (false).
+  void OnBackground(bool background);
+  void DoSendEnergyNotification();
+  void DoSendBackToGameNotification();
+  void SendBackToGameNotification(int minutesToAdd, const std::string& titleKey, const std::string& textKey);
+  static bool ShowNotifications();
+
+  bool paused_ = false;
+  bool unfocused_ = false;
+  bool inBackground_ = false;
 };

@@ -48,7 +48,7 @@ const std::map<std::string, Factory>& TopLevelKinds() {
       Kind<CollectionDataAsset>(),
       Kind<PlayerLevels>(),
       Kind<ShopOffer>(),
-      Kind<WheelOfFortuneData>(),
+      Kind<WheelOfFortune::WheelOfFortuneData>(),
       Kind<TreasureBagSettings>(),
       Kind<HalloweenMiniGameSettings>(),
       Kind<MiniGameSettings>(),
@@ -66,6 +66,8 @@ const std::map<std::string, Factory>& TopLevelKinds() {
       FileKind<ShopSectionDailyDeal>(),
       FileKind<ShopSectionFlashSale>(),
       FileKind<ShopSectionPack>(),
+      FileKind<WheelOfFortune::WheelOfFortuneItem>(),
+      FileKind<WheelOfFortune::WheelOfFortuneSkin>(),
   };
   return kinds;
 }

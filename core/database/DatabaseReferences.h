@@ -47,7 +47,7 @@ class DatabaseReferences : public DataAsset {
   const ::GeneratorSpeedUpPrices* GeneratorSpeedUpPrices() const { return generatorSpeedUpPrices_; }
   const ::PlayerLevels* PlayerLevels() const { return playerLevels_; }
   const ::ShopOffer* ShopOffer() const { return shopOffer_; }
-  const ::WheelOfFortuneData* WheelOfFortuneData() const { return wheelOfFortuneData_; }
+  const WheelOfFortune::WheelOfFortuneData* WheelOfFortuneData() const { return wheelOfFortuneData_; }
   const Worlds::WorldList* WorldList() const { return worldList_; }
   const std::vector<const ::Quest*>& QuestList() const { return questList_; }
   const ::FilePathContainer* AudioTypeFilePath() const { return audioTypeFilePath_; }
@@ -91,7 +91,7 @@ class DatabaseReferences : public DataAsset {
   const ::GeneratorSpeedUpPrices* generatorSpeedUpPrices_ = nullptr;
   const ::PlayerLevels* playerLevels_ = nullptr;
   const ::ShopOffer* shopOffer_ = nullptr;
-  const ::WheelOfFortuneData* wheelOfFortuneData_ = nullptr;
+  const WheelOfFortune::WheelOfFortuneData* wheelOfFortuneData_ = nullptr;
   const Worlds::WorldList* worldList_ = nullptr;
   std::vector<const ::Quest*> questList_;
   const ::FilePathContainer* audioTypeFilePath_ = nullptr;

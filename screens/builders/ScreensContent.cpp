@@ -19,12 +19,15 @@
 #include "progression/skins/builders/BonusSkinPopups.h"
 #include "progression/worlds/builders/WorldScreens.h"
 #include "screens/daily/builders/DailyButtonsBuilder.h"
+#include "screens/indicators/builders/IndicatorsBuilder.h"
+#include "screens/popups/UIAlertMark.h"
 #include "screens/ui/ScreenTemplates.h"
 #include "screens/ui/UIBottomPanel.h"
 #include "screens/ui/UIButton.h"
 #include "screens/ui/UIController.h"
 #include "screens/ui/UIMainCanvasButtons.h"
 #include "screens/ui/UITopPanel.h"
+#include "shop/builders/OfferTemplates.h"
 
 namespace Game::SceneBuilders {
 
@@ -125,6 +128,19 @@ void BuildTopPanel(GameObject* canvas, UI::UIController* c) {
           &UI::UIController::OnSettingsButtonClicked);
 }
 
+// A mark at the button's corner, shown while the town has furniture the stars can buy.
+void BuildAlertMark(engine::Button* button) {
+  if (!button) return;
+  auto* mark = GameObject::Create("AlertMark", button->transform());
+  Rect(mark, {1, 1}, {1, 1}, {-18, -18}, {76, 76});
+  auto* badge = mark->AddComponent<engine::Image>();
+  badge->SetSprite(Theme::SpriteFor("icon/button-alert"));
+  badge->SetPreserveAspect(true);
+  badge->SetRaycastTarget(false);
+  mark->SetActive(false);
+  button->gameObject()->AddComponent<UI::UIAlertMark>()->mark = mark;
+}
+
 void BuildHomeButtons(GameObject* canvas, UI::UIController* c) {
   auto* home = GameObject::Create("MainCanvasButtons", canvas->transform());
   Rect(home, {0, 0}, {1, 1});
@@ -174,6 +190,11 @@ void BuildHomeButtons(GameObject* canvas, UI::UIController* c) {
   OnClick(c->_halloweenMiniGameButton.get(), c, &UI::UIController::OnHalloweenMiniGameClicked);
   OnClick(c->_townBuildButton.get(), c, &UI::UIController::OnTownTaskListClicked);
   OnClick(c->_mergeButton.get(), c, &UI::UIController::OnMergingPanelClicked);
+
+  // The starter pack's countdown beside its button; the build button's mark while stars buy a piece.
+  Shop::Builders::BuildStarterPackCountdown(c->_starterPackButton.get());
+  BuildAlertMark(c->_townBuildButton.get());
+  UI::Builders::BuildIndicators(home->transform());
 
   // The offers and events show their buttons themselves when they run.
   for (auto* b : {c->_starterPackButton.get(), c->_balloonMiniGameButton.get(), c->_halloweenMiniGameButton.get()})

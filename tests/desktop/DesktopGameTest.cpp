@@ -260,6 +260,7 @@ TEST_F(DesktopGameTest, WhileTheClockWaitsForNetworkTimeTheLoadingScreenShowsTit
   // No time source answers: the game waits behind its loading screen, fully faded in.
   t->settings.Set("time.ntpHost", "127.0.0.1:9");
   t->settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");
+  t->settings.Set("consent.standIn.required", false);
   app::DesktopGame game(*t);
   app::RegisterGameScenes(*t);
   t->scenes.LoadScene(0);

@@ -59,13 +59,15 @@ struct GameWindowTest : ::testing::Test {
     ASSERT_TRUE(ntp.Start(why)) << why;
   }
   // Sets the game's clock to the local server; the web fallback points at a port nothing answers on.
-  // A window test meets the tutorials only when it asks for them.
+  // A window test meets the tutorials and the consent form only when it asks for them.
   void UseLocalClock(TestEngine& t, bool tutorials = false) {
     // A device clock that is right: the local server's time is then taken on its own word.
     t.deviceClock().Set(engine::SystemDeviceClock().UtcTicks());
     t->settings.Set("time.ntpHost", ntp.hostPort());
     t->settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");
     t->settings.Set("tutorials.show", tutorials);
+    // A player whose law asks for no ad consent: the consent form is a test of its own.
+    t->settings.Set("consent.standIn.required", false);
   }
   // The game in its window on the local clock; `configure` may set more before the window opens.
   std::unique_ptr<GameInWindow> StartGame(bool tutorials = false,

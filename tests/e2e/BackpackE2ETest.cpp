@@ -83,8 +83,11 @@ TEST_F(BackpackE2E, AFlowerFedToTheTreasureBagFillsItsMeter) {
     first.t->RequestQuit();
     first.t.Step();
   }
-  // A player who has seen the bag in a later world finds it in the first one too.
-  e2e::EditSave(saves.path(), "/userPreferences.dat", [](nlohmann::ordered_json& j) { j["_TreasureBag"]["_IsUnlocked"] = true; });
+  // A player who has seen the bag (and its hint) in a later world finds it in the first one too.
+  e2e::EditSave(saves.path(), "/userPreferences.dat", [](nlohmann::ordered_json& j) {
+    j["_TreasureBag"]["_IsUnlocked"] = true;
+    j["_TreasureBagTutorialShown"] = true;
+  });
   Session game(ntp.hostPort(), saves.path());
   ASSERT_TRUE(game.OpenMergeScreen());
   game.t.RunFor(0.5);

@@ -66,9 +66,13 @@ TEST_F(LinksE2E, AnEmptyLinkCalledInTheAssembledGameIsOneErrorNamingIt) {
   ASSERT_TRUE(game.t.StepUntil([&] { return game.Ready(); }, 4000));
   BoardLinks& board = BoardLinks::Current();
   board.addHalloweenCurrency = nullptr;  // as if the candy game had not been wired
-  // Whichever link still waits for its feature stands for all of them.
-  ASSERT_FALSE(app::PendingLinks().empty());
-  const app::PendingLink& waiting = app::PendingLinks().front();
+  // Whichever link still waits for its feature stands for all of them; with none left, one the
+  // report is told about.
+  app::PendingLink waiting{"LinksE2E.waiting", "feature still to come"};
+  if (!app::PendingLinks().empty())
+    waiting = app::PendingLinks().front();
+  else
+    game.t->Service<LinkReport>().pending[waiting.link] = waiting.feature;
   for (int i = 0; i < 3; ++i) {
     board.AddHalloweenCurrency();
     LinkReport::ReportEmpty(waiting.link);

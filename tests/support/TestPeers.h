@@ -163,6 +163,21 @@ class PeerProcess {
     pid_ = -1;
   }
   bool running() const { return pid_ > 0; }
+  // The process has not ended by itself (yet).
+  bool Alive() {
+    if (pid_ <= 0) return false;
+    if (::waitpid(pid_, nullptr, WNOHANG) != pid_) return true;
+    pid_ = -1;
+    return false;
+  }
+  // Ends the process as a power cut or the system's task killer would: SIGKILL, no chance to
+  // finish anything; then reaps it.
+  void Kill() {
+    if (pid_ <= 0) return;
+    ::kill(-pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
 
  private:
   pid_t pid_ = -1;

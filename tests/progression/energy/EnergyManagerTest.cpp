@@ -299,15 +299,17 @@ TEST_F(Energy, TheFullEnergyReminderFollowsEveryChangeMadeHere) {
   energy->TryAddFullEnergyNotification();
   EXPECT_FALSE(Reminder().has_value());
 
+  // The reminder is a notification's fire time: the device's own (local) time.
+  t->settings.Set("device.utcOffsetMinutes", 120);
   energy->Consume(1);
   ASSERT_TRUE(Reminder().has_value());
-  EXPECT_EQ(*Reminder(), engine::DateTime::UtcNow() + engine::TimeSpan::FromSeconds(120));
+  EXPECT_EQ(*Reminder(), engine::DateTime::Now() + engine::TimeSpan::FromSeconds(120));
   energy->Consume(3);
-  EXPECT_EQ(*Reminder(), engine::DateTime::UtcNow() + engine::TimeSpan::FromSeconds(480));
+  EXPECT_EQ(*Reminder(), engine::DateTime::Now() + engine::TimeSpan::FromSeconds(480));
 
   // Balances changed through the currency manager (bought refills, rewards) do not re-plan it.
   Currencies::CurrencyManager::Instance()->AddCurrency(CurrencyType::ENERGY, 4);
-  EXPECT_EQ(*Reminder(), engine::DateTime::UtcNow() + engine::TimeSpan::FromSeconds(480));
+  EXPECT_EQ(*Reminder(), engine::DateTime::Now() + engine::TimeSpan::FromSeconds(480));
 
   energy->AddEnergy(10);
   EXPECT_FALSE(Reminder().has_value()) << "cancelled at the maximum";

@@ -159,6 +159,7 @@ TEST(RecordJson, NewRecordsWriteTheirKeysInDeclaredOrder) {
        R"("pumpkinPositions":[],"savedCandySlots":[],"endlessOrder":[],"battlePassProgress":[],"firstPlay":true,)"
        R"("allLevelsCleared":false,"firstPlayTime":0,"lastPlayTime":0})"},
       {ToText(Game::MiniGame::MiniGamesSave{}), R"({"ballonEventStartDate":0,"halloweenEventStartDate":0})"},
+      {ToText(WheelOfFortuneSaveData{}), R"({"LastAutoRefreshTimeTicks":0,"SelectedItems":[],"NextSpinResult":-1})"},
       {ToText(GridsSave{}),
        R"({"_WorldGridTileSave":{"_GridTilesForSave":[],"_NextTileToUnlockIndex":{"x":0,"y":0},)"
        R"("_DateOfDuplicateCreationDateValue":0,"Bomb_DateOfLastSpawnTicks":0},)"
