@@ -44,19 +44,31 @@ using nlohmann::json;
 struct Example {
   const char* name;
   double seconds;
-  int kills;          // how many runs are killed
-  bool onePieceTown;  // plays the content copy tools/one-piece-town writes
+  int kills;                // how many runs are killed
+  const char* contentTool;  // the tool that writes the content copy the example plays, or nullptr
 };
 
 std::ostream& operator<<(std::ostream& out, const Example& e) { return out << e.name; }
 
+// Every example the README lists, at the length it gives. The actions that span several records
+// are killed most often; the rest still show that no step of theirs leaves records apart.
 const Example kExamples[] = {
-    {"quest", 14, 12, false},        // a hand-in: stars, quest and grid
-    {"quest-reward", 27, 10, false},  // a hand-in paying a bag into the bar
-    {"town", 22, 12, false},         // a purchase: stars and the town
-    {"strip", 12, 10, false},        // a sale: coins and the grid
-    {"world", 32, 12, true},         // a world change, from its prize to the backpack's sale
-    {"tutorial", 60, 6, false},      // the tutorial's end: all fourteen files
+    {"quest", 14, 12, nullptr},                  // a hand-in: stars, quest and grid
+    {"quest-reward", 27, 10, nullptr},           // a hand-in paying a bag into the bar
+    {"town", 22, 12, nullptr},                   // a purchase: stars and the town
+    {"strip", 12, 10, nullptr},                  // a sale: coins and the grid
+    {"world", 32, 12, "one-piece-town"},         // a world change, from its prize to the backpack's sale
+    {"tutorial", 60, 6, nullptr},                // the tutorial's end: all fourteen files
+    {"merge-two-flowers", 12, 4, nullptr},       // a merge
+    {"first-bag", 14, 4, nullptr},               // a bag's drops: energy, grid and spawner
+    {"shop", 14, 4, nullptr},                    // a purchase for coins and an ad's reward
+    {"collection", 14, 4, nullptr},              // a collection gift: the book and the coins
+    {"coins", 26, 4, nullptr},                   // a coin bubble: the player and the NPC
+    {"backpack", 14, 4, nullptr},                // items into and out of the backpack
+    {"skins", 10, 4, nullptr},                   // a skin bought: the player and the skins
+    {"wheel", 19, 4, "free-spin-content"},       // a free spin won in the treasure bag, then its prize
+    {"energy-offer", 19, 4, "short-energy"},     // the out-of-energy offers
+    {"daily", 14, 4, nullptr},                   // a daily quest claimed: its coins and the dailies
 };
 
 struct DiskStep {
@@ -225,10 +237,10 @@ class KillAtEveryWrite : public ::testing::TestWithParam<Example> {
     if (!testpeers::LocalNtpServer::Available()) GTEST_SKIP() << "chronyd is not installed (tools/install-deps)";
     std::string why;
     ASSERT_TRUE(ntp.Start(why)) << why;
-    if (GetParam().onePieceTown) {
+    if (GetParam().contentTool) {
       content = work.path() / "content";
       std::string output;
-      ASSERT_EQ(testpeers::RunCommand("python3 " + (testpeers::ProjectRoot() / "tools" / "one-piece-town").string() +
+      ASSERT_EQ(testpeers::RunCommand("python3 " + (testpeers::ProjectRoot() / "tools" / GetParam().contentTool).string() +
                                           " " + content.string() + " 2>&1",
                                       output),
                 0)
