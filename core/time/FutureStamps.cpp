@@ -8,24 +8,32 @@
 
 namespace {
 
+// A stamp less than this ahead is within what two time sources the clock takes as agreeing may
+// differ by (a restart on another source, a few seconds apart): it is not a clock that ran ahead,
+// and rewriting the records for it would change them by the clock alone. Reading it still
+// bounds it by now.
+const engine::TimeSpan kSourcesSpread = engine::TimeSpan::FromMinutes(1);
+
+bool Ahead(engine::DateTime stamp, engine::DateTime now) { return stamp > now && stamp - now > kSourcesSpread; }
+
 // Each settles one stored form of a stamp; true when it changed.
 bool Text(std::string& text, engine::DateTime now) {
   if (text.empty()) return false;
   const std::optional<engine::DateTime> stamp = DateTimeHelper::TryDateTimeParse(text);
-  if (!stamp || *stamp <= now) return false;
+  if (!stamp || !Ahead(*stamp, now)) return false;
   text = DateTimeHelper::DateTimeToText(now);
   return true;
 }
 
 bool Ticks(std::int64_t& ticks, engine::DateTime now) {
-  if (ticks <= 0) return false;
+  if (ticks <= 0 || !Ahead(engine::DateTime::FromTicksClamped(ticks, engine::DateTimeKind::Utc), now)) return false;
   const std::int64_t before = ticks;
   StoredTime::SettleTicks(ticks, now);
   return ticks != before;
 }
 
 bool FileTime(std::int64_t& fileTime, engine::DateTime now) {
-  if (fileTime <= 0) return false;
+  if (fileTime <= 0 || !Ahead(StoredTime::FromFileTime(fileTime), now)) return false;
   const std::int64_t before = fileTime;
   StoredTime::SettleFileTime(fileTime, now);
   return fileTime != before;

@@ -22,6 +22,8 @@ TEST(FutureStamps, StampsAheadOfTheClockBecomeNowAndEveryOtherOneStays) {
   const DateTime now(2026, 12, 20, 17, 27, 22, DateTimeKind::Utc);
   const std::string ahead = DateTimeHelper::DateTimeToText(DateTime(2090, 1, 1, 0, 0, 0, DateTimeKind::Utc));
   const std::string past = DateTimeHelper::DateTimeToText(now.AddMinutes(-5));
+  // What another source a few seconds ahead left: no clock that ran ahead, so not rewritten.
+  const std::string aFewSecondsAhead = DateTimeHelper::DateTimeToText(now.AddSeconds(20));
   const std::string nowText = DateTimeHelper::DateTimeToText(now);
 
   PlayerData& player = *data.playerData();
@@ -41,7 +43,7 @@ TEST(FutureStamps, StampsAheadOfTheClockBecomeNowAndEveryOtherOneStays) {
   data.gridsData()->_WorldGridTileSave->Bomb_DateOfLastSpawnTicks = now.AddDays(-1).Ticks();
   data.wheelOfFortuneSaveData()->LastAutoRefreshTimeTicks = now.AddYears(60).Ticks();
   auto npc = std::make_shared<NPCSave>();
-  npc->_StartGenerateTime = past;
+  npc->_StartGenerateTime = aFewSecondsAhead;
   data.npcData()->_NPCSave.push_back(npc);
 
   const auto changed = FutureStamps::Settle(data, now);
@@ -59,7 +61,7 @@ TEST(FutureStamps, StampsAheadOfTheClockBecomeNowAndEveryOtherOneStays) {
   EXPECT_EQ(row->_Bomb_CooldownStartedTimeTicks, 0);
   EXPECT_EQ(data.gridsData()->_WorldGridTileSave->Bomb_DateOfLastSpawnTicks, now.AddDays(-1).Ticks());
   EXPECT_EQ(data.wheelOfFortuneSaveData()->LastAutoRefreshTimeTicks, now.Ticks());
-  EXPECT_EQ(npc->_StartGenerateTime, past);
+  EXPECT_EQ(npc->_StartGenerateTime, aFewSecondsAhead);
   EXPECT_TRUE(FutureStamps::Settle(data, now).empty()) << "settled once, settled for good";
 }
 
