@@ -134,6 +134,14 @@ bool UIBag::CanDrop() const {
 }
 
 void UIBag::HandleTap() {
+  // A slot switched off since these taps were queued (a tutorial's step ended, a window came
+  // up) takes none of them: a fast tapper gets no more items, and spends no more energy, than
+  // the slot allowed while it was on.
+  if (_button && !_button->IsInteractable()) {
+    queue.clear();
+    currentAction = false;
+    return;
+  }
   BagBarLinks& links = BagBarLinks::Current();
   if (auto* world = dynamic_cast<Grids::WorldMergingGridController*>(BoardLinks::Current().worldGrid()))
     world->CancelTileSelect();

@@ -109,6 +109,30 @@ std::vector<Color> LetterColors(const Text& text) {
   return out;
 }
 
+// True when every letter of text item `i` lies under an opaque picture painted after it: a
+// screen over another hides that one's texts, which the player cannot read and need not.
+bool Hidden(const std::vector<DrawItem>& items, std::size_t i, const LegibilityOptions& options) {
+  for (Vec2 p : LetterPoints(items[i])) {
+    bool covered = false;
+    for (std::size_t j = i + 1; j < items.size() && !covered; ++j) {
+      const DrawItem& over = items[j];
+      if (!over.image || over.color.a < 0.99f || !Inside(over, p)) continue;
+      const SpritePtr& sprite = over.image->activeSprite();
+      if (!sprite) {
+        covered = true;
+        continue;
+      }
+      const Vec2 uv = PictureUv(over, *sprite, p);
+      if (OutsideFill(over, uv)) continue;
+      const std::optional<Color> texel =
+          options.texel && !sprite->file.empty() ? options.texel(*sprite, uv.x, uv.y) : std::nullopt;
+      covered = (texel ? texel->a : sprite->color.a) >= 0.99f;
+    }
+    if (!covered) return false;
+  }
+  return true;
+}
+
 void CheckText(const std::vector<DrawItem>& items, std::size_t i, const LegibilityOptions& options,
                std::vector<LegibilityFinding>& out) {
   const DrawItem& item = items[i];
@@ -170,7 +194,7 @@ std::vector<LegibilityFinding> CheckLegibility(const Engine& eng, const DrawList
   std::vector<LegibilityFinding> out;
   const auto& items = list.items();
   for (std::size_t i = 0; i < items.size(); ++i)
-    if (items[i].text) CheckText(items, i, options, out);
+    if (items[i].text && !Hidden(items, i, options)) CheckText(items, i, options, out);
   for (const Button* button : eng.FindObjectsOfType<Button>())
     if (button->isActiveAndEnabled()) CheckButton(*button, items, out);
   return out;

@@ -16,7 +16,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/core/Math.h"
-#include "engine/render/DrawList.h"
+#include "engine/ui/DrawList.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

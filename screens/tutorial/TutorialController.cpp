@@ -12,6 +12,7 @@
 #include "engine/core/Templates.h"
 #include "engine/tween/Tweens.h"
 #include "progression/GameManager.h"
+#include "screens/rewards/UIPopup.h"
 #include "screens/tutorial/TutorialBgController.h"
 #include "screens/tutorial/TutorialHandController.h"
 #include "screens/tutorial/TutorialInfoPanel.h"
@@ -136,8 +137,8 @@ engine::tween::Sequence TutorialController::Move(engine::RectTransform* target, 
   if (!target || !from || !to) return moveAndClickSequence = {};
   engine::Image* image = target->gameObject()->GetComponentInChildren<engine::Image>();
   const TutorialSettings& s = _tutorialSettings;
-  const engine::Vec3 destination = s.moveFromTo().overridePostiton ? s.moveFromTo().targetPosition : to->position();
-  const engine::Vec3 start = from->position();
+  const engine::Vec3 destination = s.moveFromTo().overridePostiton ? s.moveFromTo().targetPosition : CentreOf(*to);
+  const engine::Vec3 start = CentreOf(*from);
   target->SetPosition(start);
   engine::Ref<engine::RectTransform> t = target;
   engine::Ref<engine::Image> faded = image;
@@ -364,6 +365,50 @@ void TutorialController::SetEventSystemEnabled(bool on) {
   if (!on) holdsScreen_ = true;
   if (!eventSystem) eventSystem = engine::FindObjectOfType<engine::EventSystem>(true);
   if (eventSystem) eventSystem->SetEnabled(on);
+}
+
+engine::Vec3 TutorialController::CentreOf(const engine::RectTransform& rect) {
+  const engine::Rect r = rect.rect();
+  return rect.TransformPoint({r.center().x, r.center().y, 0});
+}
+
+// ---------------------------------------------------------------- popups
+
+bool TutorialController::PopupOpen() {
+  for (UI::UIPopup* popup : engine::FindObjectsOfType<UI::UIPopup>())
+    if (popup->isActiveAndEnabled()) return true;
+  return false;
+}
+
+engine::Routine TutorialController::WaitForPopups() {
+  if (!PopupOpen()) co_return;
+  while (PopupOpen()) {
+    // Everything else stays blocked; the popups' own pictures take the taps they took before.
+    RestoreRaycastTargets();
+    std::vector<engine::Image*> open;
+    std::vector<engine::Ref<UI::UIPopup>> popups;
+    for (UI::UIPopup* popup : engine::FindObjectsOfType<UI::UIPopup>()) {
+      popups.emplace_back(popup);
+      for (engine::Image* image : popup->GetComponentsInChildren<engine::Image>())
+        if (image->raycastTarget()) open.push_back(image);
+    }
+    DisableAllRaycastTargets(open);
+    SetEventSystemEnabled(true);
+    // The waits read the list where it lives, in this routine's frame.
+    const auto& shown = popups;
+    co_await engine::WaitUntil([&shown] {
+      for (const auto& popup : shown)
+        if (popup && popup->isActiveAndEnabled() && popup->_PopupState == UI::PopupState::NONE) return false;
+      return true;
+    });
+    // A closing popup flies its reward home before it goes; the board waits for it.
+    co_await engine::WaitUntil([&shown] {
+      for (const auto& popup : shown)
+        if (popup && popup->isActiveAndEnabled()) return false;
+      return true;
+    });
+  }
+  DisableAllRaycastTargets({});
 }
 
 // ---------------------------------------------------------------- generators

@@ -82,6 +82,15 @@ class TutorialController : public engine::Component {
   void RestoreRaycastTargets();
   void SetInfoClickInteractable(bool interactable);
   void SetEventSystemEnabled(bool on);
+  // Lets the player read and close the reward popups that are open (a quest's bag, a new
+  // level): they alone take taps until every one is gone, then everything is blocked again.
+  // Ends at once when none is open.
+  engine::Routine WaitForPopups();
+  // True while a reward popup is open.
+  static bool PopupOpen();
+  // The middle of a rectangle in the world, where the hand and the holes point: a control's
+  // pivot need not be its middle.
+  static engine::Vec3 CentreOf(const engine::RectTransform& rect);
 
   // The usual last step: taps and buttons back as they were, the event system on, and the
   // tutorial recorded as completed.

@@ -1,23 +1,29 @@
 #include "screens/tutorial/TutorialControllerMerging.h"
 
 #include "board/bagbar/UIBag.h"
+#include "board/generator/ItemGenerator.h"
 #include "board/grids/WorldMergingGridController.h"
 #include "board/items/ItemManager.h"
 #include "board/mergescreen/MergingController.h"
 #include "board/tiles/WorldTileManager.h"
 #include "core/GameAction.h"
 #include "core/database/content/Item.h"
+#include "core/localization/Localization.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "progression/quests/Bubble.h"
 #include "progression/quests/WhimSpeechBubble.h"
 #include "screens/tutorial/TutorialBgController.h"
 #include "screens/tutorial/TutorialHandController.h"
+#include "screens/tutorial/TutorialInfoPanel.h"
+#include "screens/tutorial/TutorialManager.h"
 
 namespace {
 
 // How long a hand-in waits for the speech bubble's give button to grow in.
 constexpr float kGiveButtonGraceSeconds = 3;
+// How long the tutorial waits for the bag bar to fill in after the welcome card.
+constexpr float kBoardGraceSeconds = 5;
 
 }  // namespace
 
@@ -58,22 +64,28 @@ engine::Routine TutorialControllerMerging::CreateTutorial() {
   co_await engine::WaitUntil([] { return engine::Input::GetMouseButtonDown(0); });
   if (welcome) engine::Object::Destroy(welcome->gameObject());
 
-  engine::Ref<UIBag> slot = GetGenerator(_bagIndex);
-  if (!slot || !slot->BagIconImage() || !slot->BagIconImageRect() || slot->IsSlotEmpty()) {
+  // The bag bar fills in once the game's clock is known; a slow clock gets a moment.
+  float waited = 0;
+  auto slotReady = [this] {
+    UIBag* bag = GetGenerator(_bagIndex);
+    return bag && bag->BagIconImage() && bag->BagIconImageRect() && !bag->IsSlotEmpty();
+  };
+  while (!slotReady() && waited < kBoardGraceSeconds) {
+    co_await engine::NextFrame();
+    waited += engine::Time::deltaTime();
+  }
+  if (!slotReady()) {
     AbandonTutorial("the generator slot is empty");
     co_return;
   }
-  engine::Ref<engine::RectTransform> generatorPanel;
-  if (content && !_tutoriaGeneartorPanelTemplate.empty()) {
-    generatorPanel = CreatePanel(_tutoriaGeneartorPanelTemplate, content);
-    generatorPanel->SetPosition(slot->BagIconImageRect()->position() + _generatorPanelOffset);
-  }
+  slot_ = GetGenerator(_bagIndex);
+  ShowWords(_generatorTextKey);
   if (content && !_tutorialHandTemplate.empty()) hand = CreateHand(_tutorialHandTemplate, content);
-  const engine::Vec3 slotAt = slot->BagIconImageRect()->position();
+  const engine::Vec3 slotAt = CentreOf(*slot_->BagIconImageRect());
   if ((bg = bgController())) bg->CreateHole(slotAt, _bagHoleScale);
   ShowHand(hand ? hand->rectTransform() : nullptr, slotAt);
   SetEventSystemEnabled(false);
-  DisableAllRaycastTargets({slot->BagIconImage()});
+  DisableAllRaycastTargets({slot_->BagIconImage()});
   co_await engine::WaitUntil([this] { return SequenceOver(handShowSequence); });
 
   if (!mergingController || !mergingController->worldMergingGridController() ||
@@ -82,12 +94,12 @@ engine::Routine TutorialControllerMerging::CreateTutorial() {
     co_return;
   }
   Click(hand ? hand->rectTransform() : nullptr, true);
-  GenerateItems(slot.get(), _firstGeneratorItem, 3);
+  GenerateItems(slot_.get(), _firstGeneratorItem, 3);
   SetEventSystemEnabled(true);
   co_await engine::WaitUntil([this] { return ItemsGenerated(); });
 
   DisableAllRaycastTargets({});
-  if (generatorPanel) engine::Object::Destroy(generatorPanel->gameObject());
+  HideWords();
   if ((bg = bgController())) bg->ClearHoles();
   clickSequence.Kill();
   HideHand(hand ? hand->rectTransform() : nullptr);
@@ -102,7 +114,7 @@ engine::Routine TutorialControllerMerging::CreateTutorial() {
   if (abandoned_) co_return;
 
   // Phase two: three more drops, four merges, a hand-in.
-  co_await Generate(slot.get(), _firstGeneratorItem, 3);
+  co_await Generate(slot_.get(), _firstGeneratorItem, 3, _generatorAgainTextKey);
   if (abandoned_) co_return;
   for (const Item* item : {_firstGeneratorItem, _firstGeneratorItem, _secondGeneratorItem, _thirdGeneratorItem}) {
     co_await ShowTileMerge(item, {});
@@ -112,17 +124,45 @@ engine::Routine TutorialControllerMerging::CreateTutorial() {
   if (abandoned_) co_return;
 
   // Phase three: a new item from the same slot, one merge, a hand-in.
-  co_await Generate(slot.get(), _secondPhaseGeneratorItem, 2);
+  co_await Generate(slot_.get(), _secondPhaseGeneratorItem, 2, _generatorLastTextKey);
   if (abandoned_) co_return;
   co_await ShowTileMerge(_secondPhaseGeneratorItem, {});
   if (abandoned_) co_return;
   co_await Give();
   if (abandoned_) co_return;
 
+  HideWords();
+  // The slot drops the tutorial's item until a later tutorial takes the override off; with
+  // none chained after this one it is taken off here, or the flowers bag would drop flour for
+  // good.
+  TutorialManager* manager = TutorialManager::Instance.get();
+  if (manager && !manager->HasNextTutorial(_tutorialType))
+    if (ItemGenerator* generator = ItemGenerator::Instance()) generator->ClearForcedItems();
   FinishTutorial();
 }
 
-engine::Routine TutorialControllerMerging::Generate(UIBag* slot, const Item* item, int count) {
+void TutorialControllerMerging::ShowWords(const std::string& key) {
+  if (key.empty()) {
+    HideWords();
+    return;
+  }
+  TutorialBgController* bg = bgController();
+  engine::RectTransform* content = bg ? bg->contentParent() : nullptr;
+  if (!words_ && content && !_tutoriaGeneartorPanelTemplate.empty()) {
+    words_ = CreateInfoPanel(_tutoriaGeneartorPanelTemplate, content);
+    // The offset is in the veil's own units, so the panel keeps its place at any window size.
+    if (words_ && slot_ && slot_->BagIconImageRect())
+      words_->transform()->SetPosition(CentreOf(*slot_->BagIconImageRect()) + content->TransformVector(_generatorPanelOffset));
+  }
+  if (words_) words_->SetContent(Localization::GetTranslation(key));
+}
+
+void TutorialControllerMerging::HideWords() {
+  if (words_) words_->Close();
+  words_ = nullptr;
+}
+
+engine::Routine TutorialControllerMerging::Generate(UIBag* slot, const Item* item, int count, const std::string& wordsKey) {
   engine::Ref<UIBag> bag = slot;
   Grids::WorldMergingGridController* grid = mergingController ? mergingController->worldMergingGridController() : nullptr;
   if (!bag || !bag->BagIconImage() || !bag->BagIconImageRect()) {
@@ -133,8 +173,9 @@ engine::Routine TutorialControllerMerging::Generate(UIBag* slot, const Item* ite
     AbandonTutorial("the board has no free tile for the drops");
     co_return;
   }
+  ShowWords(wordsKey);
   GenerateItems(bag.get(), item, count);
-  co_await ShowClickUntilItemGenerationEnd(bag->BagIconImageRect()->position(), _bagHoleScale, bag->BagIconImage(),
+  co_await ShowClickUntilItemGenerationEnd(CentreOf(*bag->BagIconImageRect()), _bagHoleScale, bag->BagIconImage(),
                                            bag->button(), {});
 }
 
@@ -147,17 +188,19 @@ engine::Routine TutorialControllerMerging::ShowTileMerge(const Item* mergeItem, 
     co_return;
   }
   engine::Ref<Grids::WorldTileManager> first = tiles[0], second = tiles[1];
+  auto* firstRect = first->gameObject()->GetComponent<engine::RectTransform>();
+  auto* secondRect = second->gameObject()->GetComponent<engine::RectTransform>();
   _wantedItem = mergeItem->MergeItem();
   itemsMerged = false;
   DisableAllRaycastTargets({first->mainImage(), second->mainImage()});
-  TutorialBgController* bg = bgController();
-  if (bg) {
+  // A ring on each of the two tiles: they may lie apart, and a ring between them would
+  // light an empty tile.
+  if (TutorialBgController* bg = bgController()) {
     bg->ClearHoles();
-    const engine::Vec3 a = first->transform()->position(), b = second->transform()->position();
-    bg->CreateHole({a.x + (b.x - a.x) * 0.5f, a.y + (b.y - a.y) * 0.5f, a.z + (b.z - a.z) * 0.5f}, _mergeHoleScale);
+    bg->CreateHole(CentreOf(*firstRect), _mergeHoleScale);
+    bg->CreateHole(CentreOf(*secondRect), _mergeHoleScale);
   }
-  auto* firstRect = first->gameObject()->GetComponent<engine::RectTransform>();
-  auto* secondRect = second->gameObject()->GetComponent<engine::RectTransform>();
+  ShowWords(_mergeTextKey);
   Move(hand ? hand->rectTransform() : nullptr, firstRect, secondRect);
   // Either tile leaving the board (a merge elsewhere used it) stops the wait as well.
   co_await engine::WaitUntil([this, first, second] { return itemsMerged || !first || !second; });
@@ -188,5 +231,12 @@ engine::Routine TutorialControllerMerging::Give() {
     AbandonTutorial("the speech bubble has no give button");
     co_return;
   }
-  co_await ShowClickAt(image->rectTransform()->position(), _giveButtonHoleScale, image, button, {});
+  ShowWords(_giveTextKey);
+  co_await ShowClickAt(CentreOf(*image->rectTransform()), _giveButtonHoleScale, image, button, {});
+  if (abandoned_) co_return;
+  // A quest that pays a bag shows it in a popup: the player closes it before the board goes on.
+  if (PopupOpen()) {
+    HideWords();
+    co_await WaitForPopups();
+  }
 }

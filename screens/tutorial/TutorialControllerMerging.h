@@ -33,6 +33,9 @@ class TutorialControllerMerging : public TutorialController {
   const Item* _secondGeneratorItem = nullptr;
   const Item* _thirdGeneratorItem = nullptr;
   const Item* _secondPhaseGeneratorItem = nullptr;
+  // What the words under the board say at each step (localisation keys): the three rounds of
+  // drops, a merge, a hand-in.
+  std::string _generatorTextKey, _generatorAgainTextKey, _generatorLastTextKey, _mergeTextKey, _giveTextKey;
   const Item* _wantedItem = nullptr;
   bool itemsMerged = false;
 
@@ -47,5 +50,12 @@ class TutorialControllerMerging : public TutorialController {
 
  private:
   engine::Routine Give();
-  engine::Routine Generate(UIBag* slot, const Item* item, int count);
+  engine::Routine Generate(UIBag* slot, const Item* item, int count, const std::string& wordsKey);
+  // The step's words in their panel over the information strip, under the board and above the
+  // bag bar, where the hand never points; none for an empty key.
+  void ShowWords(const std::string& key);
+  void HideWords();
+
+  engine::Ref<UIBag> slot_;
+  engine::Ref<TutorialInfoPanel> words_;
 };

@@ -118,6 +118,9 @@ bool TutorialManager::TryStartTutorial(TutorialType tutorialType) {
   if (IsPending(tutorialType)) return false;
   for (TutorialController* script : engine::FindObjectsOfType<TutorialController>())
     if (script->tutorialType() == tutorialType && script->IsRunning()) return false;
+  // Nothing would run it: it would wait for its start for ever, and what it guards (a free
+  // speed-up while the bag-cooldown tutorial is due) would stay open.
+  if (!HasEnabledScript(tutorialType)) return false;
   pending_.push_back(tutorialType);
   GameAction::ShowTutorial.Invoke(entry->tutorialType, true);
   if (entry->markStart) {

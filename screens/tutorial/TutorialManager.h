@@ -47,8 +47,8 @@ class TutorialManager : public engine::Component {
 
   // The resume at start-up: opens the gate, or shows the tutorial that is due.
   void SetupTutorial();
-  // Starts a tutorial at a moment of the caller's own; false when it has no entry, is done, or
-  // is already waiting to start or running.
+  // Starts a tutorial at a moment of the caller's own; false when it has no entry, is done, is
+  // already waiting to start or running, or has no script here to run it.
   bool TryStartTutorial(TutorialType tutorialType);
   // A script asks to run: creates its background. False when it has no entry or is done.
   bool TryShowTutorial(TutorialType type);
@@ -57,6 +57,11 @@ class TutorialManager : public engine::Component {
   bool TutorialCompleted(TutorialType type) const;
   TutorialBgController* GetUIBgController() const { return currentTutorialBgController.get(); }
 
+  // True when another tutorial is chained to start once `type` completes.
+  bool HasNextTutorial(TutorialType type) const {
+    const TutorialManagerData* entry = Find(type);
+    return entry && entry->playNextAfterComplete;
+  }
   // True from a start (chained, resumed or on request) until its completion.
   bool IsPending(TutorialType type) const;
   // A script that listens for `type` and is switched on; set up by each script.

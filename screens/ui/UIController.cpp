@@ -127,7 +127,10 @@ void UIController::PlaySound(AudioType type) {
   if (auto* audio = AudioController::instance()) audio->UseSound(type);
 }
 
-void UIController::MergingPanelClosed() { ShowEvents.Invoke(); }
+void UIController::MergingPanelClosed() {
+  currentMergingScreen = nullptr;
+  ShowEvents.Invoke();
+}
 
 void UIController::OnTownTaskListClicked() {
   if (currentTownTaskList) return;
@@ -142,7 +145,11 @@ void UIController::OnNoInternetConnection() {
 }
 
 void UIController::OnMergingPanelClicked() {
-  if (!Create(_mergingControllerTemplate, "the merge screen")) return;
+  // A tap on the home's merge button while the first game's board is opening would build a
+  // second board with a second world grid over the first.
+  if (currentMergingScreen) return;
+  currentMergingScreen = Create(_mergingControllerTemplate, "the merge screen");
+  if (!currentMergingScreen) return;
   HideEvents.Invoke();
 }
 

@@ -78,6 +78,8 @@ class UIController : public engine::Component {
   // whether a level-up or a rate-us popup is open.
   engine::Ref<engine::GameObject> uiNoConnectionInstance;
   engine::Ref<engine::GameObject> currentTownTaskList;
+  // The merge screen opened last, until it closes: one board at a time.
+  engine::Ref<engine::GameObject> currentMergingScreen;
   bool isPopupShown = false;
   bool isRateUsPopupShown = false;
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "core/ui/Theme.h"
 #include "engine/ui/Button.h"
@@ -99,6 +100,32 @@ TEST_F(LegibilityCheckTest, APictureBehindATextIsReadWhereTheLettersAre) {
   EXPECT_TRUE(Check().empty()) << Describe(Check());
   options.texel = [](const Sprite&, float, float) -> std::optional<Color> { return Color{0.95f, 0.95f, 0.95f, 1}; };
   EXPECT_EQ(Check().size(), 1u);
+}
+
+// A screen opened over another hides that one's texts: they are not read, unless what lies
+// over them lets them through (a shade, a picture's clear part).
+TEST_F(LegibilityCheckTest, TextsUnderAnOpaqueScreenAreNotReadButTextsUnderAShadeAre) {
+  Counter("Hidden", Color::White(), Color::White());
+  auto* screen = Box("Screen", canvasObject->transform(), 0, 0, 1000, 1000);
+  struct Case {
+    const char* what;
+    Color color;
+    SpritePtr sprite;
+    std::optional<Color> texel;
+    bool read;
+  } cases[] = {
+      {"an opaque screen", Theme::Colors::Panel, nullptr, std::nullopt, false},
+      {"an opaque picture", Color::White(), Picture("meadow.png"), Color{0.3f, 0.6f, 0.3f, 1}, false},
+      {"a shade", Theme::Colors::Shade, nullptr, std::nullopt, true},
+      {"a picture's clear part", Color::White(), Picture("ring.png"), Color{1, 1, 1, 0}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    screen->GetComponent<Image>()->SetColor(c.color);
+    screen->GetComponent<Image>()->SetSprite(c.sprite);
+    options.texel = [&c](const Sprite&, float, float) { return c.texel; };
+    EXPECT_EQ(Check().size(), c.read ? 1u : 0u) << Describe(Check());
+  }
 }
 
 TEST_F(LegibilityCheckTest, EveryVisibleButtonShowsAnIconOrALabel) {

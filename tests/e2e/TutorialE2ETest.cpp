@@ -11,6 +11,7 @@
 #include "board/bagbar/UIBag.h"
 #include "board/bagbar/UIBags.h"
 #include "board/mergescreen/MergingController.h"
+#include "progression/currencies/CurrencyManager.h"
 #include "core/save/records/TutorialSaveData.h"
 #include "core/save/UserPreferences.h"
 #include "engine/core/Log.h"
@@ -23,6 +24,7 @@
 #include "screens/rewards/UIPopup.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "tests/e2e/GameSession.h"
+#include "tests/support/bot/PlayerBot.h"
 #include "tests/support/TestPeers.h"
 
 namespace {
@@ -99,36 +101,26 @@ void TapAt(Session& game, engine::Vec2 point) {
   game.t.RunFor(0.25);
 }
 
-// Plays the tutorial after its welcome by doing what the hand shows; gives the taps and drags.
-// With LF_PRINT_GESTURES set it prints each one with its time, the material of
-// tools/examples/tutorial.input.
+// Plays the tutorial after its welcome the way a player does, by sight: the bot follows the hand
+// and closes the popups that open. Gives the gestures the hand asked for. With LF_PRINT_GESTURES
+// set it prints each one with its time, the material of tools/examples/tutorial.input.
 int FollowTheHand(Session& game, const fs::path& saves) {
+  testsupport::bot::ScriptedFinger finger([&] { game.t.Step(); });
+  testsupport::bot::PlayerBot bot(*game.t, finger);
+  bool wroteEarly = false;
+  const bool done = bot.FollowTutorials([&] {
+    if (Done()) return true;
+    wroteEarly = wroteEarly || SaveFiles(saves) != 0;
+    return false;
+  });
+  EXPECT_TRUE(done) << bot.failure();
+  EXPECT_FALSE(wroteEarly) << "a file was written during the tutorial";
   int gestures = 0;
-  for (int guard = 0; guard < 60 && !Done(); ++guard) {
-    Ask ask;
-    if (!WaitForTheHand(game, ask)) {
-      ADD_FAILURE() << "the hand never settled";
-      return gestures;
-    }
-    if (Done()) break;
-    EXPECT_EQ(SaveFiles(saves), 0) << "a file was written during the tutorial";
-    auto& input = engine::Input::Scripted();
+  for (const auto& g : bot.gestures()) {
     if (std::getenv("LF_PRINT_GESTURES"))
-      std::printf("GESTURE %.2f %s %.0f %.0f %.0f %.0f\n", engine::Time::time(), ask.drag ? "drag" : "tap", ask.from.x,
-                  ask.from.y, ask.to.x, ask.to.y);
-    if (ask.drag) {
-      std::vector<engine::Vec2> path;
-      for (int i = 0; i <= 8; ++i) {
-        const float f = static_cast<float>(i) / 8;
-        path.push_back({ask.from.x + (ask.to.x - ask.from.x) * f, ask.from.y + (ask.to.y - ask.from.y) * f});
-      }
-      input.Drag(path);
-      EXPECT_TRUE(game.t.StepUntil([&] { return input.Idle(); }, 100));
-      game.t.RunFor(0.3);
-    } else {
-      TapAt(game, ask.from);
-    }
-    ++gestures;
+      std::printf("GESTURE %.2f %s %s %.0f %.0f %.0f %.0f\n", g.time, g.why.c_str(), g.drag ? "drag" : "tap", g.from.x,
+                  g.from.y, g.to.x, g.to.y);
+    gestures += g.why == "hand" ? 1 : 0;
   }
   return gestures;
 }
@@ -177,7 +169,8 @@ TEST_F(TutorialE2E, FollowingTheHandPlaysTheMergingTutorialAndOnlyItsEndWritesTh
   EXPECT_FALSE(Script()->abandoned());
   // Each round of drops takes a tap that selects the slot again and one per item; then the
   // merges and a hand-in: 3 drops, 2 merges, a hand-in; 3 drops, 4 merges, a hand-in; 2 drops,
-  // a merge, a hand-in.
+  // a merge, a hand-in. The bag the second hand-in pays comes in a popup, closed by a tap of
+  // its own between the rounds.
   EXPECT_EQ(gestures, (1 + 3) + 2 + 1 + (1 + 3) + 4 + 1 + (1 + 2) + 1 + 1);
 
   EXPECT_EQ(SaveFiles(saves.path()), 14);
@@ -192,11 +185,9 @@ TEST_F(TutorialE2E, FollowingTheHandPlaysTheMergingTutorialAndOnlyItsEndWritesTh
   EXPECT_EQ(TutorialManager::Instance->GetUIBgController(), nullptr);  // faded and gone
   for (auto* tile : game.Grid()->GetAllTiles()) EXPECT_TRUE(tile->mainImage()->raycastTarget());
   EXPECT_TRUE(Screen()->backToTownButton()->IsInteractable());
-  // The last quest handed in pays a bag; its popup takes the first tap and flies the bag home.
-  engine::Ref<UI::UIPopup> popup(engine::FindObjectOfType<UI::UIPopup>());
-  ASSERT_TRUE(popup) << "the tutorial's last quest pays a bag";
-  e2e::FingerTap(game.t, *popup->gameObject());
-  ASSERT_TRUE(game.t.StepUntil([&] { return !popup; }, 300));
+  // The bag the second quest paid was shown, closed and flown home during the tutorial.
+  EXPECT_EQ(engine::FindObjectOfType<UI::UIPopup>(), nullptr);
+  EXPECT_EQ(Screen()->uIBags()->GetBag(1)->BagItem()->ID, "bag-flowers-2");
   engine::Input::Scripted().Tap(*Screen()->backToTownButton()->gameObject());
   EXPECT_TRUE(game.t.StepUntil([] { return !Screen() || !Screen()->gameObject()->activeInHierarchy(); }, 600));
 }
@@ -224,6 +215,37 @@ TEST_F(TutorialE2E, AGameKilledDuringTheTutorialStartsItAgainFromItsWelcomeWithN
   EXPECT_FALSE(Script()->hand);
   EXPECT_EQ(Script()->itemCounter, 0);
   EXPECT_EQ(SaveFiles(saves.path()), 0);
+}
+
+// A fast tapper hammers the bag in the first round: the taps queue up, but the step takes only
+// the three seeds it asks for; the rest are dropped with the step's end, and with them their
+// energy.
+TEST_F(TutorialE2E, AFastTapperGetsNoMoreItemsAndSpendsNoMoreEnergyThanTheStepAsks) {
+  Session game(ntp.hostPort(), saves.path(), TutorialsOn);
+  ASSERT_TRUE(game.t.StepUntil([&] { return game.Ready(); }, 4000));
+  game.t.RunFor(2.5);
+  engine::Input::Scripted().Tap({540, 960});
+  Ask ask;
+  ASSERT_TRUE(WaitForTheHand(game, ask));
+  auto* currencies = Currencies::CurrencyManager::Instance();
+  const int energy = currencies->GetCurrencyCount(CurrencyType::ENERGY);
+  auto seeds = [&] {
+    int n = 0;
+    for (auto* tile : game.Grid()->GetAllTiles())
+      if (tile->AttachedItem() && tile->AttachedItem()->Item() == Script()->_firstGeneratorItem) ++n;
+    return n;
+  };
+  const int before = seeds();
+  auto& input = engine::Input::Scripted();
+  for (int tap = 0; tap < 14; ++tap) {  // a tap every other frame: they queue behind each other
+    input.Press(ask.from);
+    input.Release();
+  }
+  ASSERT_TRUE(game.t.StepUntil([&] { return input.Idle(); }, 200));
+  game.t.RunFor(3);
+  EXPECT_EQ(seeds(), before + 3);
+  EXPECT_EQ(currencies->GetCurrencyCount(CurrencyType::ENERGY), energy - 3);
+  EXPECT_TRUE(Screen()->uIBags()->GetBag(1)->queue.empty());
 }
 
 // A board without the second pair the tutorial merges: the tutorial ends, with a warning,

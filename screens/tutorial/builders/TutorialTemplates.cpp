@@ -11,6 +11,7 @@
 #include "screens/tutorial/TutorialBgController.h"
 #include "screens/tutorial/TutorialControllerMerging.h"
 #include "screens/tutorial/TutorialHandController.h"
+#include "screens/tutorial/TutorialInfoPanel.h"
 
 namespace Tutorial::Builders {
 
@@ -26,6 +27,9 @@ using Theme::Widgets::Rect;
 constexpr int kSortingOrder = 60;
 constexpr Vec2 kHandSize{170, 170};
 constexpr float kHoleSize = 420;  // a hole scaled by 0.5 rings one tile or one slot
+// The words of a step fill the information strip's place: as wide as the board, as tall as the
+// room between the board and the bag bar.
+constexpr Vec2 kWordsPanelSize{700, 180};
 
 engine::RectTransform* Stretch(GameObject* go) { return Rect(go, {0, 0}, {1, 1}); }
 
@@ -56,13 +60,14 @@ GameObject* BuildBackground(engine::Transform* parent) {
   return root;
 }
 
-// A glowing ring with a soft light inside: where the finger should go.
+// A glowing ring with a faint light inside: where the finger should go. The light stays faint,
+// so what lies in the ring (a bag, an item, the give button) still reads clearly.
 GameObject* BuildHole(engine::Transform* parent) {
   auto* root = GameObject::Create("TutorialHole", parent);
   Rect(root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kHoleSize, kHoleSize});
   auto* glow = root->AddComponent<engine::Image>();
   glow->SetSprite(Theme::SpriteFor(Theme::Sprites::Glow));
-  glow->SetColor({1, 1, 1, 0.55f});
+  glow->SetColor({1, 1, 1, 0.2f});
   glow->SetRaycastTarget(false);
   auto* ring = Picture("Ring", root->transform(), Theme::SpriteFor("ui/ring"), {0.5f, 0.5f}, {0, 0},
                        {kHoleSize * 0.8f, kHoleSize * 0.8f});
@@ -75,9 +80,11 @@ GameObject* BuildHand(engine::Transform* parent) {
   auto* rect = Rect(root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kHandSize);
   auto* hand = root->AddComponent<TutorialHandController>();
   hand->_rectTransform = rect;
-  // The fingertip, at the top of the picture, sits on the point the hand shows.
-  hand->_handImage = Picture("HandImage", root->transform(), Theme::SpriteFor("icon/button-hand"), {0.5f, 0.5f},
-                             {22, -kHandSize.y * 0.45f}, kHandSize);
+  // The fingertip sits on the point the hand shows (the rectangle's centre), so the hand
+  // points at the same spot while it presses and at whatever size.
+  const Vec2 tipOffset{(0.5f - kHandFingertip.x) * kHandSize.x, (0.5f - kHandFingertip.y) * kHandSize.y};
+  hand->_handImage =
+      Picture("HandImage", root->transform(), Theme::SpriteFor(kHandSprite), {0.5f, 0.5f}, tipOffset, kHandSize);
   root->transform()->SetLocalScale({0, 0, 1});
   return root;
 }
@@ -89,10 +96,11 @@ GameObject* BuildCard(engine::Transform* parent, const char* name, Vec2 size, co
   Rect(root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
   Theme::Panel(root, Theme::PanelKind::Window)->SetRaycastTarget(false);
   const Theme::Surface surface = Theme::PanelStyleFor(Theme::PanelKind::Window).surface;
-  float y = size.y / 2 - 90;
+  // The title has room for two lines: a long one wraps in the narrow languages and windows.
+  float y = size.y / 2 - 100;
   if (!title.empty()) {
-    Label("Title", root->transform(), title, Theme::TextRole::Heading, surface, {0.5f, 0.5f}, {0, y}, {size.x - 80, 110});
-    y -= 150;
+    Label("Title", root->transform(), title, Theme::TextRole::Heading, surface, {0.5f, 0.5f}, {0, y}, {size.x - 80, 130});
+    y -= 165;
   }
   Label("Text", root->transform(), text, Theme::TextRole::Body, surface, {0.5f, 0.5f}, {0, title.empty() ? 0 : y},
         {size.x - 90, title.empty() ? size.y - 60 : 170});
@@ -102,17 +110,27 @@ GameObject* BuildCard(engine::Transform* parent, const char* name, Vec2 size, co
   return root;
 }
 
+// The welcome card over the whole screen: a tap anywhere goes on, and none reaches the board
+// under it (the board may still be filling in when the card comes up).
 GameObject* BuildWelcomePanel(engine::Transform* parent) {
-  auto* card = BuildCard(parent, "TutorialWelcomePanel", {900, 560}, Localization::GetTranslation("TUTORIAL_WELCOME_TITLE"),
+  auto* root = GameObject::Create("TutorialWelcomePanel", parent);
+  Stretch(root);
+  auto* catcher = root->AddComponent<engine::Image>();
+  catcher->SetColor(engine::Color::Clear());
+  catcher->SetRaycastTarget(true);
+  auto* card = BuildCard(root->transform(), "Card", {900, 520}, Localization::GetTranslation("TUTORIAL_WELCOME_TITLE"),
                          Localization::GetTranslation("TUTORIAL_WELCOME_TEXT"),
                          Localization::GetTranslation("TUTORIAL_TAP_TO_GO_ON"));
   card->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 150});
-  return card;
+  return root;
 }
 
+// The words of a step: a card over the information strip whose text the script sets.
 GameObject* BuildGeneratorPanel(engine::Transform* parent) {
-  return BuildCard(parent, "TutorialGeneratorPanel", {760, 190}, "", Localization::GetTranslation("TUTORIAL_GENERATOR_TEXT"),
-                   "");
+  auto* card = BuildCard(parent, "TutorialWordsPanel", kWordsPanelSize, "", "", "");
+  auto* words = card->AddComponent<TutorialInfoPanel>();
+  words->_contentText = card->transform()->Find("Text")->gameObject()->GetComponent<engine::Text>();
+  return card;
 }
 
 const Item* ItemById(const char* id) {
@@ -140,7 +158,13 @@ TutorialControllerMerging* BuildMergingTutorial(MergingController& screen) {
   script->_tutorialHandTemplate = kHand;
   script->_tutorialWelcomePanelTemplate = kWelcomePanel;
   script->_tutoriaGeneartorPanelTemplate = kGeneratorPanel;
-  script->_generatorPanelOffset = {0, 230, 0};
+  // From the middle of the slot to the middle of the information strip, in the veil's units.
+  script->_generatorPanelOffset = {0, 165, 0};
+  script->_generatorTextKey = "TUTORIAL_GENERATOR_TEXT";
+  script->_generatorAgainTextKey = "TUTORIAL_GENERATOR_AGAIN_TEXT";
+  script->_generatorLastTextKey = "TUTORIAL_GENERATOR_LAST_TEXT";
+  script->_mergeTextKey = "TUTORIAL_MERGE_TEXT";
+  script->_giveTextKey = "TUTORIAL_GIVE_TEXT";
   // The cottage's first quests: two sprouts and a bun, a bud, then two buns.
   script->_firstGeneratorItem = ItemById("flowers-1");
   script->_secondGeneratorItem = ItemById("bakery-1");

@@ -2,6 +2,7 @@
 // The tutorials' scene pieces: the dim veil with its holes, the pointing hand and the cards the
 // merging tutorial shows, registered as templates under the keys below.
 #include "engine/core/Engine.h"
+#include "engine/core/Math.h"
 
 class MergingController;
 class TutorialControllerMerging;
@@ -13,6 +14,10 @@ inline constexpr const char* kHole = "tutorial/hole";
 inline constexpr const char* kHand = "tutorial/hand";
 inline constexpr const char* kWelcomePanel = "tutorial/welcome-panel";
 inline constexpr const char* kGeneratorPanel = "tutorial/generator-panel";
+
+// The hand's picture and where in it (0..1, y up) its fingertip is: the point the hand shows.
+inline constexpr const char* kHandSprite = "icon/button-hand";
+inline constexpr engine::Vec2 kHandFingertip{0.426f, 0.89f};
 
 void RegisterTutorialTemplates(engine::Engine& eng);
 // Puts the merging tutorial's script on the merge screen, with its items and cards.

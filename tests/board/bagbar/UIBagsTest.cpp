@@ -12,6 +12,7 @@
 #include "core/save/records/TutorialSaveData.h"
 #include "core/time/DateTimeHelper.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -208,6 +209,29 @@ TEST_F(UIBagsTest, QueuedTapsRunOneAtATimeAtLeastATenthOfASecondApart) {
   // The queue is bounded: a flood of taps is cut at its limit.
   for (std::size_t i = 0; i < UIBag::kMaxQueuedTaps + 10; ++i) Bag(1)->TriggerBagClickedEvent();
   EXPECT_EQ(Bag(1)->queue.size(), UIBag::kMaxQueuedTaps);
+}
+
+// A fast tapper's queued taps end where the slot is switched off (a tutorial's step is over):
+// no more drops and no more energy than the taps it took while it was on.
+TEST_F(UIBagsTest, QueuedTapsAreDroppedOnceTheSlotIsSwitchedOff) {
+  Tiles(4, 4);
+  Fill({I("gen2")});
+  auto* button = Bag(1)->gameObject()->AddComponent<engine::Button>();
+  Bag(1)->_button = button;
+  Tap(1);  // select
+  for (std::size_t i = 0; i < UIBag::kMaxQueuedTaps; ++i) Bag(1)->TriggerBagClickedEvent();
+  while (drops < 2) t.Step(0.01f);
+  button->SetInteractable(false);
+  for (int f = 0; f < 300; ++f) t.Step(0.01f);
+  EXPECT_EQ(drops, 2);
+  EXPECT_EQ(energy, 8);
+  EXPECT_TRUE(Bag(1)->queue.empty());
+
+  // Switched on again, the slot takes new taps as before.
+  button->SetInteractable(true);
+  Tap(1);
+  EXPECT_EQ(drops, 3);
+  EXPECT_EQ(energy, 7);
 }
 
 TEST_F(UIBagsTest, TheLastChargeStartsTheCooldownWhichRunsOutOrIsSpedUp) {

@@ -2,13 +2,19 @@
 // several characters for items of its own chains, pays bags and stars, and the levels pay chests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "core/database/content/Currency.h"
 #include "core/database/content/Item.h"
 #include "core/database/content/NPC.h"
 #include "core/database/content/PlayerLevels.h"
+#include "core/database/content/TownFurnishingObject.h"
+#include "core/database/content/World.h"
+#include "core/database/content/WorldTownFurnishing.h"
 #include "core/database/content/WorldWhimQuest.h"
+#include "progression/town/TownGlobalManager.h"
 #include "tests/progression/GameRoomFixture.h"
 
 namespace {
@@ -49,6 +55,62 @@ TEST(QuestContent, EveryWorldHasAQuestLineOfItsOwnItemsFromSeveralCharacters) {
     }
     EXPECT_GE(characters.size(), 3u);
     EXPECT_TRUE(single && twice && bag && stars);
+  }
+}
+
+// A player reaches the next world in one sitting: a world's quest line pays at least the stars
+// its whole town costs (every piece, with those a purchase offers), and each quest asks only for
+// items of chains that the bags the player holds by then drop - the world's first bags, grown or
+// joined by the bags the earlier quests pay.
+TEST(QuestContent, EveryWorldsQuestsPayForItsTownAndAskOnlyForWhatItsBagsDrop) {
+  gameroom_test::GameRoom room;
+  room.Clock();
+  for (const WorldWhimQuest* line : room.Root().WorldWhimQuestContainer()->Items) {
+    SCOPED_TRACE(line->ID);
+    const Worlds::World* world = line->World();
+    ASSERT_NE(world, nullptr);
+    const WorldTownFurnishing* town = Town::TownGlobalManager::FurnishingOf(*world);
+    ASSERT_NE(town, nullptr) << world->townFurnisingId;
+    int price = 0;
+    std::set<const TownFurnishingObject*> pieces;
+    std::vector<const TownFurnishingObject*> open(town->TownFurnishingObjects.begin(), town->TownFurnishingObjects.end());
+    while (!open.empty()) {
+      const TownFurnishingObject* piece = open.back();
+      open.pop_back();
+      if (!piece || !pieces.insert(piece).second) continue;
+      price += piece->StarsCountToObtain();
+      for (const auto* next : piece->townFurnishingObjectsToUnlockAfterBuy) open.push_back(next);
+    }
+
+    std::vector<const Item*> bags;
+    for (const auto& start : world->InitialBags()) bags.push_back(start.BagItem());
+    int stars = 0;
+    for (const QuestWithNPC& entry : line->MainWhimQuestsWithMainNPC(false)) {
+      const ::Quest* quest = entry.Quest();
+      ASSERT_NE(quest, nullptr);
+      for (const Whim& whim : quest->WhimsToComplete()) {
+        const bool dropped = std::any_of(bags.begin(), bags.end(), [&](const Item* bag) {
+          return bag && whim.Item && (bag->BasicItemCategoryToDrop() == whim.Item->ItemCategory() ||
+                                      bag->RareItemCategoryToDrop() == whim.Item->ItemCategory());
+        });
+        EXPECT_TRUE(dropped) << quest->ID << " asks for " << (whim.Item ? whim.Item->ID : "nothing")
+                             << ", which no bag held by then drops";
+      }
+      for (const Rewards::Reward& reward : quest->Rewards()) {
+        if (reward.Currency() && reward.Currency()->Type == CurrencyType::STARS) stars += reward.CurrencyValue();
+        const Item* bag = reward.ItemToGive();
+        if (!bag || bag->Type() != ItemType::BAG) continue;
+        // The same bag on the bar grows into the next one of its chain; another takes a free slot.
+        auto held = std::find(bags.begin(), bags.end(), bag);
+        if (held != bags.end() && bag->MergeItem())
+          *held = bag->MergeItem();
+        else if (held == bags.end())
+          bags.push_back(bag);
+      }
+    }
+    EXPECT_LE(bags.size(), 3u) << "the bar has three slots";
+    EXPECT_GE(stars, price) << "the quests pay " << stars << " stars, the town's " << pieces.size() << " pieces cost "
+                            << price;
   }
 }
 

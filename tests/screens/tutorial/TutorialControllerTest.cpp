@@ -173,3 +173,47 @@ TEST_F(Blocking, OnlyTheForcedItemCountsAndTheCountStopsAtZero) {
 }
 
 }  // namespace
+
+// The drag the hand shows for a merge, at the frame rates of a fast and a slow phone: every pass
+// starts on the first item, fully shown, and ends on the second, whatever the frame's length.
+class HandDrag : public Blocking, public ::testing::WithParamInterface<float> {};
+
+TEST_P(HandDrag, EveryPassShowsTheHandFromTheFirstItemToTheSecond) {
+  const float dt = GetParam();
+  auto rect = [](const char* name, engine::Vec2 at) {
+    auto* r = GameObject::Create(name)->AddComponent<engine::RectTransform>();
+    r->SetSizeDelta({100, 100});
+    r->SetPosition({at.x, at.y, 0});
+    return r;
+  };
+  engine::RectTransform* from = rect("From", {100, 100});
+  engine::RectTransform* to = rect("To", {400, 100});
+  engine::RectTransform* hand = rect("Hand", {0, 0});
+  auto* picture = GameObject::Create("HandImage", hand)->AddComponent<engine::Image>();
+  picture->gameObject()->AddComponent<engine::RectTransform>()->SetSizeDelta({100, 100});
+  TutorialSettings& s = script->_tutorialSettings;
+  s._moveHandClickScaleStart = {{0.25f, engine::Ease::OutBack, 0.1f}, 1.0f};
+  s._moveHandClickScale = {{0.2f, engine::Ease::OutQuad, 0.1f}, 0.85f};
+  s._moveFromTo.tweenTime = 0.9f;
+  s._moveFromTo.delay = 0.1f;
+  s._moveHandNormalScale = {{0.25f, engine::Ease::OutQuad, 0}, 1.0f};
+  s._moveHandExitFade = {{0.3f, engine::Ease::Linear, 0.4f}, 0.0f};
+  script->Move(hand, from, to);
+
+  // Over three passes: seen at the start fully shown, and seen arriving.
+  int shownAtStart = 0, arrived = 0;
+  bool wasAtStart = false;
+  for (float time = 0; time < 3 * 2.7f; time += dt) {
+    t.Step(dt);
+    const engine::Vec3 at = hand->position();
+    const bool atStart = std::abs(at.x - 100) < 1 && picture->color().a > 0.99f && hand->localScale().x > 0.5f;
+    if (atStart && !wasAtStart) ++shownAtStart;
+    wasAtStart = atStart;
+    if (std::abs(at.x - 400) < 1 && picture->color().a > 0.5f) ++arrived;
+  }
+  EXPECT_GE(shownAtStart, 3);
+  EXPECT_GT(arrived, 0);
+  script->moveAndClickSequence.Kill();
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameLengths, HandDrag, ::testing::Values(1.0f / 120, 1.0f / 30, 1.0f / 15));

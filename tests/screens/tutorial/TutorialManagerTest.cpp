@@ -194,6 +194,12 @@ TEST_F(TutorialGate, StartOnRequestMarksTheStartOnceAndIgnoresASecondRequest) {
   manager->Register(TutorialType::BagColdown, {true, std::nullopt});
   Script(TutorialType::BagColdown);
   EXPECT_FALSE(manager->TryStartTutorial(TutorialType::Shop));  // no entry
+  // An entry that no script here runs is never pending: what waits on it is not held open.
+  manager->Register(TutorialType::Skins, {true, std::nullopt});
+  EXPECT_FALSE(manager->TryStartTutorial(TutorialType::Skins));
+  EXPECT_FALSE(manager->IsPending(TutorialType::Skins));
+  EXPECT_TRUE(shown.empty());
+  EXPECT_EQ(SaveFiles(t.dataDir()), 0);  // and no start mark
   ASSERT_TRUE(manager->TryStartTutorial(TutorialType::BagColdown));
   EXPECT_FALSE(manager->TryStartTutorial(TutorialType::BagColdown));  // waiting for its start
   EXPECT_EQ(shown.size(), 1u);

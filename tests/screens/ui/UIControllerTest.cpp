@@ -138,7 +138,6 @@ TEST_F(Screens, EachEventOrHudActionOpensItsOwnWindowOncePerRequest) {
       {"world map", [this] { ui->OnWorldMapClicked(); }, keys::UI_WorldMapList},
       {"settings", [this] { ui->OnSettingsButtonClicked(); }, keys::UISettings},
       {"collection", [this] { ui->OnCollectionClicked(); }, keys::UICollection},
-      {"merge screen", [] { UI_Actions::ShowMergingPanel.Invoke(); }, keys::MergingController},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -151,6 +150,29 @@ TEST_F(Screens, EachEventOrHudActionOpensItsOwnWindowOncePerRequest) {
   GameObject* book = Find(keys::UICollection);
   EXPECT_EQ(book->transform()->parent(), nullptr);
   EXPECT_EQ(book->GetComponent<engine::Canvas>()->worldCamera(), engine::Camera::main());
+}
+
+// The first game opens the board by itself; a tap on the home's merge button while it opens
+// must not build a second board (and a second world grid) over it.
+TEST_F(Screens, OneMergeScreenAtATimeUntilItCloses) {
+  Build();
+  UI_Actions::ShowMergingPanel.Invoke();
+  input.Tap(*ui->mergeButton()->gameObject());
+  e.Steps(2);
+  ui->OnMergingPanelClicked();
+  EXPECT_EQ(Count(keys::MergingController), 1);
+
+  // Closed, it opens again; destroyed without its closing notice, too.
+  GameObject* first = Find(keys::MergingController);
+  UI_Actions::MergingPanelClosed.Invoke();
+  GameObject::Destroy(first);
+  e.Step();
+  UI_Actions::ShowMergingPanel.Invoke();
+  EXPECT_EQ(Count(keys::MergingController), 1);
+  GameObject::Destroy(Find(keys::MergingController));
+  e.Step();
+  ui->OnMergingPanelClicked();
+  EXPECT_EQ(Count(keys::MergingController), 1);
 }
 
 TEST_F(Screens, TheTownListAndTheNoConnectionPopupOpenOnlyWhileNoneIsThere) {

@@ -1,0 +1,27 @@
+// The merging tutorial's steps in the game's window at the phone's size: the bot plays it by
+// sight and keeps a screenshot of the first of each kind of step (the welcome card, the bag, a
+// merge, a hand-in, the reward popup), each held to the theme's legibility check, so the words of
+// every step can be read and fit their panel. English is kept by the bot's own window run
+// (PlayerBotWindowTest); Polish here.
+#include <gtest/gtest.h>
+
+#include "tests/desktop/GameWindowTest.h"
+#include "tests/desktop/TutorialSteps.h"
+#include "tests/support/bot/TutorialRun.h"
+
+namespace {
+
+using namespace testsupport::bot;
+
+struct TutorialStepsWindowTest : testsupport::GameWindowTest {};
+
+TEST_F(TutorialStepsWindowTest, EveryStepReadsInPolish) {
+  auto window = StartGame(true, [](testsupport::TestEngine& t) { t->app.systemLanguage = "Polish"; });
+  auto& [t, game, frames] = *window;
+  ASSERT_NE(PlayUntilRoomSetUp(frames), nullptr);
+  testsupport::TutorialSteps steps(t, game, "-pl");
+  ASSERT_TRUE(steps.bot.FollowTutorials(AllTutorialsCompleted)) << steps.bot.failure();
+  EXPECT_EQ(steps.kept, testsupport::TutorialSteps::AllSteps());
+}
+
+}  // namespace
