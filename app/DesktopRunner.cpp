@@ -156,6 +156,8 @@ void DesktopGame::Run(double seconds) {
   while (!eng_.app.hasQuit) {
     const auto frameStart = clock::now();
     PumpEvents();
+    // SIGTERM or SIGINT: the game quits as when its window is closed.
+    if (QuitSignalled() && !eng_.app.quitRequested) eng_.RequestQuit();
     const float dt = std::chrono::duration<float>(frameStart - last).count();
     last = frameStart;
     eng_.Tick(std::min(dt, kLongestStep));
@@ -166,7 +168,14 @@ void DesktopGame::Run(double seconds) {
 }
 
 int RunDesktop(engine::Engine& eng) {
-  ConfigureEngine(eng, false);
+  try {
+    ConfigureEngine(eng, false);
+  } catch (const StartupError& ex) {
+    // A player who started the game from a menu sees no terminal: the window says it instead.
+    const std::string text = std::string(ex.what()) + ".";
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Lanternfield cannot start", text.c_str(), nullptr);
+    throw;
+  }
   std::unique_ptr<DesktopGame> game;
   try {
     game = std::make_unique<DesktopGame>(eng);
@@ -180,6 +189,7 @@ int RunDesktop(engine::Engine& eng) {
   if (auto* notifications = dynamic_cast<engine::LinuxNotifications*>(&engine::Notifications()))
     notifications->desktop = std::make_shared<engine::LibnotifyNotifier>(eng.log, "Lanternfield");
   RegisterGameScenes(eng);
+  InstallQuitSignals();
   eng.scenes.LoadScene(0);
 
   game->Run(eng.settings.GetNumber("seconds", -1));
@@ -188,6 +198,7 @@ int RunDesktop(engine::Engine& eng) {
     eng.RequestQuit();
     eng.Tick(0);
   }
+  FinishRun(eng);
   return eng.app.exitCode;
 }
 

@@ -1,13 +1,19 @@
 #include "app/HeadlessRunner.h"
 
+#include <signal.h>
+
+#include <atomic>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "app/GameScenes.h"
 #include "core/GameAction.h"
 #include "core/GameSettings.h"
+#include "core/save/SaveCommits.h"
+#include "engine/io/FolderLock.h"
 #include "engine/input/InputScript.h"
 #include "engine/net/InternetReachability.h"
 
@@ -38,9 +44,39 @@ class FollowingMonotonicClock final : public engine::MonotonicClock {
 };
 }  // namespace
 
+namespace {
+// A setting the engine refused: the run stops with the configuration error code, saying which.
+[[noreturn]] void Refused(const char* key, const std::exception& e) {
+  throw StartupError(std::string("the setting \"") + key + "\" cannot be used (" + e.what() +
+                     "); change it in the settings file or with --set " + key + "=...");
+}
+
+// SIGTERM and SIGINT ask the game to quit as its window's close button does: between two frames,
+// so what it saved reaches the disk before the process ends.
+std::atomic<bool> g_quitSignalled{false};
+extern "C" void OnQuitSignal(int) { g_quitSignalled.store(true); }
+}  // namespace
+
+void InstallQuitSignals() {
+  g_quitSignalled.store(false);
+  struct sigaction action {};
+  action.sa_handler = OnQuitSignal;
+  sigemptyset(&action.sa_mask);
+  ::sigaction(SIGTERM, &action, nullptr);
+  ::sigaction(SIGINT, &action, nullptr);
+}
+
+bool QuitSignalled() { return g_quitSignalled.load(); }
+
+void FinishRun(engine::Engine& eng) { SaveCommits::FinishAll(eng); }
+
 void ConfigureEngine(engine::Engine& eng, bool simulatedClocks) {
   auto& s = eng.settings;
-  eng.log.SetMinLevel(engine::ParseLogLevel(s.GetString("logLevel", "info")));
+  try {
+    eng.log.SetMinLevel(engine::ParseLogLevel(s.GetString("logLevel", "info")));
+  } catch (const std::exception& e) {
+    Refused("logLevel", e);
+  }
   GameSettings::AddKnownKeys(s);
   s.WarnAboutUnknownKeys();
   if (s.Has("seed")) eng.random.Seed(static_cast<std::uint64_t>(s.GetNumber("seed")));
@@ -55,10 +91,30 @@ void ConfigureEngine(engine::Engine& eng, bool simulatedClocks) {
     throw StartupError("--data-dir '" + dir + "' cannot be used as the data folder (" +
                        (ec ? ec.message() : std::string("it is not a folder")) +
                        "); give a folder the game may create or write, e.g. --data-dir /tmp/lanternfield");
+  // One game at a time in a folder: a second one would overwrite the first one's progress.
+  std::string holder;
+  std::optional<engine::io::FolderLock> lock;
+  try {
+    lock = engine::io::FolderLock::TryTake(dir, holder);
+  } catch (const engine::io::FileError& e) {
+    throw StartupError("--data-dir '" + dir + "' cannot be locked for this game (" + e.what() +
+                       "); give a folder the game may write, e.g. --data-dir /tmp/lanternfield");
+  }
+  if (!lock)
+    throw StartupError("the data folder '" + dir + "' is in use by another copy of the game" +
+                       (holder.empty() ? std::string() : " (process " + holder + ")") +
+                       "; close that one first, or start this one with another --data-dir");
+  eng.Service<engine::io::HeldFolderLock>().lock = std::move(lock);
   eng.app.persistentDataPath = dir;
   eng.app.systemLanguage = s.GetString("device.language", "English");
   // The game clock trusts network time only while the platform reports a connection.
-  eng.Service<engine::ReachabilityMonitor>();
+  try {
+    eng.Service<engine::ReachabilityMonitor>();
+  } catch (const std::exception& e) {
+    Refused("net.reachability", e);
+  }
+  // The saves' disk work runs beside the frames, never in them.
+  SaveCommits::Get().UseWriterThread(true);
   if (simulatedClocks) {
     std::int64_t start = engine::SystemDeviceClock().UtcTicks();
     eng.SetDeviceClock(std::make_shared<FollowingDeviceClock>(eng, start));
@@ -84,16 +140,21 @@ int RunHeadless(engine::Engine& eng) {
   const engine::EventToken ready = GameAction::GameManagerInitialized.Add([&eng] {
     engine::Log::Info("The game room is set up after " + std::to_string(eng.time.frameCount) + " frames");
   });
+  InstallQuitSignals();
   eng.scenes.LoadScene(0);
   const float step = 1.0f / 120.0f;
   double seconds = eng.settings.GetNumber("seconds", -1);
   long long frames = seconds < 0 ? -1 : static_cast<long long>(seconds * 120.0 + 0.5);
-  for (long long i = 0; (frames < 0 || i < frames) && !eng.app.hasQuit; ++i) eng.Tick(step);
+  for (long long i = 0; (frames < 0 || i < frames) && !eng.app.hasQuit; ++i) {
+    if (QuitSignalled() && !eng.app.quitRequested) eng.RequestQuit();
+    eng.Tick(step);
+  }
   if (!eng.app.hasQuit) {
     eng.RequestQuit();
     eng.Tick(step);
   }
   GameAction::GameManagerInitialized.Remove(ready);
+  FinishRun(eng);
   return eng.app.exitCode;
 }
 

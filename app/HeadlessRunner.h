@@ -16,8 +16,15 @@ class StartupError : public std::runtime_error {
 // frames of 1/120 s until `seconds` of game time passed or the game quit. Returns the exit code.
 int RunHeadless(engine::Engine& eng);
 
-// Applies the settings every target shares: log level, seed, data folder, clocks; warns about
-// settings nothing reads. Throws StartupError when the data folder cannot be made.
+// Applies the settings every target shares: log level, seed, data folder and its lock, clocks,
+// the save writer's thread; warns about settings nothing reads. Throws StartupError when a
+// setting is refused, the data folder cannot be made or another copy of the game holds it.
 void ConfigureEngine(engine::Engine& eng, bool simulatedClocks);
+
+// SIGTERM and SIGINT from here on ask for a quit, which the runner's loop passes on (QuitSignalled).
+void InstallQuitSignals();
+bool QuitSignalled();
+// The end of every run, whichever way it quit: what the game saved reaches the disk.
+void FinishRun(engine::Engine& eng);
 
 }  // namespace app

@@ -4,7 +4,8 @@
 // executable (LF_ALWAYS_HEADLESS) always runs that way and links no window code at all.
 //
 // Exit codes: 0 after a normal run; 2 when the command line, the settings, the save key, the
-// content or the data folder is wrong (the log says which); 1 when the game failed otherwise.
+// content or the data folder is wrong, or another copy of the game holds the data folder (the log
+// says which); 1 when the game failed otherwise.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -32,7 +33,8 @@ int main(int argc, char** argv) {
                stdout);
 #endif
     std::fputs("Exit codes: 0 after a normal run, 2 when an option, a setting, the save key, the content or the\n"
-               "data folder is wrong (the log says which), 1 when the game failed otherwise.\n",
+               "data folder is wrong or another copy of the game uses the data folder (the log says which),\n"
+               "1 when the game failed otherwise.\n",
                stdout);
     return 0;
   }

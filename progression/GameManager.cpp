@@ -28,6 +28,7 @@
 #include "progression/GameManagerSeams.h"
 #include "progression/currencies/CurrencyManager.h"
 #include "progression/currencies/StarsBalance.h"
+#include "progression/worlds/UI_WorldUnlockedItemsSold.h"
 #include "progression/energy/EnergyManager.h"
 #include "progression/quests/QuestManager.h"
 #include "progression/skins/AllLevelsCompletedManager.h"
@@ -429,12 +430,15 @@ void GameManager::OnNextWorldShouldBeConfigured() {
   if (it != worlds.end() && std::next(it) != worlds.end()) nextWorld = *std::next(it);
   if (!nextWorld) return;
   _switchingWorld = true;
+  // The switch reaches the disk whole, from the prize paid for it (this frame's saves) to the
+  // sale of what the old world left in the backpack: a kill before that is a kill before it.
+  auto commit = std::make_shared<SaveCommit>();
   if (auto* loading = Game::LoadingController::Instance())
     loading->ShowLoading(Game::LoadingController::LoadingType::ProgressBar);
-  StartRoutine(WorldLoading(nextWorld));
+  StartRoutine(WorldLoading(nextWorld, std::move(commit)));
 }
 
-engine::Routine GameManager::WorldLoading(const Worlds::World* nextWorld) {
+engine::Routine GameManager::WorldLoading(const Worlds::World* nextWorld, std::shared_ptr<SaveCommit> commit) {
   // The new world's dates and NPC records are stamped with network time, never the device's.
   co_await engine::WaitUntil([] { return TimeIsValid(); });
 
@@ -480,7 +484,7 @@ engine::Routine GameManager::WorldLoading(const Worlds::World* nextWorld) {
   Prefs().SaveSpawner();
   if (auto* currencies = Currencies::CurrencyManager::Instance()) currencies->AddCurrency(CurrencyType::SOFT, coins);
   if (auto* loading = Game::LoadingController::Instance()) loading->HideLoading();
-  StartRoutine(ShowNewWorldItemsSoldRoutine());
+  StartRoutine(ShowNewWorldItemsSoldRoutine(std::move(commit)));
   PlayWorldMusic();
   _switchingWorld = false;
 }
@@ -502,9 +506,15 @@ int GameManager::GetMoneyAndClearOldItemsFromQueue() {
   return sum;
 }
 
-engine::Routine GameManager::ShowNewWorldItemsSoldRoutine() {
+engine::Routine GameManager::ShowNewWorldItemsSoldRoutine(std::shared_ptr<SaveCommit> commit) {
   co_await engine::WaitForSeconds(1.0f);
   GameAction::OnNewWorldItemsSold.Invoke();
+  // The backpack's items are paid for when their popup closes (at once when they fetch no coins).
+  co_await engine::WaitWhile([] {
+    auto* popup = engine::FindObjectOfType<UI_WorldUnlockedItemsSold>(true);
+    return popup && !popup->paid();
+  });
+  commit->Close();
 }
 
 void GameManager::CleanupAfterNewWorldsAdd() {

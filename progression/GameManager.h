@@ -5,10 +5,12 @@
 // through which the rest of the game reaches the current world and the merge screen's
 // controllers.
 #include <cstdint>
+#include <memory>
 
 #include "board/backpack/BackpackMergingGridController.h"
 #include "board/mergescreen/MergingController.h"
 #include "board/treasurebag/TreasureBagController.h"
+#include "core/save/SaveCommits.h"
 #include "core/scenes/IGameSetup.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -93,9 +95,9 @@ class GameManager : public engine::Component, public IGameSetup {
   engine::Routine AfterSaveCheck();
   engine::Routine InitManagers();
   void CheckInternetConnection();
-  engine::Routine WorldLoading(const Worlds::World* nextWorld);
+  engine::Routine WorldLoading(const Worlds::World* nextWorld, std::shared_ptr<SaveCommit> commit);
   int GetMoneyAndClearOldItemsFromQueue();
-  engine::Routine ShowNewWorldItemsSoldRoutine();
+  engine::Routine ShowNewWorldItemsSoldRoutine(std::shared_ptr<SaveCommit> commit);
   engine::Routine CheckIfLastWorldEndedRoutine();
 
   void UpdateNPCSaves();

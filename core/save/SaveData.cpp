@@ -1,9 +1,26 @@
 #include "core/save/SaveData.h"
 
+#include "core/Logger.h"
 #include "engine/core/Engine.h"
 
 SaveData::SaveData(std::optional<std::string> key, std::function<bool()> canSave)
     : files_(std::move(key), std::move(canSave)) {
+  const std::vector<std::string> names = FileNames();
+  files_.RecoverFolder(names);
+  if (files_.KeyOpensNoneOf(names)) {
+    Logger::LogError("SaveData", std::string("None of the save files in the data folder '") +
+                                     engine::Application::State().persistentDataPath +
+                                     "' can be read with the save key of the setting \"" + SaveFiles::kKeySetting +
+                                     "\"; start the game with the key they were written with (--set " +
+                                     SaveFiles::kKeySetting +
+                                     "=...), or move them out of the folder to start a new game. The game stops "
+                                     "without setting any of them aside.");
+    engine::Application::QuitWithError();
+    files_.LeaveFolderAlone();
+  }
+  files_.onClosedGate = [this](const std::string& fileName) { deferred_.insert(fileName); };
+  files_.onGateOpen = [this] { SaveDeferred(); };
+  files_.onFolderRenewed = [this] { SaveAllData(); };
   LoadAllData();
   // The request goes nowhere once this SaveData is gone; a newer one registers itself anew.
   engine::Engine::Current().Service<RecordFileWriter>().write = [alive = std::weak_ptr<SaveData*>(self_)](
@@ -12,7 +29,26 @@ SaveData::SaveData(std::optional<std::string> key, std::function<bool()> canSave
   };
 }
 
-SaveData::~SaveData() = default;
+SaveData::~SaveData() {
+  files_.onClosedGate = nullptr;
+  files_.onGateOpen = nullptr;
+  files_.onFolderRenewed = nullptr;
+}
+
+std::vector<std::string> SaveData::FileNames() const {
+  return {userPreferencesFile, tutorialDataFile,       gridsDataFile, questDataFile,   npcDataFile,
+          townTasksDataFile,   spawnerDataFile,        collectedItemDataFile, skinsDataFile, shopDataFile,
+          wheelOfFortuneDataFile, dailyQuestsDataFile, miniGamesSaveDataFile, halloweenSaveDataFile};
+}
+
+void SaveData::SaveDeferred() {
+  if (deferred_.empty()) return;
+  std::set<std::string> due;
+  due.swap(deferred_);
+  const std::vector<std::string> names = FileNames();
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (due.count(names[i])) Save(static_cast<SaveFileId>(i));
+}
 
 void SaveData::LoadAllData() {
   LoadData(_playerData, userPreferencesFile);

@@ -1,11 +1,15 @@
 #pragma once
 // SaveData: the fourteen save records and their files. Every file is read once when SaveData is
 // made; after that the records are changed in place by their owners and written one whole file
-// per save call, each call going through the save gate of UserPreferences.
+// per save call, each call going through the save gate of UserPreferences. The files asked for
+// within one frame (or one SaveCommit) reach the disk together (SaveCommits); a file asked for
+// while the gate is closed is written as soon as the gate is open at a commit.
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/save/SaveFiles.h"
 #include "core/save/records/CollectedItemData.h"
@@ -34,6 +38,9 @@ class SaveData {
 
   // Reads all fourteen files with `key` (none: the folder is left alone and every record keeps
   // its defaults). `canSave` is the save gate, asked before every write.
+  // First it finishes what a killed run left half saved. A key that decrypts none of the files
+  // there is a wrong key: it is logged naming the setting, the game is asked to quit with the
+  // configuration error code and the folder is left as it is.
   // It also takes the write requests records make of their own files (RecordFileWriter).
   SaveData(std::optional<std::string> key, std::function<bool()> canSave);
   ~SaveData();
@@ -91,7 +98,6 @@ class SaveData {
   // record's defaults, saved at once (so written only through an open gate).
   template <class T>
   void LoadData(std::shared_ptr<T>& record, const std::string& fileName) {
-    files_.RemoveInterruptedWrite(fileName);
     files_.Load(record, fileName);
   }
   // Writes one record's file when the gate is open; with the gate closed the change stays in
@@ -123,9 +129,16 @@ class SaveData {
   void ClearData();
 
   const SaveFiles& files() const { return files_; }
+  SaveFiles& files() { return files_; }
+  // The fourteen file names, in order.
+  std::vector<std::string> FileNames() const;
 
  private:
+  // The files asked for while the gate was closed, now that it is open.
+  void SaveDeferred();
+
   SaveFiles files_;
+  std::set<std::string> deferred_;
   std::shared_ptr<SaveData*> self_ = std::make_shared<SaveData*>(this);
   std::shared_ptr<PlayerData> _playerData;
   std::shared_ptr<TutorialSaveData> _tutorialSaveData;

@@ -3,20 +3,32 @@
 // the persistent data folder, each holding the stored form of the record's JSON text (see DES).
 //
 // What the player keeps matters more than any one start-up, so:
-//  - a write replaces the file atomically; when it fails the old file stays and the error is
-//    logged once (naming the data folder) until the file is written again. A failed file is
-//    tried again, with its newest text, at the first request for any file after a pause that
-//    grows from 1 s to 30 s; a request for it before then only keeps the newer text. So a folder
-//    that becomes writable again gets every record (the player file is asked for every frame);
+//  - writes are collected into commits (SaveCommits): the files one action changes reach the
+//    disk together or not at all, on the writer's thread, while the main thread only makes and
+//    hands over their texts;
+//  - a commit that fails leaves every one of its files as it was, and the error is logged once
+//    per file (naming the data folder) until the file is written again. Its files are tried
+//    again together, with their newest texts, at the first request for any file after a pause
+//    that grows from 1 s to 30 s; a request for one of them before then only keeps the newer
+//    text, and a commit that shares a file with them waits with them. So a folder that becomes
+//    writable again gets every record (the player file is asked for every frame);
+//  - at start-up (RecoverFolder) a commit that a kill cut short is finished, or undone when one
+//    of its files is missing, and what killed writes left behind is removed, before anything is
+//    read; a save key that opens none of the files there stops the game instead of setting them
+//    all aside (KeyOpensNoneOf);
 //  - a file that cannot be read, decoded, decrypted or parsed, or is larger than any record can
 //    be (kMaxFileBytes), is renamed to "<name>.corrupt-<UTC yyyyMMdd-HHmmss>", logged by name and
 //    reason (never its content), and its record starts from the defaults, so one damaged file
 //    costs that record alone;
-//  - a field whose value has the wrong type or is out of range reads as its default with a
-//    warning naming the file and the key; the rest of the record loads, and an exact copy of the
-//    untouched file is kept under the same set-aside name;
+//  - a field whose value has the wrong type or is out of range reads as its default, and a list
+//    element of the wrong type is left out, each with a warning naming the file and the key path;
+//    the rest of the record loads, and an exact copy of the untouched file is kept under the same
+//    set-aside name;
 //  - a file is not rewritten when its text would not change (some files are saved every frame);
-//  - nothing is written while the save gate is closed.
+//  - a data folder that disappears or is replaced while the game runs is made again and gets
+//    every record again;
+//  - nothing is written while the save gate is closed; a request made then is passed on
+//    (onClosedGate) so the file can be written once the gate opens.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -25,8 +37,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <set>
 #include <unordered_map>
+#include <vector>
 
+#include "core/save/SaveCommits.h"
 #include "core/save/records/NewRecord.h"
 #include "engine/core/Settings.h"
 #include "engine/io/JsonRecord.h"
@@ -49,64 +64,126 @@ class SaveFiles {
   // Without a key the folder is left alone: nothing is read, set aside or written, and every
   // record keeps its defaults (the game is stopping over a broken configuration).
   SaveFiles(std::optional<std::string> key, std::function<bool()> canSave);
+  // Hands over what it collected (unless an unclosed SaveCommit holds it: that is dropped).
+  ~SaveFiles();
+  SaveFiles(const SaveFiles&) = delete;
+  SaveFiles& operator=(const SaveFiles&) = delete;
 
   // persistent data folder + file name, joined as they stand (the names begin with "/").
   std::filesystem::path PathOf(const std::string& fileName) const;
+  // Where this engine's writer puts a new content of the file before renaming it into place.
+  std::filesystem::path TemporaryPathOf(const std::string& fileName) const;
+
+  // Start-up, before anything is read: finishes (or undoes) the commit a kill cut short and
+  // removes the temporary files killed writes of these files left, with a note in the log.
+  void RecoverFolder(const std::vector<std::string>& fileNames);
+  // True when some of these files exist and the key decrypts none of them: a wrong key, not a
+  // damaged folder. Reads the files; changes nothing.
+  bool KeyOpensNoneOf(const std::vector<std::string>& fileNames) const;
+  // From here on nothing is read, set aside or written.
+  void LeaveFolderAlone() { key_.reset(); }
 
   // Reads `fileName` into a new record that replaces `record` (holders of the old object keep
   // it). A missing file, or one set aside as damaged, gives a new record (NewRecord), which is
-  // saved at once (so written only when the gate is open).
+  // saved at once (so written only when the gate is open). A file whose newest text is still on
+  // its way to the disk reads as that text.
   template <class T>
   void Load(std::shared_ptr<T>& record, const std::string& fileName);
 
-  // Writes the record's file when the gate is open; false when nothing reached the disk
-  // (gate closed, write failed). An unchanged text counts as written.
+  // Asks for the record's file to be written when the gate is open; false when it will not reach
+  // the disk now (gate closed, write failing). An unchanged text counts as written. Within a
+  // frame or a SaveCommit the write waits for the commit; outside, it is a commit of its own
+  // (done before the call returns when the writer is inline).
   template <class T>
   bool Save(const T& record, const std::string& fileName);
 
   bool canSave() const { return canSave_ && canSave_(); }
 
   // Some file's last write failed and waits for its retry: progress is not reaching the disk.
-  bool writesFailing() const { return !failing_.empty(); }
-  // Removes what a killed write of `fileName` left behind (its temporary file), with a note in
-  // the log; the file itself keeps its last complete content.
-  void RemoveInterruptedWrite(const std::string& fileName);
+  bool writesFailing() const { return !failingFiles_.empty(); }
+
+  // Filled by the owner of the records:
+  // a save was asked for while the gate was closed;
+  std::function<void(const std::string& fileName)> onClosedGate;
+  // the gate is open as a commit is about to be handed over: the records asked for while it was
+  // closed may join it;
+  std::function<void()> onGateOpen;
+  // the data folder was made again: every record should be saved into it (the gate is open).
+  std::function<void()> onFolderRenewed;
+
+  // SaveCommits' side: hand over (or drop) what was collected, take in the writer's results,
+  // and ask the writer to look at the folder.
+  void SubmitCollected();
+  void DropCollected() { pending_.clear(); }
+  void CollectResults();
+  void CheckFolder();
 
  private:
-  // A file whose newest text has not reached the disk yet.
-  struct FailedWrite {
+  // A file's text with the order in which it was asked for, so an older text never wins.
+  struct Version {
     std::string text;
+    std::uint64_t seq = 0;
+  };
+  using Texts = std::map<std::string, Version>;
+  // A failed commit waiting for its retry.
+  struct HeldCommit {
+    Texts texts;
     double nextAttempt = 0;  // monotonic seconds
     double pause = 1;
   };
-  // Writes the failed files whose pause is over, except `skip` (the caller writes it now).
-  void RetryDueWrites(const std::string& skip);
-  bool Attempt(const std::string& fileName, std::string text);
+  struct InFlight {
+    Texts texts;
+    double pause = 0;  // the pause of the failed commit this retries (0: a first attempt)
+  };
+
+  bool Queue(const std::string& fileName, std::string text);
+  // Hands the collected texts to the writer (or to the held commit they share a file with).
+  void SubmitPending();
+  void Submit(Texts texts, double pause);
+  void RetryDue();
+  void OnResult(const engine::io::CommitResult& result);
+  void RenewFolder();
+  // The newest text asked for: collected, else on its way or on the disk; none when unknown.
+  const std::string* LatestText(const std::string& fileName) const;
+  // The text a file will hold once what was handed over lands; none when the disk has it.
+  std::optional<std::string> TextOnItsWay(const std::string& fileName) const;
+  bool OnItsWay(const std::string& fileName) const;
   // The stored bytes of the file; none when there is no file or it was set aside.
   std::optional<std::string> ReadStored(const std::string& fileName);
   // The plain text of the stored bytes; none when they do not decode (the file is set aside).
   std::optional<std::string> Decode(const std::string& fileName, const std::string& stored);
-  // The text is taken, not copied: a grid file's text is megabytes.
-  bool WriteText(const std::string& fileName, std::string text);
   bool FileExists(const std::string& fileName) const;
   void SetAside(const std::string& fileName, const std::string& reason);
-  // Warns of each field read as its default and keeps a copy of the file as it was.
-  // A text already kept aside (the gate was closed, so the file is unchanged) is not kept twice.
+  // Warns of each field read as its default and each list element left out, and keeps a copy of
+  // the file as it was. A text already kept aside (the gate was closed, so the file is unchanged)
+  // is not kept twice.
   void KeepDamagedOriginal(const std::string& fileName, const std::string& text,
                            const engine::io::FieldProblems& problems);
-  // A write makes the kept parse of the file's older bytes useless.
+  // A sound read: the file holds this text, and the kept parse of older bytes is useless.
   void Remember(const std::string& fileName, std::string text) {
     written_[fileName] = std::move(text);
     parsed_.erase(fileName);
   }
+  double MonotonicNow() const;
 
   std::optional<std::string> key_;
   std::function<bool()> canSave_;
-  // The text each file is known to hold, from its last read or write.
+  std::shared_ptr<SaveCommits::State> commits_;
+  std::shared_ptr<engine::io::CommitWriter> writer_;
+  // The text each file holds, or will hold once what was handed over lands.
   std::unordered_map<std::string, std::string> written_;
   // The damaged text of each file last kept aside.
   std::unordered_map<std::string, std::string> keptAside_;
-  std::map<std::string, FailedWrite> failing_;
+  // Texts collected for the commit of this frame or SaveCommit.
+  Texts pending_;
+  std::uint64_t nextSeq_ = 1;
+  std::map<std::uint64_t, InFlight> inFlight_;
+  std::vector<HeldCommit> held_;
+  // Files in a failure episode: reported once, until they are written again.
+  std::set<std::string> failingFiles_;
+  bool renewalDue_ = false;
+  bool folderUnusable_ = false;
+  bool renewing_ = false;
   // Each file's stored bytes at its last sound read and an untouched copy of the record they
   // gave, so reading unchanged bytes again (the game loads every file twice at start) parses
   // nothing.
@@ -119,6 +196,17 @@ class SaveFiles {
 
 template <class T>
 void SaveFiles::Load(std::shared_ptr<T>& record, const std::string& fileName) {
+  CollectResults();
+  if (key_) {
+    if (std::optional<std::string> text = TextOnItsWay(fileName)) {
+      // What we wrote ourselves a moment ago and the disk does not have yet.
+      auto fresh = std::make_shared<T>();
+      engine::io::FieldProblems problems;
+      engine::io::FromText(*text, *fresh, problems);
+      record = std::move(fresh);
+      return;
+    }
+  }
   if (std::optional<std::string> stored = ReadStored(fileName)) {
     // The same bytes as at the last sound read: a copy of what they gave then, without decoding again.
     if (auto kept = parsed_.find(fileName); kept != parsed_.end() && kept->second.record && kept->second.stored == *stored) {
@@ -153,13 +241,19 @@ void SaveFiles::Load(std::shared_ptr<T>& record, const std::string& fileName) {
 
 template <class T>
 bool SaveFiles::Save(const T& record, const std::string& fileName) {
-  if (!canSave()) return false;
+  if (!key_) return false;
+  SaveStallTimer timer(*commits_);
+  CollectResults();
+  if (!canSave()) {
+    if (onClosedGate) onClosedGate(fileName);
+    return false;
+  }
   // Some files are saved every frame and nearly always unchanged: compare the record with the
-  // text the file holds before making any text (while a write waits for its retry, the full path
-  // runs, which settles or retries it).
-  auto known = written_.find(fileName);
-  if (failing_.empty() && known != written_.end() && engine::io::RecordTextIs(record, known->second) &&
-      FileExists(fileName))
+  // newest text of the file before making any text (while a write waits for its retry, the full
+  // path runs, which settles or retries it).
+  const std::string* latest = LatestText(fileName);
+  if (held_.empty() && latest && engine::io::RecordTextIs(record, *latest) &&
+      (pending_.count(fileName) || OnItsWay(fileName) || FileExists(fileName)))
     return true;
-  return WriteText(fileName, engine::io::RecordText(record, known != written_.end() ? known->second.size() : 0));
+  return Queue(fileName, engine::io::RecordText(record, latest ? latest->size() : 0));
 }

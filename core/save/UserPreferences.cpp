@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "core/Logger.h"
+#include "core/time/FutureStamps.h"
+#include "core/time/TimeManager.h"
 
 UserPreferences::UserPreferences() {
   std::optional<std::string> key;
@@ -14,6 +16,22 @@ UserPreferences::UserPreferences() {
     engine::Application::QuitWithError();
   }
   saveData_ = std::make_unique<SaveData>(std::move(key), [this] { return _canSave; });
+}
+
+void UserPreferences::Start() { SettleFutureStamps(); }
+
+void UserPreferences::SettleFutureStamps() {
+  if (!TimeManager::Instance) return;  // no clock to measure by; their readers bound them
+  engine::Ref<UserPreferences> self(this);
+  TimeManager::Instance->DoWithValidTime([self] {
+    if (!self || !TimeManager::Instance) return;
+    const std::vector<SaveFileId> changed = FutureStamps::Settle(self->saveData(), TimeManager::Instance->GetActualTime());
+    if (changed.empty()) return;
+    Logger::LogWarning("UserPreferences", "Time stamps the save holds later than the game clock (written while a "
+                                          "clock ran ahead) were set to now in " +
+                                              std::to_string(changed.size()) + " file(s).");
+    for (SaveFileId file : changed) self->saveData().Save(file);
+  });
 }
 
 void UserPreferences::ClearAll() {

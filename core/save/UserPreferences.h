@@ -71,15 +71,25 @@ class UserPreferences : public Singleton<UserPreferences> {
 
   // All fourteen files, in order (each through the gate).
   void SaveAll() { saveData_->SaveAllData(); }
-  // Reads all fourteen files again; changes not yet written are lost.
-  void Load() { saveData_->LoadAllData(); }
+  // Reads all fourteen files again; changes not yet written are lost. Stamps later than the game
+  // clock are set to now once network time is valid (FutureStamps).
+  void Load() {
+    saveData_->LoadAllData();
+    SettleFutureStamps();
+  }
   // Every record back to its defaults, then all fourteen files written.
   void ClearAll();
   void InitializePlayerData() { Load(); }
   void SaveLocalPlayerData() { SavePlayerData(); }
   std::string CreateUserPreferencesJson() { return ""; }
 
+  void Start() override;
+
  private:
+  // Once the game clock is valid, the stamps the records hold in its future become now and
+  // their files are written.
+  void SettleFutureStamps();
+
   bool _canSave = false;
   std::unique_ptr<SaveData> saveData_;
 };

@@ -13,6 +13,11 @@ namespace {
 constexpr double kNever = -std::numeric_limits<double>::infinity();
 // No new cycle this soon after a received time or after every source failed.
 constexpr double kMinSecondsBetweenCycles = 10.0;
+// The furthest one source may move the clock alone, and how near another must come to confirm.
+const engine::TimeSpan kLoneSourceReach = engine::TimeSpan::FromDays(1);
+const engine::TimeSpan kAgreement = engine::TimeSpan::FromMinutes(1);
+// An answer kept aside for confirmation is forgotten after this long.
+constexpr double kUnconfirmedSeconds = 600.0;
 }  // namespace
 
 double NetworkTimeManager::Monotonic() const { return engine::Engine::Current().monotonicClock().Seconds(); }
@@ -70,7 +75,7 @@ void NetworkTimeManager::Ask(int index) {
     return self && self->_isRequesing && self->_cycle == cycle && self->_fails == index;
   };
   s.source->RequestTime(
-      [self, current](engine::DateTime time) {
+      [self, current, index](engine::DateTime time) {
         if (!current()) return;
         // Whatever a source checks itself, no answer outside the accepted years sets the clock.
         if (!IsAcceptedNetworkTime(time)) {
@@ -79,26 +84,54 @@ void NetworkTimeManager::Ask(int index) {
           self->OnTimeRequestFailed();
           return;
         }
-        self->OnTimeRequested(time);
+        self->OnAnswer(index, time);
       },
       [self, current] {
         if (current()) self->OnTimeRequestFailed();
       });
 }
 
-void NetworkTimeManager::OnTimeRequested(engine::DateTime time) {
-  // The clock is UTC; a source that hands back a local or unmarked time means UTC by it.
-  const engine::DateTime received = time.Kind() == engine::DateTimeKind::Local
-                                        ? time.ToUniversalTime()
-                                        : engine::DateTime::SpecifyKind(time, engine::DateTimeKind::Utc);
-  // A jump this large means one of the answers was wrong; the stamps it moves ahead are
-  // brought back when they are read.
-  if (_receivedTime_Monotonic != kNever) {
-    const engine::TimeSpan jump = (received - CurrentTime()).Duration();
-    if (jump > engine::TimeSpan::FromDays(1))
-      engine::Log::Warning("Network time moved by " + jump.ToString("c") + " from the running clock (" +
-                           CurrentTime().ToString("o") + " to " + received.ToString("o") + ")");
+namespace {
+// The clock is UTC; a source that hands back a local or unmarked time means UTC by it.
+engine::DateTime AsUtc(engine::DateTime time) {
+  return time.Kind() == engine::DateTimeKind::Local ? time.ToUniversalTime()
+                                                    : engine::DateTime::SpecifyKind(time, engine::DateTimeKind::Utc);
+}
+}  // namespace
+
+engine::DateTime NetworkTimeManager::TrustedTime() const {
+  if (_receivedTime_Monotonic != kNever) return CurrentTime();
+  return engine::DateTime::UtcNow();
+}
+
+void NetworkTimeManager::OnAnswer(int index, engine::DateTime time) {
+  const engine::DateTime received = AsUtc(time);
+  const engine::DateTime trusted = TrustedTime();
+  const engine::TimeSpan jump = (received - trusted).Duration();
+  if (jump <= kLoneSourceReach) {
+    OnTimeRequested(received);
+    return;
   }
+  const double now = Monotonic();
+  std::erase_if(_unconfirmed, [&](const Unconfirmed& u) { return now - u.monotonic > kUnconfirmedSeconds || u.source == index; });
+  for (const Unconfirmed& u : _unconfirmed) {
+    // The other answer as it would read now.
+    if ((received - u.time.AddSeconds(now - u.monotonic)).Duration() > kAgreement) continue;
+    engine::Log::Warning("Network time moved by " + jump.ToString("c") + " from " + trusted.ToString("o") + " to " +
+                         received.ToString("o") + "; two time sources agree on it");
+    _unconfirmed.clear();
+    OnTimeRequested(received);
+    return;
+  }
+  _unconfirmed.push_back({index, received, now});
+  engine::Log::Warning("A time source answered " + received.ToString("o") + ", " + jump.ToString("c") +
+                       " away from the trusted time " + trusted.ToString("o") +
+                       "; the clock does not move that far on one source's word, so the next one is asked");
+  OnTimeRequestFailed();
+}
+
+void NetworkTimeManager::OnTimeRequested(engine::DateTime time) {
+  const engine::DateTime received = AsUtc(time);
   _receivedTime_UTC = received;
   _receivedTime_Monotonic = Monotonic();
   _isRequesing = false;

@@ -4,6 +4,12 @@
 // engine's monotonic clock so that a player changing the device clock cannot move it. The time
 // goes stale after 2 x UpdateTimeDelay seconds without a new answer; it is asked for again after
 // UpdateTimeDelay seconds.
+//
+// No single source moves the clock by more than a day from the trusted time (the last accepted
+// answer plus the time passed since, or the device's clock before the first): such an answer is
+// kept aside and the next source asked, and it is taken only when an answer of another source
+// agrees with it within a minute. One broken or hostile source cannot send every timer of the
+// game decades ahead.
 #include <cstdint>
 #include <vector>
 
@@ -53,6 +59,16 @@ class NetworkTimeManager : public engine::Component {
     engine::Ref<engine::Component> component;
     ITimeSource* source;
   };
+  // An answer far from the trusted time, waiting for another source to agree.
+  struct Unconfirmed {
+    int source;
+    engine::DateTime time;
+    double monotonic;  // when it arrived
+  };
+  // The answer of source `index`, believed when it is near the trusted time or another source
+  // confirms it; otherwise kept aside and the cycle moves on to the next source.
+  void OnAnswer(int index, engine::DateTime time);
+  engine::DateTime TrustedTime() const;
   // Seconds since the last received time; infinite while none has arrived.
   double TimePassed() const;
   double Monotonic() const;
@@ -70,6 +86,7 @@ class NetworkTimeManager : public engine::Component {
   std::uint64_t _cycle = 0;
   // Monotonic-clock seconds at which a cycle last ended with every source failed.
   double _allFailedAt;
+  std::vector<Unconfirmed> _unconfirmed;
 };
 
 }  // namespace Studio::Time

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -62,17 +63,50 @@ std::string ReadWholeFile(const fs::path& path) {
   return out;
 }
 
-fs::path TemporaryPathOf(const fs::path& path) {
+fs::path TemporaryPathOf(const fs::path& path, std::string_view tag) {
   fs::path temp = path;
-  temp += ".tmp";
+  temp += ".tmp-";
+  temp += std::string(tag);
   return temp;
 }
 
+std::string WriterTag() {
+  static std::atomic<unsigned> next{0};
+  return std::to_string(::getpid()) + "-" + std::to_string(++next);
+}
+
+namespace {
+// "<name>.tmp" (what earlier versions wrote to) or "<name>.tmp-<digits>-<digits>".
+bool IsTemporaryNameOf(const std::string& candidate, const std::string& name) {
+  const std::string stem = name + ".tmp";
+  if (candidate.compare(0, stem.size(), stem) != 0) return false;
+  std::string_view rest(candidate);
+  rest.remove_prefix(stem.size());
+  if (rest.empty()) return true;
+  if (rest.front() != '-') return false;
+  rest.remove_prefix(1);
+  const auto dash = rest.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) return false;
+  for (std::size_t i = 0; i < rest.size(); ++i)
+    if (i != dash && (rest[i] < '0' || rest[i] > '9')) return false;
+  return true;
+}
+}  // namespace
+
 bool RemoveInterruptedWrite(const fs::path& path) {
-  const fs::path temp = TemporaryPathOf(path);
+  const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+  const std::string name = path.filename().string();
   std::error_code ec;
-  if (!fs::is_regular_file(fs::symlink_status(temp, ec))) return false;
-  return fs::remove(temp, ec);
+  bool removed = false;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string candidate = it->path().filename().string();
+    if (!IsTemporaryNameOf(candidate, name)) continue;
+    std::error_code statError;
+    if (!fs::is_regular_file(fs::symlink_status(it->path(), statError))) continue;
+    std::error_code removeError;
+    if (fs::remove(it->path(), removeError)) removed = true;
+  }
+  return removed;
 }
 
 void FlushFolder(const fs::path& folder) {
@@ -82,14 +116,15 @@ void FlushFolder(const fs::path& folder) {
   if (::fsync(d.fd) != 0 && errno != EINVAL && errno != ENOTSUP) Fail("cannot flush the folder", folder, errno);
 }
 
-void WriteFileAtomically(const fs::path& path, std::string_view data) {
-  const fs::path temp = TemporaryPathOf(path);
-  Descriptor d{::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
+void WriteNewFile(const fs::path& temp, std::string_view data) {
+  // O_EXCL with O_CREAT refuses any name that exists, a link included, so nothing planted at the
+  // name is written through; O_NOFOLLOW says the same for systems that would follow a link.
+  Descriptor d{::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644)};
   if (d.fd < 0) Fail("cannot create", temp, errno);
-  auto failAndClean = [&](const std::string& what, const fs::path& which, int error) {
+  auto failAndClean = [&](const std::string& what, int error) {
     ::close(d.Release());
     ::unlink(temp.c_str());
-    Fail(what, which, error);
+    Fail(what, temp, error);
   };
   const char* at = data.data();
   std::size_t left = data.size();
@@ -97,17 +132,23 @@ void WriteFileAtomically(const fs::path& path, std::string_view data) {
     ssize_t n = ::write(d.fd, at, left);
     if (n < 0) {
       if (errno == EINTR) continue;
-      failAndClean("cannot write", temp, errno);
+      failAndClean("cannot write", errno);
     }
     at += n;
     left -= static_cast<std::size_t>(n);
   }
-  if (::fsync(d.fd) != 0) failAndClean("cannot flush", temp, errno);
+  if (::fsync(d.fd) != 0) failAndClean("cannot flush", errno);
   if (::close(d.Release()) != 0) {
     int error = errno;
     ::unlink(temp.c_str());
     Fail("cannot close", temp, error);
   }
+}
+
+void WriteFileAtomically(const fs::path& path, std::string_view data) {
+  static const std::string tag = WriterTag();
+  const fs::path temp = TemporaryPathOf(path, tag);
+  WriteNewFile(temp, data);
   if (::rename(temp.c_str(), path.c_str()) != 0) {
     int error = errno;
     ::unlink(temp.c_str());

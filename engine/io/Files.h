@@ -22,18 +22,27 @@ bool FileExists(const std::filesystem::path& path);
 std::string ReadWholeFile(const std::filesystem::path& path);
 
 // Replaces the file's content as one step: the data goes to a temporary file in the same folder
-// (TemporaryPathOf), is flushed to the disk and renamed over the old file, and the folder is
-// flushed so that the rename itself survives a power cut; a crash or a full disk leaves either
-// the old file or the new one, never half of one. Throws FileError (the old file untouched and
-// the temporary file removed) when a step before the rename fails, and FileError (the new file
-// in place) when the folder cannot be flushed.
+// (TemporaryPathOf, under a name of this process's own), is flushed to the disk and renamed over
+// the old file, and the folder is flushed so that the rename itself survives a power cut; a crash
+// or a full disk leaves either the old file or the new one, never half of one. Throws FileError
+// (the old file untouched and the temporary file removed) when a step before the rename fails,
+// and FileError (the new file in place) when the folder cannot be flushed.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view data);
 
-// "<path>.tmp": where WriteFileAtomically writes before the rename.
-std::filesystem::path TemporaryPathOf(const std::filesystem::path& path);
+// "<path>.tmp-<tag>": where a writer known by `tag` (see WriterTag) puts the new content of
+// `path` before the rename.
+std::filesystem::path TemporaryPathOf(const std::filesystem::path& path, std::string_view tag);
+// A tag no other writer has: this process's id and a number counted up in it, "<pid>-<n>".
+std::string WriterTag();
 
-// Removes the temporary file a write of `path` left when the process was killed before its
-// rename; true when there was one. Anything that is not a plain file (a folder, a link) stays.
+// Creates `temp` as a new file - never through a link, never over anything that is already
+// there - writes `data` into it and flushes it to the disk. Throws FileError (and removes what it
+// created) when a step fails.
+void WriteNewFile(const std::filesystem::path& temp, std::string_view data);
+
+// Removes the temporary files writes of `path` left when their process was killed before the
+// rename ("<path>.tmp" and "<path>.tmp-<tag>"); true when there was one. Anything that is not a
+// plain file (a folder, a link) stays. Only for a folder no live writer uses (the folder lock).
 bool RemoveInterruptedWrite(const std::filesystem::path& path);
 
 // Flushes a folder's entries (created, renamed and removed names) to the disk. Throws FileError

@@ -104,13 +104,15 @@ inline double FloatToDouble(float f) {
 
 }  // namespace detail
 
-// Where a lenient read notes the fields it could not use: one "key path: reason" each.
+// Where a lenient read notes the fields it could not use and the list elements it left out: one
+// "'key path': reason" each (an element's key path ends in its "[index]").
 using FieldProblems = std::vector<std::string>;
 
 template <class T>
 Json ToJson(const T& value);
-// With `problems`, a field whose value has the wrong type or is out of range keeps its default
-// and is noted there instead of failing the whole read.
+// With `problems`, a field whose value has the wrong type or is out of range keeps its default,
+// and such a list element is left out of its list; each is noted there instead of failing the
+// whole read.
 template <class T>
 void FromJson(const Json& j, T& value, const std::string& path = "", FieldProblems* problems = nullptr);
 
@@ -243,7 +245,18 @@ void FromJson(const Json& j, T& value, const std::string& path, FieldProblems* p
     out.reserve(j.size());
     for (std::size_t i = 0; i < j.size(); ++i) {
       typename T::value_type e{};
-      FromJson(j[i], e, path + "[" + std::to_string(i) + "]", problems);
+      const std::string at = path + "[" + std::to_string(i) + "]";
+      if (problems) {
+        // A lenient read leaves a bad element out and keeps the rest of the list.
+        try {
+          FromJson(j[i], e, at, problems);
+        } catch (const RecordFormatError& error) {
+          problems->push_back(error.what());
+          continue;
+        }
+      } else {
+        FromJson(j[i], e, at, problems);
+      }
       out.push_back(std::move(e));
     }
     value = std::move(out);

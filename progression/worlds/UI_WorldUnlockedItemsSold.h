@@ -19,6 +19,8 @@ class UI_WorldUnlockedItemsSold : public engine::Component {
   // Pays the coins and the energy; a second press pays nothing more.
   void Hide();
   void Close();
+  // The coins and the energy have been paid.
+  bool paid() const { return paid_; }
 
  private:
   bool paid_ = false;

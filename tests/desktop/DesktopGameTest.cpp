@@ -306,7 +306,7 @@ TEST_P(DesktopGameTest, ABannerAcrossTheTopSaysProgressIsNotSavedWhileTheFolderC
   for (const char* name : {"userPreferences", "tutorial", "gridsData", "quest", "npc", "townTasks", "spawner",
                            "collectedItemData", "skinsData", "shopData", "wheelOfFortuneData", "dailyQuests",
                            "miniGames", "halloween"})
-    std::filesystem::create_directory(t.dataDir() / (std::string(name) + ".dat.tmp"));
+    std::filesystem::create_directory(testsupport::SaveTemporaryPath(t.dataDir(), "/" + std::string(name) + ".dat"));
   app::DesktopGame game(*t);
   app::RegisterGameScenes(*t);
   t->scenes.LoadScene(0);

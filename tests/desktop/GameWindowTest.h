@@ -12,6 +12,7 @@
 #include "app/DesktopRunner.h"
 #include "app/GameScenes.h"
 #include "core/scenes/LoadingController.h"
+#include "engine/core/Clocks.h"
 #include "engine/core/Engine.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Screen.h"
@@ -71,6 +72,8 @@ struct GameWindowTest : ::testing::TestWithParam<std::string> {
   void UseLocalClock(TestEngine& t, bool tutorials = false) {
     t->settings.Set("device.language", GetParam());
     t->app.systemLanguage = GetParam();
+    // A device clock that is right: the local server's time is then taken on its own word.
+    t.deviceClock().Set(engine::SystemDeviceClock().UtcTicks());
     t->settings.Set("time.ntpHost", ntp.hostPort());
     t->settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");
     t->settings.Set("tutorials.show", tutorials);

@@ -208,13 +208,23 @@ TEST(DailyQuestsExampleE2E, TheReadmeExampleClaimsItsFirstQuestTheClaimSurvivesA
   EXPECT_EQ(e2e::SavedBalance(saves.path(), CurrencyType::SOFT), startCoins + ClaimedCoins(again));
 
   // One period later by network time the game draws the next day's set, on the grid of periods,
-  // and writes it once the save gate has opened.
+  // and writes it once the save gate has opened. The device's clock has not moved, so the game
+  // takes the day's jump only as two sources agree on it: NTP and the studio's endpoint.
   const std::int64_t period = 24 * 3600;
   ntp.aheadSeconds = period + 60;
+  testpeers::LocalTimeEndpoint::Options tomorrow;
+  tomorrow.time = engine::DateTime(engine::SystemDeviceClock().UtcTicks(), engine::DateTimeKind::Utc)
+                      .AddSeconds(static_cast<double>(period + 60))
+                      .ToString("s") +
+                  "Z";
+  testpeers::LocalTimeEndpoint studio(tomorrow);
   const fs::path longer = scripts.path() / "longer.input";
   std::ofstream(longer) << "18.0 quit\n";
   std::ofstream(scripts.path() / "longer.args") << "--set tutorials.show=false\n";
-  ASSERT_EQ(e2e::RunHeadlessGame(ntp.server.hostPort(), saves.path(), longer, 20, output), 0) << output;
+  ASSERT_EQ(e2e::RunHeadlessGame(ntp.server.hostPort(), saves.path(), longer, 20, output, LF_GAME_BINARY,
+                                 " --set time.studioUrl=" + studio.Url("")),
+            0)
+      << output;
   const DailyQuestSaveData next = SavedDailies(saves.path());
   EXPECT_EQ(next.nextRefreshTime, first.nextRefreshTime + period) << output;
   ASSERT_EQ(next.questList.size(), first.questList.size());

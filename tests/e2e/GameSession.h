@@ -28,6 +28,7 @@
 #include "core/save/records/GridsSave.h"
 #include "core/save/records/PlayerData.h"
 #include "core/scenes/LoadingController.h"
+#include "engine/core/Clocks.h"
 #include "engine/input/Input.h"
 #include "engine/io/JsonRecord.h"
 #include "progression/GameManager.h"
@@ -50,6 +51,9 @@ struct Session {
   Session(const std::string& ntpHost, const fs::path& saves,
           const std::function<void(testsupport::ContentOverride&)>& tune = {},
           const std::function<void(engine::Settings&)>& configure = {}) {
+    // A device whose clock is right, as a player's is: network time then sets the game clock
+    // on one source's word (the fake clock's own date may be months off the server's).
+    t.deviceClock().Set(engine::SystemDeviceClock().UtcTicks());
     content.Edit("tuning.json", [](nlohmann::json& j) { j["_showTutorial"] = false; });
     if (tune) tune(content);
     t->settings.Set("time.ntpHost", ntpHost);
@@ -72,6 +76,13 @@ struct Session {
 
   Grids::WorldMergingGridController* Grid() {
     return dynamic_cast<Grids::WorldMergingGridController*>(BoardLinks::Current().worldGrid());
+  }
+  // Plays until no action holds its saves back (a world switch holds them until the old world's
+  // backpack is settled), then the frame that writes them.
+  bool SettleSaves() {
+    if (!t.StepUntil([] { return SaveCommits::Get().state()->held == 0; }, 1200)) return false;
+    t.Step();
+    return true;
   }
   bool Ready() {
     auto* gm = GamePlay::GameManager::Instance.get();

@@ -9,6 +9,7 @@
 #include "app/GameScenes.h"
 #include "core/GameAction.h"
 #include "core/save/UserPreferences.h"
+#include "engine/core/Clocks.h"
 #include "engine/sdk/Analytics.h"
 #include "core/scenes/LoadingController.h"
 #include "core/time/TimeManager.h"
@@ -35,6 +36,8 @@ struct StartupE2E : ::testing::Test {
 
 TEST_F(StartupE2E, TheGameGetsNetworkTimeAndRunsTheGameRoomSetUpBehindTheLoadingScreen) {
   testsupport::TestEngine t;
+  // A device clock that is right: the server's time is then taken on its own word.
+  t.deviceClock().Set(engine::SystemDeviceClock().UtcTicks());
   t->settings.Set("time.ntpHost", ntp.hostPort());
   t->settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");  // never asked while NTP answers
   app::RegisterGameScenes(*t);

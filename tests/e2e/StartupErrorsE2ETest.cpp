@@ -2,11 +2,14 @@
 // change, and ends with exit code 2 instead of running on or waiting for ever.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "core/save/DES.h"
+#include "core/save/SaveFiles.h"
 #include "tests/support/TestPeers.h"
 
 namespace {
@@ -43,6 +46,15 @@ TEST(StartupErrorsE2E, WhatAUserGotWrongEndsTheRunWithExitCodeTwoAndSaysWhichOpt
   fs::copy(testpeers::ProjectRoot() / "content", noRoot, fs::copy_options::recursive);
   fs::remove(noRoot / "database" / "DatabaseReferences.json");
 
+  // A folder of a game saved with the usual key.
+  const fs::path otherKey = tmp.path() / "other-key";
+  fs::create_directories(otherKey);
+  std::ofstream(otherKey / "userPreferences.dat") << DES::EncryptToBase64("{\"_questDoneCount\":3}", SaveFiles::kDefaultKey);
+  const std::string savedBefore = [&] {
+    std::ifstream in(otherKey / "userPreferences.dat");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+
   const fs::path badScript = tmp.path() / "taps.input";
   std::ofstream(badScript) << "1.0 tapp 540 384\n";
 
@@ -70,6 +82,12 @@ TEST(StartupErrorsE2E, WhatAUserGotWrongEndsTheRunWithExitCodeTwoAndSaysWhichOpt
        {"--input", "unknown gesture 'tapp'"}},
       {"a run length below zero", dataDir + " --seconds -1", {"--seconds must be a number from 0 to 10000000"}},
       {"a run length of centuries", dataDir + " --seconds 1e10", {"--seconds must be a number from 0 to 10000000"}},
+      {"a log level the engine does not know", dataDir + " --set logLevel=loud",
+       {"the setting \"logLevel\" cannot be used", "unknown log level 'loud'"}},
+      {"a reachability the engine does not know", dataDir + " --set net.reachability=wifi",
+       {"the setting \"net.reachability\" cannot be used", "use none, carrier, lan or auto"}},
+      {"a save key of the right length that opens none of the files", " --data-dir " + Quoted(otherKey) +
+       " --set save.key=abcdefgh", {"with the save key of the setting \"save.key\"", otherKey.string()}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -77,8 +95,20 @@ TEST(StartupErrorsE2E, WhatAUserGotWrongEndsTheRunWithExitCodeTwoAndSaysWhichOpt
     EXPECT_EQ(r.status, 2) << r.output;
     for (const auto& text : c.said) EXPECT_NE(r.output.find(text), std::string::npos) << text << "\n" << r.output;
   }
-  // The refused key left its folder as it was: nothing was read as damaged or written.
-  EXPECT_TRUE(!fs::exists(keyData) || fs::is_empty(keyData));
+  // The key that opens nothing set nothing aside and wrote nothing.
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(otherKey)) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"instance.lock", "userPreferences.dat"}));
+  {
+    std::ifstream in(otherKey / "userPreferences.dat");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), savedBefore);
+  }
+  // The refused key left its folder as it was: nothing was read as damaged or written (the lock
+  // that kept other copies of the game out is all there is).
+  if (fs::exists(keyData)) {
+    for (const auto& e : fs::directory_iterator(keyData)) EXPECT_EQ(e.path().filename(), "instance.lock");
+  }
 }
 
 TEST(StartupErrorsE2E, AMisspeltSettingIsNamedWithTheSettingItWasMeantToBe) {

@@ -26,8 +26,8 @@ const std::vector<std::string> kSaveFiles = {
 TEST_F(UnwritableDataE2E, ThePlayerIsToldProgressIsNotSavedAndEveryRecordIsWrittenOnceTheFolderMends) {
   const auto& names = kSaveFiles;
   // A folder where each file's temporary copy goes: every write fails, for the super-user too.
-  for (const auto& name : names) fs::create_directory(saves.path().string() + name + ".tmp");
   e2e::Session game(ntp.hostPort(), saves.path());
+  for (const auto& name : names) fs::create_directory(testsupport::SaveTemporaryPath(saves.path(), name));
 
   ASSERT_TRUE(game.t.StepUntil([&] { return game.Ready(); }, 4000));
   game.t.RunFor(3);  // hundreds of frames, each asking for the player file
@@ -51,7 +51,7 @@ TEST_F(UnwritableDataE2E, ThePlayerIsToldProgressIsNotSavedAndEveryRecordIsWritt
   EXPECT_EQ(notice->_text->text().find(Localization::MissingTranslationPrefix), std::string::npos);
 
   // The folder mends while the game runs.
-  for (const auto& name : names) fs::remove(saves.path().string() + name + ".tmp");
+  for (const auto& name : names) fs::remove(testsupport::SaveTemporaryPath(saves.path(), name));
   ASSERT_TRUE(game.t.StepUntil([&] { return !notice->IsShowing(); }, 120 * 40));
   for (const auto& name : names) {
     if (game.t.log().Contains("\"" + name + "\" was not written")) {

@@ -112,6 +112,7 @@ TEST_F(WorldsE2E, TheNextWorldButtonPaysThePrizeAndTheSecondWorldLoadsAndStaysAf
     ASSERT_TRUE(game.PlayUntilSetUp());
     game.t.RunFor(0.5);
     EXPECT_EQ(engine::FindObjectOfType<UIWorldUnlocked>(), nullptr);
+    ASSERT_TRUE(game.SettleSaves());
   }
   const PlayerData player = e2e::ReadSave<PlayerData>(saves.path(), "/userPreferences.dat");
   EXPECT_EQ(player._worldName, "Seaside");
@@ -179,6 +180,7 @@ TEST_F(WorldsE2E, BuyingTheFirstTownsOnlyPieceOpensTheSecondWorld) {
     auto* gm = GamePlay::GameManager::Instance.get();
     ASSERT_TRUE(game.t.StepUntil([&] { return !gm->IsSwitchingWorld() && gm->CurrentWorld() && gm->CurrentWorld()->Name == "Seaside"; }, 4000));
     ASSERT_TRUE(game.PlayUntilSetUp());
+    ASSERT_TRUE(game.SettleSaves());
   }
   EXPECT_EQ(e2e::ReadSave<PlayerData>(saves.path(), "/userPreferences.dat")._worldName, "Seaside");
   Session again(ntp.hostPort(), saves.path(), onePiece);

@@ -1,7 +1,8 @@
-// A clock that lies and a disk that damages one field, met by the assembled game: a time answer
-// years ahead, then the right one after a restart; an answer of the year 9999 from the studio's
-// endpoint over saves that already hold such dates; and a grid file with one tile's field of the
-// wrong type. The player is never locked out and no record is lost.
+// A clock that lies and a disk that damages one field, met by the assembled game: a time source
+// answering years ahead while the others answer true, over saves stamped in that future; an
+// answer of the year 9999 from the studio's endpoint over saves that already hold such dates; and
+// a grid file with one tile's field of the wrong type. The player is never locked out and no
+// record is lost.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -97,34 +98,54 @@ class WrongClockE2E : public ::testing::Test {
   testpeers::TempDir saves;
 };
 
-TEST_F(WrongClockE2E, OneAnswerOf2090LocksNothingOnceTheRightTimeIsBackAfterARestart) {
-  std::atomic<int> asked{0};
-  testsupport::ScriptedNtpServer ntp([&](const testsupport::NtpPacket& request) {
-    if (asked++ == 0) return testsupport::NtpReplyAt(request, engine::DateTime(2090, 1, 1, 12, 0, 0));
-    return testsupport::NtpReplyAt(request, engine::DateTime(engine::SystemDeviceClock().UtcTicks()));
-  });
-
+TEST_F(WrongClockE2E, A2090AnswerAmongTrueOnesLeavesNoStampInTheFutureAndEveryTimerRunsOnTheTrueTime) {
+  if (!testpeers::LocalNtpServer::Available()) GTEST_SKIP() << "chronyd is not installed (tools/install-deps)";
   {
-    Session game(ntp.hostPort(), saves.path(), QuickTimers);
+    testpeers::LocalNtpServer chrony;
+    std::string why;
+    ASSERT_TRUE(chrony.Start(why)) << why;
+    Session game(chrony.hostPort(), saves.path(), QuickTimers);
     ASSERT_TRUE(game.t.StepUntil([&] { return game.Ready(); }, 4000));
-    ASSERT_EQ(GameYear(), 2090);
     game.t.RunFor(6);  // past the game manager's 5 s upkeep, which stamps the NPC records
     EmptyMiddleBag(game);
     game.t->RequestQuit();
     game.t.Step();
   }
-  const auto before = e2e::ReadSave<PlayerData>(saves.path(), "/userPreferences.dat");
-  ASSERT_TRUE(before._UIBagSaved);
-  ASSERT_TRUE(SavedMiddleSlot(before)._IsOnCooldown);
-  ASSERT_EQ(YearOf(SavedMiddleSlot(before)._CooldownStartTime), 2090);
-  ASSERT_EQ(YearOf(before._EnergyTime), 2090);
-  const auto npcsBefore = e2e::ReadSave<NPCData>(saves.path(), "/npc.dat");
-  ASSERT_FALSE(npcsBefore._NPCSave.empty());
-  ASSERT_EQ(YearOf(npcsBefore._NPCSave[0]->_StartGenerateTime), 2090);
+  // The saves as a run that had believed a lone answer of 2090 would have left them.
+  const std::string ahead = "1/1/2090 12:00:00 PM";
+  e2e::EditSave(saves.path(), "/userPreferences.dat", [&](nlohmann::ordered_json& j) {
+    j["_UIBagSaved"]["_UIItemBagSlots"][1]["_CooldownStartTime"] = ahead;
+    j["_EnergyTime"] = ahead;
+    j["_DateTimeValue"] = ahead;
+    for (auto& world : j["_worldsDatesDatas"]) world["StartDate"] = ahead;
+  });
+  e2e::EditSave(saves.path(), "/npc.dat", [&](nlohmann::ordered_json& j) {
+    for (auto& npc : j["_NPCSave"]) npc["_StartGenerateTime"] = ahead;
+  });
 
-  Session game(ntp.hostPort(), saves.path(), QuickTimers);
+  // NTP, asked first, answers 2090; the studio's endpoint and the world-time service answer true.
+  testsupport::ScriptedNtpServer ntp(
+      [](const testsupport::NtpPacket& request) { return testsupport::NtpReplyAt(request, engine::DateTime(2090, 1, 1, 12, 0, 0)); });
+  testpeers::LocalTimeEndpoint studio;
+  testpeers::LocalTimeEndpoint world;
+  Session game(ntp.hostPort(), saves.path(), QuickTimers, [&](engine::Settings& s) {
+    s.Set("time.studioUrl", studio.Url(""));
+    s.Set("time.worldTimeUrl", world.Url("/api/timezone/UTC"));
+  });
+  ASSERT_TRUE(e2e::StepInRealTimeUntil(game.t, [] { return TimeManager::Instance && TimeManager::Instance->IsValid(); }, 20));
+  ASSERT_EQ(GameYear(), RightYear());
+  EXPECT_TRUE(game.t.log().Contains(engine::LogLevel::Warning, "not move that far on one source's word"));
   ASSERT_TRUE(game.OpenMergeScreen());
   ASSERT_EQ(GameYear(), RightYear());
+
+  // Settled when loaded, before any timer read them: no stamp in the future, on the disk either.
+  const auto settled = e2e::ReadSave<PlayerData>(saves.path(), "/userPreferences.dat");
+  EXPECT_EQ(YearOf(SavedMiddleSlot(settled)._CooldownStartTime), RightYear());
+  EXPECT_EQ(YearOf(settled._EnergyTime), RightYear());
+  EXPECT_EQ(YearOf(settled._DateTimeValue), RightYear());
+  for (const auto& w : settled._worldsDatesDatas) EXPECT_EQ(YearOf(w->StartDate), RightYear());
+  for (const auto& npc : e2e::ReadSave<NPCData>(saves.path(), "/npc.dat")._NPCSave)
+    EXPECT_EQ(YearOf(npc->_StartGenerateTime), RightYear()) << npc->_npcID;
   const int energyAtStart = Energy();
   ASSERT_LT(energyAtStart, MaxEnergy());
 
@@ -134,6 +155,7 @@ TEST_F(WrongClockE2E, OneAnswerOf2090LocksNothingOnceTheRightTimeIsBackAfterARes
   EXPECT_FALSE(MiddleBag()->IsOnCooldown()) << "the bag cooled down within its own length";
   EXPECT_GT(Energy(), energyAtStart) << "energy regenerates again";
   EXPECT_TRUE(MiddleBagDrops(game));
+  EXPECT_EQ(GameYear(), RightYear());
 
   const auto npcs = e2e::ReadSave<NPCData>(saves.path(), "/npc.dat");
   ASSERT_FALSE(npcs._NPCSave.empty());
@@ -148,7 +170,6 @@ TEST_F(WrongClockE2E, OneAnswerOf2090LocksNothingOnceTheRightTimeIsBackAfterARes
   EXPECT_GT(generating, 0);
   const auto player = e2e::ReadSave<PlayerData>(saves.path(), "/userPreferences.dat");
   EXPECT_EQ(YearOf(player._EnergyTime), RightYear());
-  for (const auto& world : player._worldsDatesDatas) EXPECT_EQ(YearOf(world->StartDate), RightYear());
 }
 
 TEST_F(WrongClockE2E, An9999AnswerOverSavesHoldingThatYearThrowsNothingAndEveryRecordIsWritten) {

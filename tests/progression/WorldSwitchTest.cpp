@@ -92,10 +92,9 @@ TEST(WorldSwitch, TheNextWorldButtonSwitchesBehindTheLoadingBarStepByStep) {
     mark = room.calls.size();
     EXPECT_EQ(room.Music(), frame == 4 ? "Muzyka_beach" : "Muzyka_house");
     if (frame == 3) {
-      // Every file written: the new world is what a restart would find.
-      EXPECT_EQ(room.File<PlayerData>("/userPreferences.dat")->_worldName, "Seaside");
-      // The new world's quests are started and saved with it.
-      EXPECT_TRUE(room.File<QuestData>("/quest.dat")->_IsWhimQuestProgressSaveConfigured);
+      // Every record is switched, yet nothing of it is on the disk: a kill here restarts in the
+      // old world, with its town complete, as before the button.
+      EXPECT_EQ(room.File<PlayerData>("/userPreferences.dat")->_worldName, "Cottage");
     }
   }
   EXPECT_FALSE(room.manager->IsSwitchingWorld());
@@ -108,11 +107,24 @@ TEST(WorldSwitch, TheNextWorldButtonSwitchesBehindTheLoadingBarStepByStep) {
   EXPECT_EQ(player._Currency[3]->_Count, 0);
   ASSERT_EQ(player._worldsDatesDatas.size(), 1u);
   EXPECT_EQ(player._worldsDatesDatas[0]->WorldID, "Seaside");
-  // The items of the world left behind are paid for (level 3: 4, level 2: 2) and leave the
-  // queue's file in the same step.
   ASSERT_EQ(room.coinsAdded.size(), 1u);
   EXPECT_EQ(room.coinsAdded[0], std::make_pair(CurrencyType::SOFT, 6));
   EXPECT_EQ(player._Currency[0]->_Count, 106);
+
+  room.Steps(7);
+  EXPECT_EQ(Count(room.calls, "OnNewWorldItemsSold"), 0);
+  room.Steps(1);  // 1 s after the switch
+  EXPECT_EQ(Count(room.calls, "OnNewWorldItemsSold"), 1);
+  EXPECT_FALSE(room.Loading().IsShowing());
+
+  // With the backpack's items settled (no popup here: nothing in it fetches coins) the switch
+  // lands as a whole: the new world is what a restart finds.
+  room.Steps(2);
+  EXPECT_EQ(room.File<PlayerData>("/userPreferences.dat")->_worldName, "Seaside");
+  // The new world's quests are started and saved with it.
+  EXPECT_TRUE(room.File<QuestData>("/quest.dat")->_IsWhimQuestProgressSaveConfigured);
+  // The items of the world left behind are paid for (level 3: 4, level 2: 2) and leave the
+  // queue's file in the same step.
   EXPECT_EQ(room.File<PlayerData>("/userPreferences.dat")->_Currency[0]->_Count, 106);
   EXPECT_EQ(QueuedIds(*room.File<SpawnerData>("/spawner.dat")),
             (std::vector<std::string>{"shells-1", "bag-flowers-1", "coins-1"}));
@@ -121,28 +133,33 @@ TEST(WorldSwitch, TheNextWorldButtonSwitchesBehindTheLoadingBarStepByStep) {
   std::vector<std::string> ids;
   for (const auto& save : npcs->_NPCSave) ids.push_back(save->_npcID);
   EXPECT_NE(std::find(ids.begin(), ids.end(), "npc-seal"), ids.end());
-
-  room.Steps(7);
-  EXPECT_EQ(Count(room.calls, "OnNewWorldItemsSold"), 0);
-  room.Steps(1);  // 1 s after the switch
-  EXPECT_EQ(Count(room.calls, "OnNewWorldItemsSold"), 1);
-  EXPECT_FALSE(room.Loading().IsShowing());
 }
 
-// A kill between the two writes must never leave an item both paid for and still waiting.
-TEST(WorldSwitch, SoldItemsHaveLeftTheQueuesFileBeforeTheirCoinsArePaid) {
+// A kill anywhere in the switch must never leave an item both paid for and still waiting: the
+// files keep the state before it until the sold items leave the queue with their coins.
+TEST(WorldSwitch, SoldItemsLeaveTheQueuesFileTogetherWithTheirCoins) {
   GameRoom room;
   room.Clock();
   SavedIn(room, "Cottage", false);
   room.SetUp();
+  const int coinsBefore = room.Player()._Currency[0]->_Count;
   std::vector<std::vector<std::string>> queuedWhenPaid;
   GameAction::CurrencyAdded.Add([&](CurrencyType type, int) {
     if (type == CurrencyType::SOFT) queuedWhenPaid.push_back(QueuedIds(*room.File<SpawnerData>("/spawner.dat")));
   });
   room.manager->OnNextWorldShouldBeConfigured();
   ASSERT_TRUE(room.StepUntil([&] { return !room.manager->IsSwitchingWorld(); }));
+  room.Steps(10);  // past the settling of the backpack, 1 s on
   ASSERT_EQ(queuedWhenPaid.size(), 1u);
-  EXPECT_EQ(queuedWhenPaid[0], (std::vector<std::string>{"shells-1", "bag-flowers-1", "coins-1"}));
+  EXPECT_EQ(queuedWhenPaid[0], (std::vector<std::string>{"flowers-3", "shells-1", "bag-flowers-1", "bakery-2", "coins-1"}))
+      << "nothing of the switch is on the disk while it runs";
+  EXPECT_EQ(QueuedIds(*room.File<SpawnerData>("/spawner.dat")), (std::vector<std::string>{"shells-1", "bag-flowers-1", "coins-1"}));
+  int paid = 0;
+  for (const auto& [type, count] : room.coinsAdded)
+    if (type == CurrencyType::SOFT) paid += count;
+  EXPECT_GT(paid, 0);
+  EXPECT_EQ(room.File<PlayerData>("/userPreferences.dat")->_Currency[0]->_Count, coinsBefore + paid);
+  EXPECT_EQ(room.File<PlayerData>("/userPreferences.dat")->_worldName, "Seaside");
 }
 
 TEST(WorldSwitch, ATownCompletedBeforeAQuitSwitchesOnceDuringTheNextStart) {
@@ -232,6 +249,7 @@ TEST(WorldSwitch, EnteringTheFirstWorldOfAnUpdateClosesTheExtraQuestsAndClearsTh
     AllLevelsCompletedManager::Instance()->_progressTextMesh->SetText("");
     room.manager->OnNextWorldShouldBeConfigured();
     ASSERT_TRUE(room.StepUntil([&] { return !room.manager->IsSwitchingWorld(); }));
+    room.Steps(10);  // the switch lands with the settling of the backpack, 1 s on
     EXPECT_EQ(room.File<QuestData>("/quest.dat")->_canDoExtraWorldQuests, !fromUpdate);
     // Only closing the extra quests refreshes the bonus-skin progress.
     EXPECT_EQ(!room.SkinProgressText().empty(), fromUpdate);

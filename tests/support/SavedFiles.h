@@ -24,4 +24,10 @@ std::optional<Record> ReadSavedFile(const std::filesystem::path& file) {
   return record;
 }
 
+// Where the current engine's save writer puts the new content of `fileName` (e.g. "/quest.dat")
+// in `dir` before renaming it into place: a folder there makes every write of the file fail.
+inline std::filesystem::path SaveTemporaryPath(const std::filesystem::path& dir, const std::string& fileName) {
+  return engine::io::TemporaryPathOf(dir.string() + fileName, SaveCommits::Get().writer().tag());
+}
+
 }  // namespace testsupport

@@ -104,7 +104,7 @@ class WorldGridBehindTheBackpack : public engine::Component, public Grids::IWorl
   const Grids::WorldGrid* Layout() const override { return real->Layout(); }
 };
 
-TEST_F(BackpackGrid, TheBackpacksOwnWriteOfATapAlreadyHoldsTheItemOnItsWorldTile) {
+TEST_F(BackpackGrid, ATapsWritesLandTogetherWithTheItemOnItsWorldTileAndNoLongerInItsSlot) {
   Put(0, 0, "seed1");
   BRow(0, 0)._State = BackpackGridTileState::ITEM;
   BRow(0, 0)._ItemID = "coin";
@@ -112,8 +112,8 @@ TEST_F(BackpackGrid, TheBackpacksOwnWriteOfATapAlreadyHoldsTheItemOnItsWorldTile
   auto* spy = ui->AddComponent<WorldGridBehindTheBackpack>();
   spy->real = world;
   BoardLinks::Current().SetWorldGrid(spy);
-  std::optional<GridsSave> firstWrite;
-  spy->beforeWorldSave = [&] { firstWrite = testsupport::ReadSavedFile<GridsSave>(t.dataDir() / "gridsData.dat"); };
+  std::optional<GridsSave> midway;
+  spy->beforeWorldSave = [&] { midway = testsupport::ReadSavedFile<GridsSave>(t.dataDir() / "gridsData.dat"); };
 
   ASSERT_TRUE(world->GetRandomEmptyTile());
   const Vector2Int target = world->GetRandomEmptyTile()->TileIndex();
@@ -121,15 +121,20 @@ TEST_F(BackpackGrid, TheBackpacksOwnWriteOfATapAlreadyHoldsTheItemOnItsWorldTile
   Finger().Tap(*S(0, 0)->gameObject());
   t.Steps(4);
   ASSERT_EQ(ItemOn(target.x, target.y), I("coin"));
-  ASSERT_TRUE(firstWrite);
-  ASSERT_TRUE(firstWrite->_WorldGridTileSave && firstWrite->_BackpackGridTileSave);
-  auto worldRow = firstWrite->_WorldGridTileSave->FindRow(target);
+  // Between the backpack's write and the world grid's the file still holds the state before
+  // the tap: a kill there loses nothing and doubles nothing.
+  if (midway && midway->_BackpackGridTileSave && midway->_BackpackGridTileSave->FindRow({0, 0})) {
+    EXPECT_EQ(midway->_BackpackGridTileSave->FindRow({0, 0})->_State, BackpackGridTileState::ITEM);
+  }
+  const auto saved = testsupport::ReadSavedFile<GridsSave>(t.dataDir() / "gridsData.dat");
+  ASSERT_TRUE(saved && saved->_WorldGridTileSave && saved->_BackpackGridTileSave);
+  auto worldRow = saved->_WorldGridTileSave->FindRow(target);
   ASSERT_TRUE(worldRow);
   EXPECT_EQ(worldRow->_State, Grids::WorldGridTileState::ITEM) << "the item is on its world tile in the file";
   EXPECT_EQ(worldRow->_ItemID, "coin");
-  EXPECT_EQ(firstWrite->_BackpackGridTileSave->FindRow({0, 0})->_State, BackpackGridTileState::EMPTY)
+  EXPECT_EQ(saved->_BackpackGridTileSave->FindRow({0, 0})->_State, BackpackGridTileState::EMPTY)
       << "and no longer in its slot";
-  EXPECT_EQ(firstWrite->_WorldGridTileSave->FindRow({0, 0})->_ItemID, "seed1") << "the rest of the grid is untouched";
+  EXPECT_EQ(saved->_WorldGridTileSave->FindRow({0, 0})->_ItemID, "seed1") << "the rest of the grid is untouched";
 }
 
 TEST_F(BackpackGrid, ATapThatCannotGiveAnItemOnlyLogs) {

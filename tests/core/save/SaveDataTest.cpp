@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 
 #include "core/save/DES.h"
 #include "core/save/UserPreferences.h"
+#include "engine/io/FileCommit.h"
 #include "tests/core/save/SaveRecordFiller.h"
 #include "tests/support/TestEngine.h"
 
@@ -157,6 +160,9 @@ TEST_F(SaveDataTest, EachSaveMethodWritesItsOwnFile) {
   };
   UserPreferences& prefs = Prefs();
   prefs.canSave(true);
+  // The records of the missing files waited for the gate; they are written with the first save.
+  prefs.SaveAll();
+  for (const auto& f : kFiles) fs::remove(dir / f);
   for (const auto& [method, file] : methods) {
     (prefs.*method)();
     EXPECT_EQ(Names(dir), std::vector<std::string>{file});
@@ -175,7 +181,7 @@ TEST_F(SaveDataTest, ChangeMadeWhileTheGateIsClosedIsLostOnLoadAndOldHoldersKeep
   prefs.SavePlayerData();
   prefs.canSave(false);
   prefs.playerData()->_questDoneCount = 4;
-  prefs.SavePlayerData();  // dropped: the gate is closed
+  prefs.SavePlayerData();  // not written: the gate is closed
   auto held = prefs.playerData();
 
   prefs.Load();
@@ -205,22 +211,62 @@ TEST_F(SaveDataTest, OlderFileWithoutAKeyReadsThatFieldAtItsDefault) {
   EXPECT_EQ(Names(dir), std::vector<std::string>{"userPreferences.dat"});  // nothing else written
 }
 
-TEST_F(SaveDataTest, FilesWrittenWithAnotherKeyAreSetAsideAndTheRecordsStartAgain) {
-  {
-    SaveData earlier(std::string(SaveData::DESKey), [] { return true; });
-    earlier.playerData()->_questDoneCount = 9;
-    earlier.SaveAllData();
+TEST_F(SaveDataTest, AKeyThatOpensNoFileStopsTheGameAndSetsNothingAsideWhileOneDamagedFileCostsItsRecordAlone) {
+  struct Case {
+    const char* what;
+    std::function<void()> prepare;  // after every file was written with the usual key
+    bool stops;
+    std::vector<std::string> aside;
+  };
+  auto another = [&](const std::string& file) {
+    const std::string other = DES::EncryptToBase64(Plain(file), "abcdefgh");
+    std::ofstream(dir / file, std::ios::trunc) << other;
+  };
+  const std::vector<Case> cases = {
+      {"every file written with another key", [&] { for (const auto& f : kFiles) another(f); }, true, {}},
+      {"the one file there written with another key",
+       [&] {
+         for (const auto& f : kFiles) fs::remove(dir / f);
+         std::ofstream(dir / "quest.dat") << DES::EncryptToBase64("{}", "abcdefgh");
+       },
+       true, {}},
+      {"one file of fourteen written with another key", [&] { another("npc.dat"); }, false,
+       {"npc.dat.corrupt-20260601-120000"}},
+      {"the one file there damaged past its form",
+       [&] {
+         for (const auto& f : kFiles) fs::remove(dir / f);
+         std::ofstream(dir / "quest.dat") << "not a save at all";
+       },
+       false, {"quest.dat.corrupt-20260601-120000"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::TestEngine t;
+    dir = t.dataDir();
+    {
+      SaveData earlier(std::string(SaveData::DESKey), [] { return true; });
+      earlier.playerData()->_questDoneCount = 9;
+      earlier.SaveAllData();
+    }
+    c.prepare();
+    std::map<std::string, std::string> before;
+    for (const auto& e : fs::directory_iterator(dir)) before[e.path().filename().string()] = Slurp(e.path());
+
+    SaveData data(std::string(SaveData::DESKey), [] { return true; });
+    EXPECT_EQ(t->app.quitRequested, c.stops);
+    EXPECT_EQ(t->app.exitCode, c.stops ? engine::kExitBadConfiguration : 0);
+    EXPECT_EQ(t.log().Contains(engine::LogLevel::Error, "with the save key of the setting \"save.key\""), c.stops);
+    if (c.stops) {
+      data.SaveAllData();  // nothing is read, so nothing may be written either
+      std::map<std::string, std::string> after;
+      for (const auto& e : fs::directory_iterator(dir)) after[e.path().filename().string()] = Slurp(e.path());
+      EXPECT_EQ(after, before);
+    } else {
+      for (const auto& name : c.aside) EXPECT_TRUE(fs::exists(dir / name)) << name;
+    }
+    EXPECT_FALSE(t.log().Contains("abcdefgh"));
+    EXPECT_FALSE(t.log().Contains(SaveData::DESKey));
   }
-  eng->settings.Set("save.key", "abcdefgh");
-  UserPreferences& prefs = Prefs();
-  EXPECT_EQ(prefs.playerData()->_questDoneCount, 0);
-  std::vector<std::string> aside;
-  for (const auto& f : kFiles) aside.push_back(f + ".corrupt-20260601-120000");
-  EXPECT_EQ(Names(dir), Sorted(aside));
-  EXPECT_EQ(eng.log().Count("cannot read"), 0);
-  EXPECT_EQ(eng.log().Count("cannot be read"), 14);
-  EXPECT_FALSE(eng.log().Contains("abcdefgh"));
-  EXPECT_FALSE(eng.log().Contains(SaveData::DESKey));
 }
 
 TEST_F(SaveDataTest, SaveKeyOfTheWrongLengthStopsTheGameAndLeavesTheFolderAlone) {
@@ -262,7 +308,7 @@ TEST_F(SaveDataTest, FailedWriteKeepsTheOldFile) {
   prefs.playerData()->_questDoneCount = 1;
   prefs.SavePlayerData();
   const std::string old = Slurp(dir / "userPreferences.dat");
-  fs::create_directory(dir / "userPreferences.dat.tmp");
+  fs::create_directory(prefs.saveData().files().TemporaryPathOf("/userPreferences.dat"));
   prefs.playerData()->_questDoneCount = 2;
   prefs.SavePlayerData();
   EXPECT_EQ(Slurp(dir / "userPreferences.dat"), old);
@@ -279,16 +325,98 @@ TEST_F(SaveDataTest, WhatAKilledWriteLeftIsRemovedAtStartAndTheLastCompleteFileR
     earlier.playerData()->_questDoneCount = 4;
     earlier.SavePlayerData();
   }
-  // The process died after writing the temporary files, before their renames.
-  std::ofstream(dir / "userPreferences.dat.tmp") << DES::EncryptToBase64("{\"_questDoneCount\":5}", SaveData::DESKey);
+  // Processes (this version's and an earlier one's) died after writing temporary files, before
+  // their renames and before any journal.
+  std::ofstream(dir / "userPreferences.dat.tmp-999-1")
+      << DES::EncryptToBase64("{\"_questDoneCount\":5}", SaveData::DESKey);
   std::ofstream(dir / "quest.dat.tmp") << "half";
   std::ofstream(dir / "notes.tmp") << "not ours";
   SaveData started(std::string(SaveData::DESKey), [] { return false; });
   EXPECT_EQ(started.playerData()->_questDoneCount, 4);
-  EXPECT_FALSE(fs::exists(dir / "userPreferences.dat.tmp"));
-  EXPECT_FALSE(fs::exists(dir / "quest.dat.tmp"));
-  EXPECT_TRUE(fs::exists(dir / "notes.tmp"));
-  EXPECT_TRUE(eng.log().Contains("Removed \"/userPreferences.dat.tmp\", left by a write that was cut short"));
+  std::vector<std::string> expected = kFiles;
+  expected.push_back("notes.tmp");
+  EXPECT_EQ(Names(dir), Sorted(expected));
+  EXPECT_TRUE(eng.log().Contains("Removed what a write of \"/userPreferences.dat\" cut short left behind"));
+}
+
+TEST_F(SaveDataTest, ACommitAKillCutShortIsFinishedBeforeAnythingIsRead) {
+  {
+    SaveData earlier(std::string(SaveData::DESKey), [] { return true; });
+    earlier.playerData()->_questDoneCount = 4;
+    earlier.SaveAllData();
+  }
+  // Stars paid and the quest recorded, cut short after the journal and one of the renames.
+  auto player = PlayerData{};
+  player._questDoneCount = 5;
+  QuestData quests;
+  quests._WhimQuestProgressSaved->CompletedQuestsID = {"quest-1"};
+  const std::string playerBytes = DES::EncryptToBase64(ToText(player), SaveData::DESKey);
+  const std::string questBytes = DES::EncryptToBase64(ToText(quests), SaveData::DESKey);
+  std::ofstream(dir / "quest.dat", std::ios::trunc) << questBytes;
+  std::ofstream(dir / "userPreferences.dat.tmp-999-1") << playerBytes;
+  std::ofstream(dir / engine::io::kJournalName) << engine::io::JournalText(
+      {{"userPreferences.dat", "userPreferences.dat.tmp-999-1", playerBytes.size(), engine::io::Checksum(playerBytes)},
+       {"quest.dat", "quest.dat.tmp-999-1", questBytes.size(), engine::io::Checksum(questBytes)}});
+
+  SaveData started(std::string(SaveData::DESKey), [] { return false; });
+  EXPECT_EQ(started.playerData()->_questDoneCount, 5);
+  EXPECT_EQ(started.questData()->_WhimQuestProgressSaved->CompletedQuestsID, std::vector<std::string>{"quest-1"});
+  EXPECT_EQ(Names(dir), Sorted(kFiles));
+  EXPECT_TRUE(eng.log().Contains(engine::LogLevel::Info, "The last run was stopped while it saved"));
+}
+
+TEST_F(SaveDataTest, FilesAskedForWhileTheGateIsClosedAreWrittenAtTheFirstCommitWithTheGateOpen) {
+  UserPreferences& prefs = Prefs();
+  prefs.playerData()->_questDoneCount = 7;
+  prefs.SavePlayerData();
+  prefs.skinsData()->TryAddSkin(std::string("skin-2"));  // a record writing its own file
+  EXPECT_TRUE(Names(dir).empty());
+
+  // A frame in which the gate opens for one write only, as a tutorial marking its start does:
+  // that file is written, the files waiting for the gate wait on.
+  const int hook = eng->AddStageHook(engine::FrameStage::Tweens, [&] {
+    prefs.canSave(true);
+    prefs.SaveTutorialData();
+    prefs.canSave(false);
+  });
+  eng.Step();
+  eng->RemoveStageHook(hook);
+  EXPECT_EQ(Names(dir), std::vector<std::string>{"tutorial.dat"});
+
+  // Once the gate stays open, the first commit takes them along, with what they hold by then -
+  // the records of the files missing at the start among them.
+  prefs.playerData()->_questDoneCount = 8;
+  prefs.canSave(true);
+  eng.Step();
+  EXPECT_EQ(Names(dir), Sorted(kFiles));
+  EXPECT_NE(Plain("skinsData.dat").find("skin-2"), std::string::npos);
+  EXPECT_NE(Plain("userPreferences.dat").find("\"_questDoneCount\":8"), std::string::npos);
+}
+
+TEST_F(SaveDataTest, AFolderRemovedOrReplacedWhileTheGameRunsGetsEveryRecordAgainWithOneLogLine) {
+  for (const bool replaced : {false, true}) {
+    SCOPED_TRACE(replaced ? "replaced by an empty folder" : "removed");
+    testsupport::TestEngine t;
+    dir = t.dataDir();
+    UserPreferences& prefs = *Singleton<UserPreferences>::Instance();
+    prefs.canSave(true);
+    prefs.playerData()->_questDoneCount = 6;
+    prefs.SaveAll();
+    const fs::path old = dir.string() + "-old";
+    if (replaced) {
+      fs::rename(dir, old);
+      fs::create_directories(dir);
+    } else {
+      fs::remove_all(dir);
+    }
+    t.RunFor(2.5);  // an idle game looks at its folder every 2 s; nothing was saved meanwhile
+    EXPECT_EQ(Names(dir), Sorted(kFiles));
+    EXPECT_NE(Plain("userPreferences.dat").find("\"_questDoneCount\":6"), std::string::npos);
+    EXPECT_EQ(t.log().Count("was removed or replaced while the game ran"), 1);
+    t.RunFor(2.5);
+    EXPECT_EQ(t.log().Count("was removed or replaced while the game ran"), 1);
+    fs::remove_all(old);
+  }
 }
 
 }  // namespace

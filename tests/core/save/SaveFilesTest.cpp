@@ -153,8 +153,9 @@ TEST_F(SaveFilesTest, UnreadableFileIsMovedAsideAndItsRecordStartsFromDefaults) 
   }
 }
 
-TEST_F(SaveFilesTest, AWrongTypedFieldReadsAsItsDefaultAndTheUntouchedFileIsKeptBeside) {
-  const std::string original = DES::EncryptToBase64(R"({"_name":"secret","_ticks":"soon","_flag":false,"_list":[4]})", kKey);
+TEST_F(SaveFilesTest, AWrongTypedFieldReadsAsItsDefaultABadListElementIsLeftOutAndTheUntouchedFileIsKeptBeside) {
+  const std::string original =
+      DES::EncryptToBase64(R"({"_name":"secret","_ticks":"soon","_flag":false,"_list":[4,"secret",{}]})", kKey);
   Put(dir / "sample.dat", original);
   gate = false;
   std::shared_ptr<Sample> record;
@@ -168,6 +169,11 @@ TEST_F(SaveFilesTest, AWrongTypedFieldReadsAsItsDefaultAndTheUntouchedFileIsKept
   EXPECT_EQ(Slurp(dir / "sample.dat"), original);
   EXPECT_EQ(Slurp(dir / "sample.dat.corrupt-20260601-120000"), original);
   EXPECT_TRUE(eng.log().Contains(engine::LogLevel::Warning, "\"/sample.dat\" has a field it cannot use ('_ticks'"));
+  for (const char* element : {"('_list[1]'", "('_list[2]'"})
+    EXPECT_TRUE(eng.log().Contains(engine::LogLevel::Warning,
+                                   std::string("\"/sample.dat\" has a list element it cannot use ") + element))
+        << element;
+  EXPECT_TRUE(eng.log().Contains("that element is left out"));
   EXPECT_FALSE(eng.log().Contains(engine::LogLevel::Error, ""));
   EXPECT_FALSE(eng.log().Contains("secret"));
 
@@ -232,7 +238,7 @@ TEST_F(SaveFilesTest, FailedWriteKeepsTheOldFileAndSaysSo) {
   ASSERT_TRUE(files.Save(Filled(), "/sample.dat"));
   const std::string old = Slurp(dir / "sample.dat");
   // A folder where the temporary file would go makes the write fail before the rename.
-  fs::create_directory(dir / "sample.dat.tmp");
+  fs::create_directory(files.TemporaryPathOf("/sample.dat"));
   Sample changed = Filled();
   changed._name = "new";
   EXPECT_FALSE(files.Save(changed, "/sample.dat"));
@@ -242,7 +248,7 @@ TEST_F(SaveFilesTest, FailedWriteKeepsTheOldFileAndSaysSo) {
 
   // Once the way is clear again (and the retry pause is over) the change is written; the failure
   // was not taken for a write.
-  fs::remove(dir / "sample.dat.tmp");
+  fs::remove(files.TemporaryPathOf("/sample.dat"));
   eng.monotonicClock().Advance(1);
   EXPECT_TRUE(files.Save(changed, "/sample.dat"));
   EXPECT_EQ(DES::DecryptFromBase64(Slurp(dir / "sample.dat"), kKey), engine::io::ToText(changed));
@@ -255,7 +261,7 @@ TEST_F(SaveFilesTest, FailedWriteKeepsTheOldFileAndSaysSo) {
 
 TEST_F(SaveFilesTest, AFolderThatCannotBeWrittenIsReportedOncePerFileAndGetsEveryRecordOnceItCan) {
   // Folders where the temporary files go make every write fail, for the super-user too.
-  for (const char* name : {"sample.dat.tmp", "other.dat.tmp"}) fs::create_directory(dir / name);
+  for (const char* name : {"/sample.dat", "/other.dat"}) fs::create_directory(files.TemporaryPathOf(name));
   Sample sample = Filled(), other = Filled();
   other._name = "other";
   EXPECT_FALSE(files.Save(other, "/other.dat"));  // asked once, never again
@@ -273,7 +279,7 @@ TEST_F(SaveFilesTest, AFolderThatCannotBeWrittenIsReportedOncePerFileAndGetsEver
 
   // The folder mends: the next request writes its file, and the file nobody asked for again
   // follows with a request once its pause (never above 30 s) is over.
-  for (const char* name : {"sample.dat.tmp", "other.dat.tmp"}) fs::remove(dir / name);
+  for (const char* name : {"/sample.dat", "/other.dat"}) fs::remove(files.TemporaryPathOf(name));
   eng.monotonicClock().Advance(30);
   EXPECT_TRUE(files.Save(sample, "/sample.dat"));
   EXPECT_EQ(DES::DecryptFromBase64(Slurp(dir / "sample.dat"), kKey), engine::io::ToText(sample));
@@ -283,16 +289,16 @@ TEST_F(SaveFilesTest, AFolderThatCannotBeWrittenIsReportedOncePerFileAndGetsEver
   EXPECT_EQ(eng.log().Count("was written again"), 2);
 
   // A new failure is a new episode, reported again.
-  fs::create_directory(dir / "sample.dat.tmp");
+  fs::create_directory(files.TemporaryPathOf("/sample.dat"));
   sample._name = "later";
   EXPECT_FALSE(files.Save(sample, "/sample.dat"));
   EXPECT_EQ(eng.log().Count("\"/sample.dat\" was not written"), 2);
 }
 
 TEST_F(SaveFilesTest, AFailedFileIsRetriedOnlyAfterItsPause) {
-  fs::create_directory(dir / "other.dat.tmp");
+  fs::create_directory(files.TemporaryPathOf("/other.dat"));
   EXPECT_FALSE(files.Save(Filled(), "/other.dat"));
-  fs::remove(dir / "other.dat.tmp");
+  fs::remove(files.TemporaryPathOf("/other.dat"));
   eng.monotonicClock().Advance(0.5);
   ASSERT_TRUE(files.Save(Filled(), "/sample.dat"));
   EXPECT_FALSE(fs::exists(dir / "other.dat"));  // its pause (1 s) is not over
@@ -303,11 +309,11 @@ TEST_F(SaveFilesTest, AFailedFileIsRetriedOnlyAfterItsPause) {
 
   // Asked for again within its pause (the player file is asked for every frame), the failed
   // file waits too, keeping only its newest text, which it writes once the pause is over.
-  fs::create_directory(dir / "sample.dat.tmp");
+  fs::create_directory(files.TemporaryPathOf("/sample.dat"));
   Sample changed = Filled();
   changed._name = "first";
   EXPECT_FALSE(files.Save(changed, "/sample.dat"));
-  fs::remove(dir / "sample.dat.tmp");
+  fs::remove(files.TemporaryPathOf("/sample.dat"));
   changed._name = "newest";
   EXPECT_FALSE(files.Save(changed, "/sample.dat"));
   EXPECT_TRUE(files.writesFailing());

@@ -25,7 +25,11 @@ class NetworkTimeManagerTest : public ::testing::Test {
   std::vector<Ref<FakeTimeSource>> sources;
   const DateTime networkTime{2026, 12, 20, 5, 27, 22, DateTimeKind::Utc};
 
-  void SetUp() override { e->settings.Set("device.utcOffsetMinutes", 0); }
+  void SetUp() override {
+    e->settings.Set("device.utcOffsetMinutes", 0);
+    // A device whose clock is an hour off the network's: near enough for one source to set it.
+    e.deviceClock().Set(networkTime.AddHours(-1).Ticks());
+  }
 
   // Sources in asking order; a null entry is an object without a time source.
   void Build(std::vector<std::optional<Mode>> modes, int updateTimeDelay = 120) {
@@ -128,24 +132,73 @@ TEST_F(NetworkTimeManagerTest, AnAnswerOutsideTheAcceptedYearsFailsOverToTheNext
   EXPECT_TRUE(e.log().Contains(LogLevel::Info, "Fail: 2"));
 }
 
-TEST_F(NetworkTimeManagerTest, AnAnswerFarFromTheRunningClockIsAWarningButStillUsed) {
-  Build({Mode::Succeed});
-  e.Step();
-  ASSERT_TRUE(manager->IsValid());
-  e.RunFor(130);  // past the delay: a new answer, two minutes on, is in step
-  EXPECT_EQ(Source(0).requests, 2);
-  EXPECT_FALSE(e.log().Contains(LogLevel::Warning, "Network time moved by"));
-
+TEST_F(NetworkTimeManagerTest, NoSingleSourceMovesTheClockMoreThanADayButTwoThatAgreeDo) {
   const DateTime ahead(2090, 1, 1, 0, 0, 0, DateTimeKind::Utc);
-  Source(0).answer = ahead;
-  e.RunFor(130);
-  EXPECT_TRUE(e.log().Contains(LogLevel::Warning, "Network time moved by"));
-  EXPECT_NEAR((manager->CurrentTime() - ahead).TotalSeconds(), 20, 5);
+  struct Case {
+    const char* what;
+    std::vector<DateTime> answers;  // of the sources, in asking order
+    std::optional<DateTime> taken;  // none: the clock keeps its own time
+  };
+  const std::vector<Case> cases = {
+      {"a day ahead on one source's word", {networkTime.AddDays(1)}, networkTime.AddDays(1)},
+      {"decades ahead on one source's word", {ahead}, std::nullopt},
+      {"decades ahead, then the right time", {ahead, networkTime}, networkTime},
+      {"decades ahead on two sources' word", {ahead, ahead.AddSeconds(30)}, ahead.AddSeconds(30)},
+      {"two sources more than a minute apart", {ahead, ahead.AddSeconds(90)}, std::nullopt},
+      {"a year back on one source's word", {networkTime.AddDays(-365)}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestEngine t;
+    t->settings.Set("device.utcOffsetMinutes", 0);
+    t.deviceClock().Set(networkTime.AddHours(-1).Ticks());
+    std::vector<Ref<FakeTimeSource>> answering;
+    Ref<NetworkTimeManager> m;
+    t->BuildScope([&] {
+      auto* go = GameObject::Create("NetworkTime");
+      std::vector<GameObject*> objects;
+      for (std::size_t i = 0; i < c.answers.size() + 1; ++i) {
+        auto* source = GameObject::Create("Source")->AddComponent<FakeTimeSource>();
+        source->answer = networkTime;  // the first answer of each; later ones below
+        answering.push_back(source);
+        objects.push_back(source->gameObject());
+      }
+      m = go->AddComponent<NetworkTimeManager>();
+      for (auto* o : objects) m->TimeSources.push_back(o);
+    });
+    // The clock starts on the right time, two minutes later the sources answer as the case says.
+    t.Step();
+    ASSERT_TRUE(m->IsValid());
+    for (std::size_t i = 0; i < answering.size(); ++i) {
+      answering[i]->answer = i < c.answers.size() ? c.answers[i] : networkTime;
+      answering[i]->mode = i < c.answers.size() ? Mode::Succeed : Mode::Fail;
+    }
+    t.RunFor(125);
+    // Taken at the check 121 s in, or the running clock since the first answer.
+    const double since = c.taken ? (m->CurrentTime() - *c.taken).TotalSeconds() : (m->CurrentTime() - networkTime).TotalSeconds();
+    EXPECT_NEAR(since, c.taken ? 4 : 125, 1.5) << m->CurrentTime().ToString("o");
+    EXPECT_EQ(t.log().Contains(LogLevel::Warning, "not move that far on one source's word"),
+              !c.taken || (*c.taken - networkTime).Duration() > TimeSpan::FromDays(1) || c.answers.size() > 1);
+  }
+}
 
-  // Back by more than a day is the same warning.
-  Source(0).answer = networkTime;
-  e.RunFor(130);
-  EXPECT_EQ(e.log().Count("Network time moved by"), 2);
+TEST_F(NetworkTimeManagerTest, ADeviceClockFarOffNeedsTwoSourcesThatAgreeOnTheFirstStart) {
+  e.deviceClock().Set(DateTime(2024, 3, 1, 0, 0, 0, DateTimeKind::Utc).Ticks());
+  Build({Mode::Succeed, Mode::Fail});
+  e.Step();
+  EXPECT_FALSE(manager->IsValid()) << "one source alone cannot take the clock that far from the device's";
+  EXPECT_TRUE(e.log().Contains(LogLevel::Error, "Could not receive any UTC Time"));
+  // The same source answering again is not a second opinion.
+  e.RunFor(11);
+  EXPECT_EQ(Source(0).requests, 2);
+  EXPECT_FALSE(manager->IsValid());
+
+  Source(1).mode = Mode::Succeed;
+  Source(1).answer = networkTime.AddSeconds(20);
+  e.RunFor(11);
+  ASSERT_TRUE(manager->IsValid());
+  EXPECT_NEAR((manager->CurrentTime() - networkTime).TotalSeconds(), 20, 1.5);
+  EXPECT_TRUE(e.log().Contains(LogLevel::Warning, "two time sources agree on it"));
 }
 
 TEST_F(NetworkTimeManagerTest, TimeIsRefreshedAfterTheDelayAndGoesStaleAfterTwice) {

@@ -29,6 +29,8 @@ class TimeManagerTest : public ::testing::Test {
 
   void SetUp() override {
     e->settings.Set("device.utcOffsetMinutes", 120);
+    // A device clock a few hours off: near enough for the one source to set the game clock.
+    e.deviceClock().Set(networkTime.AddHours(-3).Ticks());
     rig = testsupport::BuildTimeRig(e, FakeTimeSource::Mode::Hold);
     rig.source->answer = networkTime;
   }

@@ -61,21 +61,38 @@ TEST_F(FilesTest, FailedWriteKeepsTheOldFileAndCleansUp) {
   }
 }
 
-TEST_F(FilesTest, OnlyTheTemporaryFileOfAnInterruptedWriteIsRemoved) {
+TEST_F(FilesTest, OnlyTheTemporaryFilesOfInterruptedWritesAreRemoved) {
   const fs::path file = dir / "a.dat";
-  EXPECT_EQ(engine::io::TemporaryPathOf(file), dir / "a.dat.tmp");
+  EXPECT_EQ(engine::io::TemporaryPathOf(file, "12-3"), dir / "a.dat.tmp-12-3");
+  EXPECT_NE(engine::io::WriterTag(), engine::io::WriterTag()) << "every writer has a name of its own";
   std::ofstream(dir / "a.dat") << "kept";
-  std::ofstream(dir / "a.dat.tmp") << "half a write";
+  std::ofstream(dir / "a.dat.tmp") << "half a write of an earlier version";
+  std::ofstream(dir / "a.dat.tmp-4321-1") << "half a write of a killed process";
   EXPECT_TRUE(engine::io::RemoveInterruptedWrite(file));
   EXPECT_FALSE(engine::io::RemoveInterruptedWrite(file));  // nothing left to remove
   EXPECT_EQ(Slurp(file), "kept");
 
-  // What is not a plain file left by a write is not ours to remove.
+  // What is not a plain file left by a write, or not named as one, is not ours to remove.
   fs::create_directory(dir / "b.dat.tmp");
-  fs::create_symlink(dir / "a.dat", dir / "c.dat.tmp");
+  fs::create_symlink(dir / "a.dat", dir / "c.dat.tmp-1-1");
+  std::ofstream(dir / "a.dat.tmp-notes") << "someone's";
+  std::ofstream(dir / "a.dat.tmpl") << "someone's";
   EXPECT_FALSE(engine::io::RemoveInterruptedWrite(dir / "b.dat"));
   EXPECT_FALSE(engine::io::RemoveInterruptedWrite(dir / "c.dat"));
-  EXPECT_EQ(Names(dir), (std::vector<std::string>{"a.dat", "b.dat.tmp", "c.dat.tmp"}));
+  EXPECT_FALSE(engine::io::RemoveInterruptedWrite(file));
+  EXPECT_EQ(Names(dir), (std::vector<std::string>{"a.dat", "a.dat.tmp-notes", "a.dat.tmpl", "b.dat.tmp", "c.dat.tmp-1-1"}));
+}
+
+TEST_F(FilesTest, ANewFileIsNeverWrittenThroughALinkOrOverAnythingThere) {
+  std::ofstream(dir / "elsewhere") << "not the game's";
+  fs::create_symlink(dir / "elsewhere", dir / "link.tmp-1-1");
+  EXPECT_THROW(engine::io::WriteNewFile(dir / "link.tmp-1-1", "save"), FileError);
+  EXPECT_EQ(Slurp(dir / "elsewhere"), "not the game's");
+  std::ofstream(dir / "taken.tmp-1-1") << "another writer's";
+  EXPECT_THROW(engine::io::WriteNewFile(dir / "taken.tmp-1-1", "save"), FileError);
+  EXPECT_EQ(Slurp(dir / "taken.tmp-1-1"), "another writer's");
+  engine::io::WriteNewFile(dir / "fresh.tmp-1-1", "save");
+  EXPECT_EQ(Slurp(dir / "fresh.tmp-1-1"), "save");
 }
 
 TEST_F(FilesTest, FlushingAFolderNamesTheFolderItCannotOpen) {

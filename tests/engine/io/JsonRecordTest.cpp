@@ -178,22 +178,24 @@ TEST(JsonRecord, LenientReadKeepsTheDefaultOfEachBadFieldAndReadsTheRest) {
   Record r;
   engine::io::FieldProblems problems;
   FromText(R"({"_version":3000000000,"_text":"hi","_flag":"yes",
-               "entries":[{"name":"a","weight":2},{"name":5,"weight":3},{"name":"c"}],
+               "entries":[{"name":"a","weight":2},{"name":5,"weight":3},{"name":"c"},"x",{"name":"e"}],
                "tile":{"x":1,"y":"two"},"numbers":[1,"x"],"badge":"silver"})",
            r, problems);
   EXPECT_EQ(r._version, 1);
   EXPECT_EQ(r._text, "hi");
   EXPECT_TRUE(r._flag);
-  ASSERT_EQ(r.entries.size(), 3u) << "one bad field of one entry costs that field alone";
+  ASSERT_EQ(r.entries.size(), 4u) << "one bad field of one entry costs that field alone, a bad entry that entry";
   EXPECT_EQ(r.entries[0]->name, "a");
   EXPECT_EQ(r.entries[1]->name, "none");
   EXPECT_FLOAT_EQ(r.entries[1]->weight, 3);
   EXPECT_EQ(r.entries[2]->name, "c");
+  EXPECT_EQ(r.entries[3]->name, "e");
   EXPECT_EQ(r.tile.x, 1);
   EXPECT_EQ(r.tile.y, 0);
-  EXPECT_TRUE(r.numbers.empty()) << "a list of plain values with a bad element keeps its default whole";
+  EXPECT_EQ(r.numbers, std::vector<int>{1}) << "a bad element costs that element alone";
   EXPECT_EQ(r.badge, &kSilver);
-  const std::vector<std::string> expected = {"'_version'", "'_flag'", "'tile.y'", "'entries[1].name'", "'numbers[1]'"};
+  const std::vector<std::string> expected = {"'_version'", "'_flag'", "'tile.y'", "'entries[1].name'", "'entries[3]'",
+                                             "'numbers[1]'"};
   ASSERT_EQ(problems.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i)
     EXPECT_NE(problems[i].find(expected[i]), std::string::npos) << problems[i];

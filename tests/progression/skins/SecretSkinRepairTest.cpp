@@ -26,7 +26,9 @@ struct RepairRoom : GameRoom {
   // The stars balance at each refresh of the stars counters: what the counter shows.
   std::vector<int> starsShown;
 
-  explicit RepairRoom(const OldSave& save) {
+  // `gateClosed`: the repair runs before the save gate opens, as it does when the tutorials are
+  // off and the tutorial manager opens the gate only later.
+  explicit RepairRoom(const OldSave& save, bool gateClosed = false) {
     Clock();
     GameAction::CurrencyUIShouldRefresh.Add([this](CurrencyType type) {
       if (type != CurrencyType::STARS) return;
@@ -52,6 +54,7 @@ struct RepairRoom : GameRoom {
       skins.mirelCurrentSkinID = save.wearsBonusSkin ? "skin-golden" : "skin-summer";
       skins.zaphelCurrentSkinID = save.wearsBonusSkin ? "skin-golden" : "skin-classic";
     });
+    if (gateClosed) Prefs().canSave(false);
     Create();
     engine::GameObject::Create("SecretSkinRepair")->AddComponent<SecretSkinRepair>()->_saveVersion = 0;
     SetUp();
@@ -89,6 +92,28 @@ TEST(SecretSkinRepair, ASaveThatOwnsTheBonusSkinGetsTheExtraQuestsBackAndLosesTh
   EXPECT_EQ(room.starsShown.back(), 0);
   EXPECT_EQ(player->saveVersion, 1);
   EXPECT_EQ(std::count(room.calls.begin(), room.calls.end(), "AllWorldsCompletedPopUp"), 1);
+}
+
+TEST(SecretSkinRepair, ARepairMadeWhileTheGateIsClosedReachesEveryFileWhenTheGateOpens) {
+  OldSave save;
+  save.ownsBonusSkin = true;
+  save.wearsBonusSkin = true;
+  RepairRoom room(save, true);
+  // Nothing of it on the disk yet: the save is as it was.
+  EXPECT_EQ(room.File<PlayerData>("/userPreferences.dat")->saveVersion, 0);
+  EXPECT_EQ(room.File<SkinsData>("/skinsData.dat")->npcSkinsID.size(), 3u);
+
+  room.Prefs().canSave(true);
+  room.Steps(1);
+  // The whole repair, not its player file alone: a restart neither repairs again nor keeps the
+  // bonus skin with the stars wiped.
+  const auto player = room.File<PlayerData>("/userPreferences.dat");
+  EXPECT_EQ(player->saveVersion, 1);
+  EXPECT_EQ(player->_Currency[3]->_Count, 0);
+  EXPECT_EQ(room.File<SkinsData>("/skinsData.dat")->npcSkinsID, (std::vector<std::string>{"skin-classic", "skin-summer"}));
+  const auto quests = room.File<QuestData>("/quest.dat");
+  EXPECT_EQ(quests->_WhimQuestProgressSaved->CompletedQuestsID, (std::vector<std::string>{"quest-W2-1", "quest-W2-2"}));
+  EXPECT_TRUE(quests->_canDoExtraWorldQuests);
 }
 
 TEST(SecretSkinRepair, ExtraQuestsStartedWithoutTheSkinAreReopenedAndASkinWornByNobodyStaysOn) {

@@ -31,6 +31,8 @@ struct DatedRecords : recordtest::RecordFixture {
   testsupport::TimeRig rig;
 
   DatedRecords() {
+    // A device clock a few hours off: near enough for the one source to set the game clock.
+    t.deviceClock().Set(networkTime.AddHours(-3).Ticks());
     rig = testsupport::BuildTimeRig(t, FakeTimeSource::Mode::Hold);
     rig.source->answer = networkTime;
     t.Step();  // the first request goes out and stays open
