@@ -442,8 +442,10 @@ void TutorialController::FinishTutorial() {
 
 void TutorialController::GiveScreenBack() {
   SetInfoClickInteractable(true);
-  RestoreButtons();
+  // The blocked images first: a button switched off before it was blocked was recorded as not
+  // interactable, and restored after the buttons it would stay dead.
   RestoreRaycastTargets();
+  RestoreButtons();
   // A chain's last script must not leave the screen deaf to touches.
   SetEventSystemEnabled(true);
   holdsScreen_ = false;

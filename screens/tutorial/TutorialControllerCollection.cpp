@@ -5,6 +5,7 @@
 #include "screens/collection/UICollection.h"
 #include "screens/tutorial/TutorialBgController.h"
 #include "screens/tutorial/TutorialHandController.h"
+#include "screens/town/UITownTasksList.h"
 #include "screens/ui/UIController.h"
 
 namespace {
@@ -23,6 +24,8 @@ void TutorialControllerCollection::OnSaveLoaded() {
 
 engine::Routine TutorialControllerCollection::CreateTutorial() {
   SetInfoClickInteractable(false);
+  // The town's task list, opened by itself when the town must grow, would cover the button.
+  if (Town::UITownTasksList* list = Town::UITownTasksList::_instance.get()) list->Close();
   DisableAllRaycastTargets({});
   GameAction::EnableCollectionButton.Invoke();
   co_await engine::WaitForSeconds(0.2f);

@@ -16,6 +16,7 @@
 #include "screens/tutorial/TutorialBgController.h"
 #include "screens/tutorial/TutorialHandController.h"
 #include "screens/tutorial/TutorialManager.h"
+#include "screens/town/UITownTasksList.h"
 #include "screens/ui/UIController.h"
 
 namespace {
@@ -97,6 +98,8 @@ engine::Routine TutorialControllerMergeInfo::CreateTutorial() {
   if (bg && bg->contentParent() && !_tutorialHandTemplate.empty())
     hand = CreateHand(_tutorialHandTemplate, bg->contentParent());
   if (hand) hand->FlipY();
+  // The town's task list, opened by itself when the town must grow, would cover the button.
+  if (Town::UITownTasksList* list = Town::UITownTasksList::_instance.get()) list->Close();
   UI::UIController* home = UI::UIController::Instance.get();
   engine::Button* mergeButton = home ? home->mergeButton() : nullptr;
   // An earlier tutorial may have switched it off; it is the way in here.
@@ -198,8 +201,9 @@ engine::Routine TutorialControllerMergeInfo::CreateTutorial() {
         listener = give->onClick.Add([self] {
           if (self) self->ButtonClicked();
         });
-        // A new bubble's button was not there when the screen was fenced.
-        DisableAllRaycastTargets(FreePlaySet({0, 1}));
+        // A new bubble's button was not there when the screen was fenced; a reward popup that
+        // is open keeps its taps.
+        if (!PopupOpen()) DisableAllRaycastTargets(FreePlaySet({0, 1}));
       }
     }
     co_await engine::NextFrame();
@@ -209,6 +213,9 @@ engine::Routine TutorialControllerMergeInfo::CreateTutorial() {
     AbandonTutorial("the merge screen was left");
     co_return;
   }
+  // The wish may pay a bag, shown in a popup: the player closes it before the card.
+  co_await engine::WaitForSeconds(0.5f);
+  co_await WaitForPopups();
 
   DisableAllRaycastTargets({});
   if ((bg = bgController())) bg->Show();

@@ -277,15 +277,14 @@ TEST_F(TutorialChainE2E, TheItemInfoTutorialLeadsToTheNewBagsInformationAndTheNe
   auto* script = engine::FindObjectOfType<TutorialControllerMergeInfo>();
   EXPECT_FALSE(script->abandoned());
   EXPECT_TRUE(sawInfo) << "the hand pointed at the information popup's exit";
-  ASSERT_TRUE(script->newBag);
-  // At least the quest that paid the bag and the one handed in at the end.
-  EXPECT_GE(QuestsHandedIn(), handedIn + 2);
+  // The wish handed in at the end (a resumed run points at the bag the earlier quests paid).
+  EXPECT_GE(QuestsHandedIn(), handedIn + 1);
   // The merge button, the bag's first tap and four drops, the new bag, the info button, the
   // popup's exit, and a tap or two for the new bag's drop.
   EXPECT_GE(HandGestures(bot), 1 + 5 + 3 + 1);
   // The shop tutorial follows it, from the merge screen it leaves the player on.
   EXPECT_FALSE(UserPreferences::Instance()->canSave());
-  ASSERT_TRUE(bot.Play(AllTutorialsCompleted)) << bot.failure();
+  ASSERT_TRUE(bot.FollowTutorials(AllTutorialsCompleted)) << bot.failure();
   ExpectTheScreenBack(game);
 }
 

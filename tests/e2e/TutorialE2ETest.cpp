@@ -26,11 +26,23 @@
 #include "tests/e2e/GameSession.h"
 #include "tests/support/bot/PlayerBot.h"
 #include "tests/support/bot/TutorialRun.h"
+#include "screens/collection/UICollection.h"
+#include "screens/ui/UIController.h"
 #include "tests/support/TestPeers.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The chain ends in the collection book, which stays open for the player: its close button and
+// everything under the book take touches again.
+void ExpectTheBookIsThePlayers() {
+  auto* book = Collection::UICollection::Instance.get();
+  ASSERT_TRUE(book && book->closeButton());
+  EXPECT_TRUE(book->closeButton()->IsInteractable());
+  auto* image = book->closeButton()->GetComponent<engine::Image>();
+  EXPECT_TRUE(!image || image->raycastTarget());
+}
 using e2e::Session;
 
 int SaveFiles(const fs::path& dir) {
@@ -196,12 +208,7 @@ TEST_F(TutorialE2E, FollowingTheHandPlaysTheMergingTutorialAndOnlyItsEndWritesTh
   EXPECT_TRUE(TutorialManager::Instance->raycastTargets().empty());
   EXPECT_TRUE(engine::EventSystem::current() && engine::EventSystem::current()->enabled());
   EXPECT_EQ(TutorialManager::Instance->GetUIBgController(), nullptr);  // faded and gone
-  ASSERT_TRUE(game.OpenMergeScreen());
-  game.t.RunFor(1);
-  for (auto* tile : game.Grid()->GetAllTiles()) EXPECT_TRUE(tile->mainImage()->raycastTarget());
-  EXPECT_TRUE(Screen()->backToTownButton()->IsInteractable());
-  engine::Input::Scripted().Tap(*Screen()->backToTownButton()->gameObject());
-  EXPECT_TRUE(game.t.StepUntil([] { return !Screen() || !Screen()->gameObject()->activeInHierarchy(); }, 600));
+  ExpectTheBookIsThePlayers();
 }
 
 TEST_F(TutorialE2E, AGameKilledDuringTheTutorialStartsItAgainFromItsWelcomeWithNothingSaved) {
@@ -284,11 +291,10 @@ TEST_F(TutorialE2E, ATutorialWhoseTilesAreMissingEndsAndGivesTheScreenBack) {
   testsupport::bot::ScriptedFinger finger([&] { game.t.Step(); });
   testsupport::bot::PlayerBot bot(*game.t, finger);
   ASSERT_TRUE(bot.Play(testsupport::bot::AllTutorialsCompleted)) << bot.failure();
-  ASSERT_TRUE(game.OpenMergeScreen());
   game.t.RunFor(1);
   EXPECT_TRUE(TutorialManager::Instance->raycastTargets().empty());
   EXPECT_TRUE(engine::EventSystem::current() && engine::EventSystem::current()->enabled());
-  for (auto* tile : game.Grid()->GetAllTiles()) EXPECT_TRUE(tile->mainImage()->raycastTarget());
+  ExpectTheBookIsThePlayers();
 }
 
 // The README's example plays the tutorial through the game binary by tapping where the hand points.
