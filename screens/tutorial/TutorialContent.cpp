@@ -7,18 +7,112 @@
 #include "progression/GameManager.h"
 #include "progression/town/TownLinks.h"
 #include "screens/tutorial/TutorialControllerMerging.h"
+#include "screens/tutorial/TutorialControllerBackpack.h"
+#include "screens/tutorial/TutorialControllerBagColdown.h"
+#include "screens/tutorial/TutorialControllerChest.h"
+#include "screens/tutorial/TutorialControllerCollection.h"
+#include "screens/tutorial/TutorialControllerMergeInfo.h"
+#include "screens/tutorial/TutorialControllerQuestList.h"
+#include "screens/tutorial/TutorialControllerShop.h"
+#include "screens/tutorial/TutorialControllerTown.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "screens/tutorial/builders/TutorialTemplates.h"
 
 namespace Game::SceneBuilders {
 
+namespace {
+
+// The tutorials a new player meets one after the other, in that order: each one's completion
+// starts the next.
+// Each one begins where the one before it leaves the player: the merge screen (merging, the
+// backpack, the quest list), the town (town building), the merge screen (item information),
+// the town (shop) and the town again (the collection book).
+constexpr TutorialType kChain[] = {TutorialType::Merging,   TutorialType::Backpack, TutorialType::QuestList,
+                                   TutorialType::TownBuild, TutorialType::ItemInfo, TutorialType::Shop,
+                                   TutorialType::Collection};
+
+void BuildBackpackTutorial(engine::GameObject& host) {
+  auto* script = host.AddComponent<TutorialControllerBackpack>();
+  Tutorial::Builders::UseTheHand(*script);
+  script->_tutorialInfoPanelTemplate = Tutorial::Builders::kInfoPanel;
+  script->_backpackInfoTittle = "TUTORIAL_BACKPACK_TITLE";
+  script->_backpackInfoContent = "TUTORIAL_BACKPACK_TEXT";
+  // A seed from the flowers bag goes into the backpack and back.
+  script->_bagIndex = 1;
+  script->_firstGeneratorItem = Tutorial::Builders::ItemById("flowers-1");
+}
+
+void BuildTownTutorial(engine::GameObject& host) {
+  auto* script = host.AddComponent<TutorialControllerTown>();
+  Tutorial::Builders::UseTheHand(*script);
+  script->_tutorialInfoPanelTemplate = Tutorial::Builders::kInfoPanel;
+  script->_townBuildPanelInfoTittle = "TUTORIAL_TOWN_TITLE";
+  script->_townBuildPanelInfoContent = "TUTORIAL_TOWN_TEXT";
+}
+
+void BuildMergeInfoTutorial(engine::GameObject& host) {
+  auto* script = host.AddComponent<TutorialControllerMergeInfo>();
+  Tutorial::Builders::UseTheHand(*script);
+  script->_tutorialInfoPanelTemplate = Tutorial::Builders::kInfoPanel;
+  script->_mirelZaphelChangeInfoTittle = "TUTORIAL_ITEM_INFO_TITLE";
+  script->_mirelZaphelChangeInfoContent = "TUTORIAL_ITEM_INFO_TEXT";
+  // Four seeds from the flowers bag; the new bag (the bigger flowers bag the merging tutorial's
+  // quest pays) drops one more, towards the buds the next wish asks for.
+  script->_bagIndex = 1;
+  script->_firstGeneratorItem = Tutorial::Builders::ItemById("flowers-1");
+  script->_secondbagIndex = 0;
+  script->_secondGeneratorItem = Tutorial::Builders::ItemById("flowers-1");
+}
+
+void BuildShopTutorial(engine::GameObject& host) {
+  Tutorial::Builders::UseTheHand(*host.AddComponent<TutorialControllerShop>());
+}
+
+void BuildChestTutorial(engine::GameObject& host) {
+  auto* script = host.AddComponent<TutorialControllerChest>();
+  Tutorial::Builders::UseTheHand(*script);
+  // The chest the second player level brings.
+  script->_chestWantedItem = Tutorial::Builders::ItemById("chest-coins");
+}
+
+void BuildCollectionTutorial(engine::GameObject& host) {
+  Tutorial::Builders::UseTheHand(*host.AddComponent<TutorialControllerCollection>());
+}
+
+}  // namespace
+
 void BuildTutorialContent(engine::Scene&) {
-  auto* manager = engine::GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
+  auto* host = engine::GameObject::Create("TutorialManager");
+  auto* manager = host->AddComponent<TutorialManager>();
   // The tutorials this game has; the others count as done, so what they unlock is open.
-  TutorialManagerData merging;
-  merging.tutorialType = TutorialType::Merging;
-  merging.bgControllerTemplate = Tutorial::Builders::kBackground;
-  manager->Register(merging);
+  const std::size_t links = std::size(kChain);
+  for (std::size_t i = 0; i < links; ++i) {
+    TutorialManagerData entry;
+    entry.tutorialType = kChain[i];
+    entry.bgControllerTemplate = Tutorial::Builders::kBackground;
+    entry.playNextAfterComplete = i + 1 < links;
+    if (entry.playNextAfterComplete) entry.nextTutorial = kChain[i + 1];
+    manager->Register(entry);
+  }
+  // Started when the first level-up popup closes and when a cooling bag is first selected, and
+  // resumed after a restart until they are done.
+  for (TutorialType type : {TutorialType::Chest, TutorialType::BagColdown}) {
+    TutorialManagerData entry;
+    entry.tutorialType = type;
+    entry.markStart = true;
+    entry.bgControllerTemplate = Tutorial::Builders::kBackground;
+    manager->Register(entry);
+  }
+  // The feature tutorials' scripts live with the manager, so they hear a start, a chained start
+  // and a resume wherever the player is. The merging tutorial's sits on the merge screen.
+  BuildBackpackTutorial(*host);
+  Tutorial::Builders::UseTheHand(*host->AddComponent<TutorialControllerQuestList>());
+  BuildTownTutorial(*host);
+  BuildMergeInfoTutorial(*host);
+  BuildShopTutorial(*host);
+  BuildCollectionTutorial(*host);
+  BuildChestTutorial(*host);
+  Tutorial::Builders::UseTheHand(*host->AddComponent<TutorialControllerBagColdown>());
 }
 
 void RegisterTutorialServices(engine::Engine& eng) {

@@ -19,6 +19,7 @@
 #include "screens/tutorial/TutorialManager.h"
 #include "screens/ui/ButtonInteractableController.h"
 #include "screens/ui/UIButton.h"
+#include "core/localization/Localization.h"
 
 namespace {
 
@@ -441,8 +442,10 @@ void TutorialController::FinishTutorial() {
 
 void TutorialController::GiveScreenBack() {
   SetInfoClickInteractable(true);
-  RestoreButtons();
+  // The blocked images first: a button switched off before it was blocked was recorded as not
+  // interactable, and restored after the buttons it would stay dead.
   RestoreRaycastTargets();
+  RestoreButtons();
   // A chain's last script must not leave the screen deaf to touches.
   SetEventSystemEnabled(true);
   holdsScreen_ = false;
@@ -455,4 +458,74 @@ void TutorialController::AbandonTutorial(const std::string& why) {
   moveAndClickSequence.Kill();
   clickSequence.Kill();
   FinishTutorial();
+}
+
+// ---------------------------------------------------------------- shared steps
+
+engine::Image* TutorialController::ImageOf(engine::Button* button) {
+  if (!button) return nullptr;
+  if (auto* image = button->gameObject()->GetComponent<engine::Image>()) return image;
+  return button->gameObject()->GetComponentInChildren<engine::Image>();
+}
+
+engine::Routine TutorialController::PointAtButton(engine::Button* button, float scale) {
+  engine::Ref<engine::Button> target = button;
+  engine::Ref<engine::Image> image = ImageOf(button);
+  if (!target || !image || !target->gameObject()->activeInHierarchy()) {
+    AbandonTutorial("the button to tap is not there");
+    co_return;
+  }
+  const engine::Vec3 at = CentreOf(*image->rectTransform());
+  if (TutorialBgController* bg = bgController()) bg->CreateHole(at, scale);
+  ShowHand(hand ? hand->rectTransform() : nullptr, at);
+  SetEventSystemEnabled(false);
+  btnClicked = false;
+  engine::Ref<TutorialController> self = this;
+  const engine::EventToken listener = target->onClick.Add([self] {
+    if (self) self->ButtonClicked();
+  });
+  DisableAllRaycastTargets({image.get()});
+  co_await engine::WaitUntil([this] { return SequenceOver(handShowSequence); });
+
+  Click(hand ? hand->rectTransform() : nullptr, true);
+  co_await engine::WaitForSeconds(0.1f);
+  SetEventSystemEnabled(true);
+  co_await engine::WaitUntil(
+      [this, target] { return btnClicked || !target || !target->gameObject()->activeInHierarchy(); });
+  if (target) target->onClick.Remove(listener);
+  if (!btnClicked) {
+    AbandonTutorial("the button to tap went away");
+    co_return;
+  }
+  if (TutorialBgController* bg = bgController()) bg->ClearHoles();
+  clickSequence.Kill();
+  HideHand(hand ? hand->rectTransform() : nullptr);
+  co_await engine::WaitUntil([this] { return SequenceOver(handHideSequence); });
+}
+
+engine::Routine TutorialController::WaitAtMost(std::function<bool()> ready, float seconds, bool* held) {
+  float waited = 0;
+  while (!ready() && waited < seconds) {
+    co_await engine::NextFrame();
+    waited += engine::Time::deltaTime();
+  }
+  if (held) *held = ready();
+}
+
+engine::Routine TutorialController::ShowInfoPanel(const std::string& panelTemplate, const std::string& titleKey,
+                                                  const std::string& contentKey) {
+  TutorialBgController* bg = bgController();
+  engine::RectTransform* content = bg ? bg->contentParent() : nullptr;
+  engine::Ref<TutorialInfoPanel> panel =
+      content && !panelTemplate.empty() ? CreateInfoPanel(panelTemplate, content) : nullptr;
+  if (!panel) {
+    AbandonTutorial("no info card to show");
+    co_return;
+  }
+  panel->SetTitle(Localization::GetTranslation(titleKey));
+  panel->SetContent(Localization::GetTranslation(contentKey));
+  SetEventSystemEnabled(true);
+  co_await engine::WaitUntil([panel] { return !panel || panel->closing(); });
+  SetEventSystemEnabled(false);
+  if (panel) panel->Close();
 }

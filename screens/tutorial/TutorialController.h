@@ -102,6 +102,19 @@ class TutorialController : public engine::Component {
   void AbandonTutorial(const std::string& why);
   bool abandoned() const { return abandoned_; }
 
+  // The picture a button is drawn with, which the hand and the hole point at.
+  static engine::Image* ImageOf(engine::Button* button);
+  // The opening step of the scripts that point at one button with the hand they have just made:
+  // a hole and the hand on the button, nothing else takes touches, and the wait for its tap;
+  // then the hole and the hand go. A missing or vanishing button ends the tutorial.
+  engine::Routine PointAtButton(engine::Button* button, float scale);
+  // Waits up to `seconds` of game time for `ready` to hold; false when it never did.
+  engine::Routine WaitAtMost(std::function<bool()> ready, float seconds, bool* held);
+  // An info card with a title and a text: the veil dims, the card alone takes touches, and the
+  // wait lasts until its close control is pressed; then the card goes.
+  engine::Routine ShowInfoPanel(const std::string& panelTemplate, const std::string& titleKey,
+                                const std::string& contentKey);
+
  protected:
   engine::Routine StartDelayed();
   // The routines' shared waits for the hand's show and hide.

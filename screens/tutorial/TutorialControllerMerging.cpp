@@ -132,11 +132,11 @@ engine::Routine TutorialControllerMerging::CreateTutorial() {
   if (abandoned_) co_return;
 
   HideWords();
-  // The slot drops the tutorial's item until a later tutorial takes the override off; with
-  // none chained after this one it is taken off here, or the flowers bag would drop flour for
-  // good.
+  // The slot drops the tutorial's item until the backpack tutorial takes the override off;
+  // without that tutorial still to come it is taken off here, or the flowers bag would drop
+  // flour for good.
   TutorialManager* manager = TutorialManager::Instance.get();
-  if (manager && !manager->HasNextTutorial(_tutorialType))
+  if (manager && manager->TutorialCompleted(TutorialType::Backpack))
     if (ItemGenerator* generator = ItemGenerator::Instance()) generator->ClearForcedItems();
   FinishTutorial();
 }

@@ -27,8 +27,13 @@ TEST_F(PlayerBotWindowTest, PlaysEveryTutorialAndTheFirstTwoQuestsBySight) {
   testsupport::TutorialSteps steps(t, game, "");
   PlayerBot& bot = steps.bot;
 
-  ASSERT_TRUE(bot.FollowTutorials(AllTutorialsCompleted)) << bot.failure();
+  ASSERT_TRUE(bot.Play(AllTutorialsCompleted)) << bot.failure();
   EXPECT_EQ(steps.kept, testsupport::TutorialSteps::AllSteps());
+  // A picture of each tutorial of the chain.
+  for (std::string name : TutorialsOfTheGame()) {
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(steps.tutorials.count(name)) << name;
+  }
   bot.onPopup = nullptr;
   bot.onHandGesture = nullptr;
   const std::size_t handedIn = QuestsHandedIn();

@@ -1,13 +1,18 @@
 #pragma once
 // The player bot in the game's window, keeping a screenshot of the first of each kind of tutorial
-// step it meets ("tutorial-<step><suffix>.png", held to the theme's legibility check). The window
+// step it meets ("tutorial-<step><suffix>.png", held to the theme's legibility check) and of the
+// first step of each tutorial ("tutorial-<type><suffix>.png"). The window
 // game runs at 10 frames a second: every frame is drawn, the slow part under the sanitizers, and
 // neither the game nor the bot needs finer steps.
+#include <cctype>
 #include <set>
 #include <string>
 
 #include "app/DesktopRunner.h"
+#include "core/database/EnumNames.h"
+#include "core/database/GameEnums.h"
 #include "engine/core/GameObject.h"
+#include "screens/tutorial/TutorialController.h"
 #include "tests/desktop/KeptFrames.h"
 #include "tests/desktop/WindowFinger.h"
 #include "tests/support/TestEngine.h"
@@ -34,6 +39,7 @@ struct TutorialSteps {
       Keep(popup.name == "TutorialBackground" ? "welcome-card" : "reward");
     };
     bot.onHandGesture = [this](const bot::Gesture& g) {
+      KeepTutorial();
       if (g.drag) {
         Keep("merge");
         return;
@@ -47,8 +53,22 @@ struct TutorialSteps {
   WindowFinger finger;
   bot::PlayerBot bot;
   std::set<std::string> kept;
+  // The tutorials met, each kept at its first gesture ("tutorial-<type><suffix>.png").
+  std::set<std::string> tutorials;
 
  private:
+  // The picture of the running tutorial's first step that the hand asks for.
+  void KeepTutorial() {
+    for (const TutorialController* script : engine::FindObjectsOfType<TutorialController>()) {
+      if (!script->IsRunning()) continue;
+      std::string name = EnumName(script->tutorialType());
+      for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (!tutorials.insert(name).second) return;
+      const std::string file = "tutorial-" + name + suffix_ + ".png";
+      testsupport::Keep(game_, game_.Screenshot(), file.c_str());
+      return;
+    }
+  }
   void Keep(const std::string& step) {
     if (!kept.insert(step).second) return;
     const std::string name = "tutorial-" + step + suffix_ + ".png";

@@ -20,8 +20,13 @@ TEST_F(TutorialStepsWindowTest, EveryStepReadsInPolish) {
   auto& [t, game, frames] = *window;
   ASSERT_NE(PlayUntilRoomSetUp(frames), nullptr);
   testsupport::TutorialSteps steps(t, game, "-pl");
-  ASSERT_TRUE(steps.bot.FollowTutorials(AllTutorialsCompleted)) << steps.bot.failure();
+  ASSERT_TRUE(steps.bot.Play(AllTutorialsCompleted)) << steps.bot.failure();
   EXPECT_EQ(steps.kept, testsupport::TutorialSteps::AllSteps());
+  // A picture of each tutorial of the chain.
+  for (std::string name : TutorialsOfTheGame()) {
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(steps.tutorials.count(name)) << name;
+  }
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_F(PlayerBotE2E, PlaysEveryTutorialFromAnEmptyFolderAndThenTheFirstTwoQuests
   ScriptedFinger finger([&] { game.t.Step(); });
   PlayerBot bot(*game.t, finger);
 
-  const bool tutorials = bot.FollowTutorials(AllTutorialsCompleted);
+  const bool tutorials = bot.Play(AllTutorialsCompleted);
   Print(bot);
   ASSERT_TRUE(tutorials) << bot.failure();
   const std::size_t handedIn = QuestsHandedIn();

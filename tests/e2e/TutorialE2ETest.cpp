@@ -25,11 +25,24 @@
 #include "screens/tutorial/TutorialManager.h"
 #include "tests/e2e/GameSession.h"
 #include "tests/support/bot/PlayerBot.h"
+#include "tests/support/bot/TutorialRun.h"
+#include "screens/collection/UICollection.h"
+#include "screens/ui/UIController.h"
 #include "tests/support/TestPeers.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The chain ends in the collection book, which stays open for the player: its close button and
+// everything under the book take touches again.
+void ExpectTheBookIsThePlayers() {
+  auto* book = Collection::UICollection::Instance.get();
+  ASSERT_TRUE(book && book->closeButton());
+  EXPECT_TRUE(book->closeButton()->IsInteractable());
+  auto* image = book->closeButton()->GetComponent<engine::Image>();
+  EXPECT_TRUE(!image || image->raycastTarget());
+}
 using e2e::Session;
 
 int SaveFiles(const fs::path& dir) {
@@ -108,6 +121,9 @@ int FollowTheHand(Session& game, const fs::path& saves) {
   testsupport::bot::ScriptedFinger finger([&] { game.t.Step(); });
   testsupport::bot::PlayerBot bot(*game.t, finger);
   bool wroteEarly = false;
+  // The hand's gestures of this tutorial, not of the one chained after it.
+  int gestures = 0;
+  bot.onHandGesture = [&](const testsupport::bot::Gesture&) { gestures += Done() ? 0 : 1; };
   const bool done = bot.FollowTutorials([&] {
     if (Done()) return true;
     wroteEarly = wroteEarly || SaveFiles(saves) != 0;
@@ -115,13 +131,10 @@ int FollowTheHand(Session& game, const fs::path& saves) {
   });
   EXPECT_TRUE(done) << bot.failure();
   EXPECT_FALSE(wroteEarly) << "a file was written during the tutorial";
-  int gestures = 0;
-  for (const auto& g : bot.gestures()) {
+  for (const auto& g : bot.gestures())
     if (std::getenv("LF_PRINT_GESTURES"))
       std::printf("GESTURE %.2f %s %s %.0f %.0f %.0f %.0f\n", g.time, g.why.c_str(), g.drag ? "drag" : "tap", g.from.x,
                   g.from.y, g.to.x, g.to.y);
-    gestures += g.why == "hand" ? 1 : 0;
-  }
   return gestures;
 }
 
@@ -176,20 +189,26 @@ TEST_F(TutorialE2E, FollowingTheHandPlaysTheMergingTutorialAndOnlyItsEndWritesTh
   EXPECT_EQ(SaveFiles(saves.path()), 14);
   const auto tutorials = e2e::ReadSave<TutorialSaveData>(saves.path(), "/tutorial.dat");
   EXPECT_EQ(tutorials._completedTutorialsIds, (std::vector<std::string>{"Merging"}));
-  EXPECT_TRUE(UserPreferences::Instance()->canSave());
-
-  // The screen takes touches again: the blocked images and buttons are back as they were.
-  game.t.RunFor(1);
-  EXPECT_TRUE(TutorialManager::Instance->raycastTargets().empty());
-  EXPECT_TRUE(engine::EventSystem::current() && engine::EventSystem::current()->enabled());
-  EXPECT_EQ(TutorialManager::Instance->GetUIBgController(), nullptr);  // faded and gone
-  for (auto* tile : game.Grid()->GetAllTiles()) EXPECT_TRUE(tile->mainImage()->raycastTarget());
-  EXPECT_TRUE(Screen()->backToTownButton()->IsInteractable());
   // The bag the second quest paid was shown, closed and flown home during the tutorial.
   EXPECT_EQ(engine::FindObjectOfType<UI::UIPopup>(), nullptr);
   EXPECT_EQ(Screen()->uIBags()->GetBag(1)->BagItem()->ID, "bag-flowers-2");
-  engine::Input::Scripted().Tap(*Screen()->backToTownButton()->gameObject());
-  EXPECT_TRUE(game.t.StepUntil([] { return !Screen() || !Screen()->gameObject()->activeInHierarchy(); }, 600));
+  // The next tutorial of the chain follows at once, with the gate closed again until its end.
+  EXPECT_FALSE(UserPreferences::Instance()->canSave());
+  EXPECT_TRUE(TutorialManager::Instance->IsPending(TutorialType::TownBuild) ||
+              UserPreferences::Instance()->tutorialSaveData()->TutorialIsCompleted("TownBuild") ||
+              TutorialManager::Instance->GetUIBgController() != nullptr);
+
+  // At the chain's end the screen takes touches again: the blocked images and buttons are back
+  // as they were.
+  testsupport::bot::ScriptedFinger finger([&] { game.t.Step(); });
+  testsupport::bot::PlayerBot bot(*game.t, finger);
+  ASSERT_TRUE(bot.Play(testsupport::bot::AllTutorialsCompleted)) << bot.failure();
+  game.t.RunFor(1.5);
+  EXPECT_TRUE(UserPreferences::Instance()->canSave());
+  EXPECT_TRUE(TutorialManager::Instance->raycastTargets().empty());
+  EXPECT_TRUE(engine::EventSystem::current() && engine::EventSystem::current()->enabled());
+  EXPECT_EQ(TutorialManager::Instance->GetUIBgController(), nullptr);  // faded and gone
+  ExpectTheBookIsThePlayers();
 }
 
 TEST_F(TutorialE2E, AGameKilledDuringTheTutorialStartsItAgainFromItsWelcomeWithNothingSaved) {
@@ -268,10 +287,14 @@ TEST_F(TutorialE2E, ATutorialWhoseTilesAreMissingEndsAndGivesTheScreenBack) {
   ASSERT_TRUE(Done());
   EXPECT_TRUE(Script()->abandoned());
   EXPECT_EQ(SaveFiles(saves.path()), 14);
+  // The chain goes on as after an ordinary end.
+  testsupport::bot::ScriptedFinger finger([&] { game.t.Step(); });
+  testsupport::bot::PlayerBot bot(*game.t, finger);
+  ASSERT_TRUE(bot.Play(testsupport::bot::AllTutorialsCompleted)) << bot.failure();
   game.t.RunFor(1);
   EXPECT_TRUE(TutorialManager::Instance->raycastTargets().empty());
   EXPECT_TRUE(engine::EventSystem::current() && engine::EventSystem::current()->enabled());
-  for (auto* tile : game.Grid()->GetAllTiles()) EXPECT_TRUE(tile->mainImage()->raycastTarget());
+  ExpectTheBookIsThePlayers();
 }
 
 // The README's example plays the tutorial through the game binary by tapping where the hand points.
@@ -286,13 +309,13 @@ TEST_F(TutorialE2E, TheTutorialExamplePlaysTheMergingTutorialHeadless) {
   EXPECT_EQ(tutorials._completedTutorialsIds, (std::vector<std::string>{"Merging"})) << output;
   EXPECT_EQ(SaveFiles(saves.path()), 14) << output;
 
-  // Started again, the game opens at home with the gate open; the merge button leads to a board
-  // the tutorial no longer fences in.
+  // Started again, the game resumes the chain at the tutorial after the merging one, with the
+  // gate closed until that one ends; the merging tutorial does not run again.
   Session again(ntp.hostPort(), saves.path(), TutorialsOn);
   ASSERT_TRUE(again.OpenMergeScreen());
   again.t.RunFor(1.5);
-  EXPECT_TRUE(UserPreferences::Instance()->canSave());
-  EXPECT_EQ(TutorialManager::Instance->GetUIBgController(), nullptr);
+  EXPECT_FALSE(UserPreferences::Instance()->canSave());
+  EXPECT_NE(TutorialManager::Instance->GetUIBgController(), nullptr);
   ASSERT_NE(Script(), nullptr);
   EXPECT_FALSE(Script()->IsRunning());
 }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/localization/Localization.h"
+#include "core/save/UserPreferences.h"
+#include "core/save/records/TutorialSaveData.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Screen.h"
 #include "tests/e2e/GameSession.h"
@@ -26,6 +28,9 @@ struct Phone {
 };
 
 class TutorialBySight : public e2e::GameTest, public ::testing::WithParamInterface<Phone> {};
+
+// These runs are about the merging tutorial; the ones chained after it have their own tests.
+bool MergingCompleted() { return UserPreferences::Instance()->tutorialSaveData()->TutorialIsCompleted("Merging"); }
 
 void TutorialsOn(testsupport::ContentOverride& content) {
   content.Edit("tuning.json", [](nlohmann::json& j) { j["_showTutorial"] = true; });
@@ -67,6 +72,7 @@ TEST_P(TutorialBySight, TheHandAndItsRingsSitOnTheirTargetsAndEveryStepSaysWhatT
   std::vector<std::string> faults, words;
   int drags = 0;
   bot.onHandGesture = [&](const Gesture& g) {
+    if (MergingCompleted()) return;  // the next tutorial's first step
     const Sight& sight = bot.sight();
     const std::string step = std::string(g.drag ? "drag " : "tap ") + At(g.from);
     std::vector<engine::Vec2> points{g.from};
@@ -93,7 +99,7 @@ TEST_P(TutorialBySight, TheHandAndItsRingsSitOnTheirTargetsAndEveryStepSaysWhatT
     if (said.empty()) faults.push_back(step + ": no words say what to do");
     if (words.empty() || words.back() != said) words.push_back(said);
   };
-  ASSERT_TRUE(bot.FollowTutorials(AllTutorialsCompleted)) << bot.failure();
+  ASSERT_TRUE(bot.FollowTutorials(MergingCompleted)) << bot.failure();
   for (const auto& fault : faults) ADD_FAILURE() << fault;
   EXPECT_EQ(drags, 7);
 
@@ -131,7 +137,7 @@ TEST_P(TapBeforeHandIn, TheNextStepComesAtOnce) {
     if (GetParam() == Extra::Board) finger.Tap({g.from.x, g.from.y - 500});
     if (GetParam() == Extra::GiveTwice) finger.Tap(g.from);
   };
-  ASSERT_TRUE(bot.FollowTutorials(AllTutorialsCompleted)) << bot.failure();
+  ASSERT_TRUE(bot.FollowTutorials(MergingCompleted)) << bot.failure();
   ASSERT_EQ(handIns.size(), 3u);
   // From a hand-in to the next gesture: the hand hides, the next step's hand shows and settles
   // (or the reward popup comes up and is read), about 1.7 s for the bot either way.

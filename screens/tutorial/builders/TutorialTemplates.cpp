@@ -135,6 +135,45 @@ GameObject* BuildGeneratorPanel(engine::Transform* parent) {
   return card;
 }
 
+// A feature tutorial's card: a title, a few lines and a close button, in the middle of the
+// dimmed screen. It is made after the step's blocking, so its button takes the tap.
+GameObject* BuildInfoPanel(engine::Transform* parent) {
+  constexpr Vec2 size{900, 640};
+  auto* card = BuildCard(parent, "TutorialInfoPanel", size, " ", " ", "");
+  card->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 120});
+  auto* panel = card->AddComponent<TutorialInfoPanel>();
+  panel->_tittleText = card->transform()->Find("Title")->gameObject()->GetComponent<engine::Text>();
+  panel->_contentText = card->transform()->Find("Text")->gameObject()->GetComponent<engine::Text>();
+  // The text has the room under the title down to the button.
+  if (auto* text = card->transform()->Find("Text")->gameObject()->GetComponent<engine::RectTransform>()) {
+    text->SetAnchoredPosition({0, -10});
+    text->SetSizeDelta({size.x - 90, 300});
+  }
+  auto* close = Theme::Widgets::ThemedButton("CloseButton", card->transform(), Theme::ButtonKind::Danger,
+                                             "icon/button-close", "", {1, 1}, {-70, -70}, {120, 120}, {0.6f, 0.6f});
+  Theme::Widgets::OnClick(close, panel, &TutorialInfoPanel::SetClosed);
+  return card;
+}
+
+TutorialSettings HandSettings() {
+  TutorialSettings s;
+  s._handShowScaleUp = {{0.3f, engine::Ease::OutBack, 0.1f}, 1.0f};
+  s._handHideScaleDown = {{0.2f, engine::Ease::InQuad, 0.05f}, 0.0f};
+  s._clickScaleDown = {{0.25f, engine::Ease::OutQuad, 0.05f}, 0.8f};
+  s._clickScaleUp = {{0.25f, engine::Ease::OutQuad, 0}, 1.05f};
+  s._clickScaleBackToNormal = {{0.15f, engine::Ease::Linear, 0.4f}, 1.0f};
+  s._moveHandClickScaleStart = {{0.25f, engine::Ease::OutBack, 0.1f}, 1.0f};
+  s._moveHandClickScale = {{0.2f, engine::Ease::OutQuad, 0.1f}, 0.85f};
+  s._moveFromTo.tweenTime = 0.9f;
+  s._moveFromTo.tweenEase = engine::Ease::InOutQuad;
+  s._moveFromTo.delay = 0.1f;
+  s._moveHandNormalScale = {{0.25f, engine::Ease::OutQuad, 0}, 1.0f};
+  s._moveHandExitFade = {{0.3f, engine::Ease::Linear, 0.4f}, 0.0f};
+  return s;
+}
+
+}  // namespace
+
 const Item* ItemById(const char* id) {
   const auto* db = GameData::Instance() ? GameData::Instance()->DatabaseReferences : nullptr;
   if (!db || !db->ItemContainer()) return nullptr;
@@ -143,7 +182,6 @@ const Item* ItemById(const char* id) {
   return nullptr;
 }
 
-}  // namespace
 
 void RegisterTutorialTemplates(engine::Engine& eng) {
   eng.templates.Register(kBackground, BuildBackground);
@@ -151,6 +189,12 @@ void RegisterTutorialTemplates(engine::Engine& eng) {
   eng.templates.Register(kHand, BuildHand);
   eng.templates.Register(kWelcomePanel, BuildWelcomePanel);
   eng.templates.Register(kGeneratorPanel, BuildGeneratorPanel);
+  eng.templates.Register(kInfoPanel, BuildInfoPanel);
+}
+
+void UseTheHand(TutorialController& script) {
+  script._tutorialHandTemplate = kHand;
+  script._tutorialSettings = HandSettings();
 }
 
 TutorialControllerMerging* BuildMergingTutorial(MergingController& screen) {
@@ -173,19 +217,7 @@ TutorialControllerMerging* BuildMergingTutorial(MergingController& screen) {
   script->_thirdGeneratorItem = ItemById("flowers-2");
   script->_secondPhaseGeneratorItem = ItemById("bakery-1");
 
-  TutorialSettings& s = script->_tutorialSettings;
-  s._handShowScaleUp = {{0.3f, engine::Ease::OutBack, 0.1f}, 1.0f};
-  s._handHideScaleDown = {{0.2f, engine::Ease::InQuad, 0.05f}, 0.0f};
-  s._clickScaleDown = {{0.25f, engine::Ease::OutQuad, 0.05f}, 0.8f};
-  s._clickScaleUp = {{0.25f, engine::Ease::OutQuad, 0}, 1.05f};
-  s._clickScaleBackToNormal = {{0.15f, engine::Ease::Linear, 0.4f}, 1.0f};
-  s._moveHandClickScaleStart = {{0.25f, engine::Ease::OutBack, 0.1f}, 1.0f};
-  s._moveHandClickScale = {{0.2f, engine::Ease::OutQuad, 0.1f}, 0.85f};
-  s._moveFromTo.tweenTime = 0.9f;
-  s._moveFromTo.tweenEase = engine::Ease::InOutQuad;
-  s._moveFromTo.delay = 0.1f;
-  s._moveHandNormalScale = {{0.25f, engine::Ease::OutQuad, 0}, 1.0f};
-  s._moveHandExitFade = {{0.3f, engine::Ease::Linear, 0.4f}, 0.0f};
+  script->_tutorialSettings = HandSettings();
   return script;
 }
 

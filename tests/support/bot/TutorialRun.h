@@ -1,6 +1,6 @@
 #pragma once
-// The end of a bot's tutorial run: every tutorial the game room has (the tutorial manager's
-// entries, so a tutorial added to the game joins the run by itself) is recorded as completed.
+// The end of a bot's tutorial run: every tutorial of the game's chain (from the tutorial
+// manager's entries, so a tutorial chained in joins the run by itself) is recorded as completed.
 // The bot plays by sight; only the test's question "is it over?" reads the game's records.
 #include <string>
 #include <vector>
@@ -14,10 +14,21 @@
 
 namespace testsupport::bot {
 
+// The tutorials a new game plays one after the other: the first one (the merge screen's) and
+// each one chained after it. Those started at a moment of their own (a level-up, a bag cooling
+// down) are not part of the run.
 inline std::vector<std::string> TutorialsOfTheGame() {
   std::vector<std::string> names;
-  if (const TutorialManager* manager = TutorialManager::Instance.get())
-    for (const auto& entry : manager->tutorialManagerData) names.push_back(EnumName(entry.tutorialType));
+  const TutorialManager* manager = TutorialManager::Instance.get();
+  if (!manager) return names;
+  auto find = [manager](TutorialType type) -> const TutorialManagerData* {
+    for (const auto& entry : manager->tutorialManagerData)
+      if (entry.tutorialType == type) return &entry;
+    return nullptr;
+  };
+  for (const TutorialManagerData* entry = find(TutorialType::Merging); entry && names.size() < 32;
+       entry = entry->playNextAfterComplete ? find(entry->nextTutorial) : nullptr)
+    names.push_back(EnumName(entry->tutorialType));
   return names;
 }
 
