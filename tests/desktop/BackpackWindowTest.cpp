@@ -17,7 +17,7 @@ namespace {
 
 using testsupport::Keep;
 
-struct BackpackWindowTest : testsupport::GameWindowTest {};
+struct BackpackWindowTest : testsupport::LanguageWindowTest {};
 
 TEST_P(BackpackWindowTest, TheBackpackShowsItsItemsLockedSlotsAndTheSlotOnSale) {
   auto window = StartGame();

@@ -73,12 +73,12 @@ TEST_F(BalloonWindowTest, TheStartPopupThenTheGameInPlayThenTheLivesPopup) {
   auto& [t, game, frames] = *window;
   BalloonMiniGameManager* balloon = OpenBalloon(*window);
   ASSERT_NE(balloon, nullptr);
-  Keep(game, game.Screenshot(), "balloon-start.png");
+  Keep(game, game.Screenshot(), "balloon-start.png", frames);
   Play(*window, *balloon);
-  Keep(game, game.Screenshot(), "balloon.png");
+  Keep(game, game.Screenshot(), "balloon.png", frames);
   balloon->IncorrectHit(true);
   frames(60);
-  Keep(game, game.Screenshot(), "balloon-lives.png");
+  Keep(game, game.Screenshot(), "balloon-lives.png", frames);
   ExpectNoErrors(t);
 }
 
@@ -90,7 +90,9 @@ struct BalloonLook {
 
 void PrintTo(const BalloonLook& look, std::ostream* os) { *os << look.name; }
 
-struct BalloonWindowLookTest : BalloonWindowTest, ::testing::WithParamInterface<BalloonLook> {};
+struct BalloonWindowLookTest : BalloonWindowTest, ::testing::WithParamInterface<BalloonLook> {
+  std::string Language() const override { return GetParam().language; }
+};
 
 TEST_P(BalloonWindowLookTest, TheBalloonGameHoldsInThisLanguageAndWindow) {
   const BalloonLook look = GetParam();
@@ -102,12 +104,12 @@ TEST_P(BalloonWindowLookTest, TheBalloonGameHoldsInThisLanguageAndWindow) {
   auto& [t, game, frames] = *window;
   BalloonMiniGameManager* balloon = OpenBalloon(*window);
   ASSERT_NE(balloon, nullptr);
-  Keep(game, game.Screenshot(), (std::string(look.name) + "-start.png").c_str());
+  Keep(game, game.Screenshot(), (std::string(look.name) + "-start.png").c_str(), frames);
   Play(*window, *balloon);
-  Keep(game, game.Screenshot(), (std::string(look.name) + ".png").c_str());
+  Keep(game, game.Screenshot(), (std::string(look.name) + ".png").c_str(), frames);
   balloon->IncorrectHit(true);
   frames(60);
-  Keep(game, game.Screenshot(), (std::string(look.name) + "-lives.png").c_str());
+  Keep(game, game.Screenshot(), (std::string(look.name) + "-lives.png").c_str(), frames);
   ExpectNoErrors(t);
 }
 

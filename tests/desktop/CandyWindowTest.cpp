@@ -89,22 +89,22 @@ TEST_F(CandyWindowTest, TheBoardTheLevelUpPopupAndThePass) {
   auto& [t, game, frames] = *window;
   HalloweenMinigame* screen = OpenCandyGame(*window, 30);
   ASSERT_NE(screen, nullptr);
-  Keep(game, game.Screenshot(), "candy-tutorial.png");
+  Keep(game, game.Screenshot(), "candy-tutorial.png", frames);
   CloseTutorial(*window);
   // A few pumpkins broken away from the candies, then the first candy freed.
   FreeOneCandy(*window, *screen);
   frames(60);
-  Keep(game, game.Screenshot(), "candy.png");
+  Keep(game, game.Screenshot(), "candy.png", frames);
   for (int i = 0; i < 8 && !screen->_candyGrid->Candies().empty(); ++i) FreeOneCandy(*window, *screen);
   frames(600);
   auto* popup = engine::FindObjectOfType<BP::BattlePassLevelUpPopup>();
   ASSERT_NE(popup, nullptr);
-  Keep(game, game.Screenshot(), "candy-level-up.png");
+  Keep(game, game.Screenshot(), "candy-level-up.png", frames);
   popup->ClosePopup();
   frames(60);
   screen->OpenBattlePass();
   frames(30);
-  Keep(game, game.Screenshot(), "level-pass.png");
+  Keep(game, game.Screenshot(), "level-pass.png", frames);
   ExpectNoErrors(t);
 }
 
@@ -116,7 +116,9 @@ struct CandyLook {
 
 void PrintTo(const CandyLook& look, std::ostream* os) { *os << look.name; }
 
-struct CandyWindowLookTest : CandyWindowTest, ::testing::WithParamInterface<CandyLook> {};
+struct CandyWindowLookTest : CandyWindowTest, ::testing::WithParamInterface<CandyLook> {
+  std::string Language() const override { return GetParam().language; }
+};
 
 TEST_P(CandyWindowLookTest, TheBoardThePopupAndThePassHoldInThisLanguageAndWindow) {
   const CandyLook look = GetParam();
@@ -128,21 +130,21 @@ TEST_P(CandyWindowLookTest, TheBoardThePopupAndThePassHoldInThisLanguageAndWindo
   auto& [t, game, frames] = *window;
   HalloweenMinigame* screen = OpenCandyGame(*window, 30);
   ASSERT_NE(screen, nullptr);
-  Keep(game, game.Screenshot(), (std::string(look.name) + "-tutorial.png").c_str());
+  Keep(game, game.Screenshot(), (std::string(look.name) + "-tutorial.png").c_str(), frames);
   CloseTutorial(*window);
   FreeOneCandy(*window, *screen);
   frames(60);
-  Keep(game, game.Screenshot(), (std::string(look.name) + ".png").c_str());
+  Keep(game, game.Screenshot(), (std::string(look.name) + ".png").c_str(), frames);
   for (int i = 0; i < 8 && !screen->_candyGrid->Candies().empty(); ++i) FreeOneCandy(*window, *screen);
   frames(600);
   auto* popup = engine::FindObjectOfType<BP::BattlePassLevelUpPopup>();
   ASSERT_NE(popup, nullptr);
-  Keep(game, game.Screenshot(), (std::string(look.name) + "-level-up.png").c_str());
+  Keep(game, game.Screenshot(), (std::string(look.name) + "-level-up.png").c_str(), frames);
   popup->ClosePopup();
   frames(60);
   screen->OpenBattlePass();
   frames(30);
-  Keep(game, game.Screenshot(), (std::string(look.name) + "-pass.png").c_str());
+  Keep(game, game.Screenshot(), (std::string(look.name) + "-pass.png").c_str(), frames);
   ExpectNoErrors(t);
 }
 

@@ -24,7 +24,7 @@ namespace {
 
 using testsupport::Keep;
 
-struct CollectionWindowTest : testsupport::GameWindowTest {};
+struct CollectionWindowTest : testsupport::LanguageWindowTest {};
 
 const Item* ItemById(const std::string& id) {
   return FindById(GameData::Instance()->DatabaseReferences->ItemContainer()->Items, id);

@@ -24,7 +24,7 @@ namespace {
 
 using testsupport::Keep;
 
-struct DailyWindowTest : testsupport::GameWindowTest {};
+struct DailyWindowTest : testsupport::LanguageWindowTest {};
 
 Quests::UIDailyQuestsController* OpenWindow() {
   auto* window = engine::FindObjectOfType<Quests::UIDailyQuestsController>();

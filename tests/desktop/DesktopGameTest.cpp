@@ -45,7 +45,7 @@
 
 namespace {
 
-struct DesktopGameTest : testsupport::GameWindowTest {};
+struct DesktopGameTest : testsupport::LanguageWindowTest {};
 
 constexpr std::uint32_t kClear = 0x1A1633FF;  // the window's clear colour (the theme's)
 

@@ -58,8 +58,10 @@ struct GameInWindow {
 inline const auto kLanguages = ::testing::Values(std::string("English"), std::string("Polish"));
 inline std::string LanguageName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
 
-struct GameWindowTest : ::testing::TestWithParam<std::string> {
+struct GameWindowTest : ::testing::Test {
   testpeers::LocalNtpServer ntp;
+  // The language the device speaks in this test.
+  virtual std::string Language() const { return "English"; }
   void SetUp() override {
     std::string why;
     if (!VirtualDisplay::Ensure(why)) GTEST_SKIP() << why;
@@ -70,8 +72,8 @@ struct GameWindowTest : ::testing::TestWithParam<std::string> {
   // A window test meets the tutorials and the consent form only when it asks for them. The
   // device speaks the test's language.
   void UseLocalClock(TestEngine& t, bool tutorials = false) {
-    t->settings.Set("device.language", GetParam());
-    t->app.systemLanguage = GetParam();
+    t->settings.Set("device.language", Language());
+    t->app.systemLanguage = Language();
     // A device clock that is right: the local server's time is then taken on its own word.
     t.deviceClock().Set(engine::SystemDeviceClock().UtcTicks());
     t->settings.Set("time.ntpHost", ntp.hostPort());
@@ -113,6 +115,11 @@ struct GameWindowTest : ::testing::TestWithParam<std::string> {
     }
     return nullptr;
   }
+};
+
+// A window test run once in each language the game ships (kLanguages).
+struct LanguageWindowTest : GameWindowTest, ::testing::WithParamInterface<std::string> {
+  std::string Language() const override { return GetParam(); }
 };
 
 }  // namespace testsupport

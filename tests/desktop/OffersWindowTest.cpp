@@ -52,7 +52,7 @@ engine::GameObject* Named(engine::Transform* root, const std::string& name) {
   return nullptr;
 }
 
-struct OffersWindowTest : testsupport::GameWindowTest {
+struct OffersWindowTest : testsupport::LanguageWindowTest {
   // A left click of the mouse on `target`, as the window hands it to the game.
   static void Click(testsupport::GameInWindow& window, engine::GameObject* target) {
     ASSERT_NE(target, nullptr);

@@ -38,7 +38,7 @@ TEST_F(PlayerBotWindowTest, PlaysEveryTutorialAndTheFirstTwoQuestsBySight) {
   bot.onHandGesture = nullptr;
   const std::size_t handedIn = QuestsHandedIn();
   ASSERT_TRUE(bot.Play([&] { return QuestsHandedIn() >= handedIn + 2; })) << bot.failure();
-  testsupport::Keep(game, game.Screenshot(), "bot-after-two-quests.png");
+  testsupport::Keep(game, game.Screenshot(), "bot-after-two-quests.png", frames);
 
   // The saves hold the tutorials' completion and the bag the tutorial's second quest won.
   const auto tutorials = testsupport::ReadSavedFile<TutorialSaveData>(t.dataDir() / "tutorial.dat");

@@ -25,7 +25,7 @@ namespace {
 
 using testsupport::Keep;
 
-struct RewardPopupsWindowTest : testsupport::GameWindowTest {};
+struct RewardPopupsWindowTest : testsupport::LanguageWindowTest {};
 
 TEST_P(RewardPopupsWindowTest, TheQuestRewardAndTheLevelUpAreDrawnInTheTheme) {
   auto window = StartGame();

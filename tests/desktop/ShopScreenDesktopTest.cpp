@@ -32,7 +32,7 @@ namespace {
 
 using testsupport::Keep;
 
-struct ShopScreenDesktopTest : testsupport::GameWindowTest {};
+struct ShopScreenDesktopTest : testsupport::LanguageWindowTest {};
 
 TEST_P(ShopScreenDesktopTest, TheShopOpensWithTheMouseAndShowsItsSectionsPricesAndCountdowns) {
   testsupport::TestEngine t;

@@ -19,7 +19,7 @@ namespace {
 
 using testsupport::Keep;
 
-struct SkinsWindowTest : testsupport::GameWindowTest {};
+struct SkinsWindowTest : testsupport::LanguageWindowTest {};
 
 TEST_P(SkinsWindowTest, TheSkinsWindowShowsTheWornSkinAndTheSkinsForSale) {
   auto window = StartGame();

@@ -31,7 +31,7 @@ namespace {
 
 using testsupport::Keep;
 
-struct TownWindowTest : testsupport::GameWindowTest {};
+struct TownWindowTest : testsupport::LanguageWindowTest {};
 
 TEST_P(TownWindowTest, TheTownWithItsFurnitureAndTheTaskListAreDrawnInTheTheme) {
   auto window = StartGame();

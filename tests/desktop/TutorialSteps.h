@@ -5,6 +5,7 @@
 // game runs at 10 frames a second: every frame is drawn, the slow part under the sanitizers, and
 // neither the game nor the bot needs finer steps.
 #include <cctype>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -24,13 +25,13 @@ struct TutorialSteps {
   static constexpr float kFrame = 1.0f / 10;
 
   TutorialSteps(TestEngine& t, app::DesktopGame& game, std::string suffix)
-      : finger(game,
-               [&t, &game](int n) {
-                 for (int i = 0; i < n; ++i) {
-                   game.PumpEvents();
-                   t.Step(kFrame);
-                 }
-               }),
+      : frames_([&t, &game](int n) {
+          for (int i = 0; i < n; ++i) {
+            game.PumpEvents();
+            t.Step(kFrame);
+          }
+        }),
+        finger(game, frames_),
         bot(*t, finger),
         suffix_(std::move(suffix)),
         game_(game) {
@@ -48,6 +49,8 @@ struct TutorialSteps {
       Keep(target && target->name() == "BagSlot" ? "bag" : "give");
     };
   }
+  // Plays n frames of the game in its window.
+  std::function<void(int)> frames_;
   static std::set<std::string> AllSteps() { return {"welcome-card", "bag", "merge", "give", "reward"}; }
 
   WindowFinger finger;
@@ -65,14 +68,14 @@ struct TutorialSteps {
       for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       if (!tutorials.insert(name).second) return;
       const std::string file = "tutorial-" + name + suffix_ + ".png";
-      testsupport::Keep(game_, game_.Screenshot(), file.c_str());
+      testsupport::Keep(game_, game_.Screenshot(), file, frames_);
       return;
     }
   }
   void Keep(const std::string& step) {
     if (!kept.insert(step).second) return;
     const std::string name = "tutorial-" + step + suffix_ + ".png";
-    testsupport::Keep(game_, game_.Screenshot(), name.c_str());
+    testsupport::Keep(game_, game_.Screenshot(), name, frames_);
   }
   std::string suffix_;
   app::DesktopGame& game_;

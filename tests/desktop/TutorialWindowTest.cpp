@@ -24,7 +24,7 @@ namespace {
 
 using testsupport::Keep;
 
-struct TutorialWindowTest : testsupport::GameWindowTest {};
+struct TutorialWindowTest : testsupport::LanguageWindowTest {};
 
 TEST_P(TutorialWindowTest, TheHandPointsAtTheGeneratorSlotInAHoleOfTheDimmedScreen) {
   auto window = StartGame(true);

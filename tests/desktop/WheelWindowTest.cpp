@@ -23,7 +23,7 @@ namespace {
 using testsupport::Keep;
 namespace Wheel = WheelOfFortune::UI;
 
-struct WheelWindowTest : testsupport::GameWindowTest {
+struct WheelWindowTest : testsupport::LanguageWindowTest {
   // Plays a new game up to its town, holding one free spin, and opens the wheel; the window.
   Wheel::UIWheelOfFortunePanel* OpenWheel(testsupport::GameInWindow& window) {
     auto& [t, game, frames] = window;

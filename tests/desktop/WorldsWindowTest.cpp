@@ -27,7 +27,7 @@ namespace {
 
 using testsupport::Keep;
 
-struct WorldsWindowTest : testsupport::GameWindowTest {};
+struct WorldsWindowTest : testsupport::LanguageWindowTest {};
 
 TEST_P(WorldsWindowTest, TheWorldMapAndTheWorldPopupsAreDrawnInTheTheme) {
   auto window = StartGame();
