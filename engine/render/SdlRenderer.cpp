@@ -109,8 +109,11 @@ void SdlRenderer::Present(Picture* capture) {
   SDL_SetRenderDrawColor(renderer_, Byte(clear_.r), Byte(clear_.g), Byte(clear_.b), 255);
   SDL_RenderClear(renderer_);
   textLines_.clear();
-  // What an opaque full-screen image covers would only be painted over.
+  // What an opaque full-screen image covers would only be painted over: its texts are set in no
+  // line at all.
   const auto& items = list_.items();
+  for (std::size_t i = 0; i < std::min(firstShown_, items.size()); ++i)
+    if (items[i].text) textLines_[items[i].text].clear();
   for (std::size_t i = std::min(firstShown_, items.size()); i < items.size(); ++i) {
     const DrawItem& item = items[i];
     SetClip(item.clip);

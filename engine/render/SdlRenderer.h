@@ -73,7 +73,8 @@ class SdlRenderer {
   // The last prepared frame's items, in painting order.
   const DrawList& drawList() const { return list_; }
   // The lines the last frame set `text` in (screen pixels, bottom-left origin, top line
-  // first), or none when the frame did not draw it.
+  // first): none when the frame did not draw it, no line when an opaque full-screen image
+  // covered it.
   const std::vector<Rect>* TextLinesOf(const Text& text) const;
   // The colour of a sprite's picture at (u, v) (0..1, y up), as drawn (tint applied); none
   // when the sprite has no readable picture.

@@ -8,7 +8,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "minigames/balloon/ui/UI_BalloonMiniGameInfoPanel.h"
 #include "minigames/ui/UI_MiniGamePromoPopup.h"
+#include "screens/ui/ScreenTemplates.h"
 #include "minigames/ui/UI_MiniGamesButtonsController.h"
 #include "screens/ui/UIController.h"
 
@@ -68,6 +70,28 @@ GameObject* BuildPromoPopup(engine::Transform* parent, const PromoLook& look) {
   return root;
 }
 
+// The balloon event's information popup: the promotional popup's look, with the play button
+// opening the game and the close button putting the popup away.
+GameObject* BuildBalloonInfoPanel(engine::Transform* parent) {
+  auto* root = GameObject::Create("UI_BalloonMiniGameInfoPanel", parent);
+  engine::Transform* window = W::ModalWindow(root, {920, 1240}, kSortingOrder)->transform();
+  const Surface onPanel = Theme::PanelStyleFor(PanelKind::Window).surface;
+  auto* panel = root->AddComponent<Balloon::UI_BalloonMiniGameInfoPanel>();
+  panel->HideEvents.Add([panel] { panel->DestroyMe(); });
+
+  W::Label("Title", window, Tr("MINIGAME_BALLOON_TITLE"), TextRole::Heading, onPanel, {0.5f, 1}, {-40, -110},
+           {660, 140});
+  engine::Button* close = Button("CloseButton", window, ButtonKind::Danger, "icon/button-close", "", {1, 1},
+                                 {-90, -90}, {120, 120});
+  W::OnClick(close, panel, &Balloon::UI_BalloonMiniGameInfoPanel::Close);
+  W::Picture("Picture", window, Theme::SpriteFor("icon/promo-balloon"), kMiddle, {0, 170}, {780, 520});
+  W::Label("Text", window, Tr("MINIGAME_BALLOON_TEXT"), TextRole::Body, onPanel, kMiddle, {0, -230}, {800, 220});
+  engine::Button* play = Button("PlayButton", window, ButtonKind::Primary, "icon/button-balloon",
+                                Tr("MINIGAME_PLAY"), {0.5f, 0}, {0, 150}, {420, 170});
+  W::OnClick(play, panel, &Balloon::UI_BalloonMiniGameInfoPanel::ShowMiniGame);
+  return root;
+}
+
 void Register(const char* key, const PromoLook& look) {
   auto& templates = engine::Engine::Current().templates;
   if (templates.Has(key)) return;
@@ -81,6 +105,9 @@ void RegisterMiniGameTemplates() {
                               "icon/promo-candy", "icon/button-halloween"});
   Register(kBalloonPromoPopup, {MiniGameType::BALLOON, "MINIGAME_BALLOON_TITLE", "MINIGAME_BALLOON_TEXT",
                                 "icon/promo-balloon", "icon/button-balloon"});
+  auto& templates = engine::Engine::Current().templates;
+  if (!templates.Has(::UI::ScreenTemplates::UI_BalloonMiniGameInfoPanel))
+    templates.Register(::UI::ScreenTemplates::UI_BalloonMiniGameInfoPanel, BuildBalloonInfoPanel);
 }
 
 void BuildMiniGameButtons(::UI::UIController& screens) {

@@ -65,10 +65,10 @@ void StandInAdProvider::Show(AdKind kind) {
     });
     return;
   }
-  // Headless, nobody watches: the answer comes at once (still from the worker thread). A wait
-  // on the real clock would outlast a run whose game time goes faster than it.
+  // Headless, nobody watches: the answer comes half a second of game time later (from the
+  // worker thread), however fast or slow the machine runs the frames.
   const bool finish = behaviour_.finish;
-  After(0, [this, kind, finish] {
+  After(0.5, [this, kind, finish] {
     if (finish && kind == AdKind::Rewarded) Report(kind, AdEvent::Finished);
     Report(kind, AdEvent::Closed);
   });

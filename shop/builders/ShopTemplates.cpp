@@ -50,10 +50,10 @@ UI_ShopItemButton* BuyButton(engine::Transform* parent, Vec2 anchor, Vec2 positi
     return engine::Ref<OutlinedText>(t);
   };
   look->costText = text("Cost", "");
-  look->freeTextMesh = text("Free", "Free");
-  look->ownedTextMesh = text("Owned", "Owned");
+  look->freeTextMesh = text("Free", Localization::GetTranslation("SHOP_FREE"));
+  look->ownedTextMesh = text("Owned", Localization::GetTranslation("SHOP_OWNED"));
   look->rewardedTextMesh = text("Rewarded", "");
-  look->soldOutTextMesh = text("SoldOut", "Sold out");
+  look->soldOutTextMesh = text("SoldOut", Localization::GetTranslation("SHOP_SOLD_OUT"));
   look->adIconSprite = Look::kAdIcon;
   look->buttonFace = Look::BuyFace();
   look->rewardedFace = Look::AdFace();

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "core/GameAction.h"
 #include "core/save/records/PlayerData.h"
 #include "engine/input/Input.h"
 #include "board/mergescreen/MergingController.h"
@@ -16,6 +17,7 @@
 #include "minigames/balloon/BalloonMiniGamePlayer.h"
 #include "minigames/balloon/ui/BallonMiniGameHUD.h"
 #include "minigames/balloon/ui/BalloonMiniGamePanel.h"
+#include "minigames/balloon/ui/UI_BalloonMiniGameInfoPanel.h"
 #include "minigames/balloon/ui/UI_ShopItemBalloonMinigame.h"
 #include "minigames/ui/UI_MiniGamePromoPopup.h"
 #include "progression/GameManager.h"
@@ -106,6 +108,46 @@ TEST_F(BalloonE2E, TheTownButtonOpensTheGameSwipesMoveCatchesFinishALevelAndABom
 }
 
 #ifdef LF_HEADLESS_BINARY
+TEST_F(BalloonE2E, TheEventsInformationPopupOpensTheGameFromItsPlayButtonAndGoesAwayFromItsClose) {
+  Session game(ntp.hostPort(), saves.path());
+  ASSERT_TRUE(game.PlayUntilSetUp());
+  game.t.RunFor(1.0);
+  for (auto* promo : engine::FindObjectsOfType<Game::MiniGame::UI::UI_MiniGamePromoPopup>()) {
+    engine::Input::Scripted().Tap(*promo->okButton);
+    game.t.RunFor(1.0);
+  }
+  auto open = [&]() -> UI_BalloonMiniGameInfoPanel* {
+    GameAction::OnBalloonMiniGamePanelShown.Invoke();
+    game.t.Steps(3);
+    auto panels = engine::FindObjectsOfType<UI_BalloonMiniGameInfoPanel>();
+    return panels.size() == 1 ? panels[0] : nullptr;
+  };
+  auto button = [](UI_BalloonMiniGameInfoPanel* panel, const char* name) -> engine::GameObject* {
+    for (auto* t : panel->gameObject()->GetComponentsInChildren<engine::Transform>())
+      if (t->gameObject()->name() == name) return t->gameObject();
+    return nullptr;
+  };
+
+  UI_BalloonMiniGameInfoPanel* panel = open();
+  ASSERT_NE(panel, nullptr) << "the screen manager builds the popup from its template";
+  engine::GameObject* close = button(panel, "CloseButton");
+  ASSERT_NE(close, nullptr);
+  engine::Input::Scripted().Tap(*close);
+  game.t.Steps(5);
+  EXPECT_TRUE(engine::FindObjectsOfType<UI_BalloonMiniGameInfoPanel>().empty());
+  EXPECT_EQ(BalloonMiniGameManager::Current(), nullptr);
+
+  panel = open();
+  ASSERT_NE(panel, nullptr);
+  engine::GameObject* play = button(panel, "PlayButton");
+  ASSERT_NE(play, nullptr);
+  engine::Input::Scripted().Tap(*play);
+  game.t.Steps(5);
+  EXPECT_TRUE(engine::FindObjectsOfType<UI_BalloonMiniGameInfoPanel>().empty());
+  EXPECT_NE(BalloonMiniGameManager::Current(), nullptr) << "the play button opens the balloon game";
+  for (const auto& line : game.t.log().Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
 TEST_F(BalloonE2E, TheReadmeBalloonExamplePlaysThreeLevelsBySwipesAndItsStarsEnergyReachesThePlayerFile) {
   const auto example = testpeers::ProjectRoot() / "tools" / "examples" / "balloon.input";
   std::string output;

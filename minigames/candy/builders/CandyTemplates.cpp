@@ -228,7 +228,7 @@ GameObject* BuildScreen(engine::Transform* parent) {
       W::Picture("HammerInfinity", hammers->transform(), Theme::SpriteFor("icon/button-infinity"), kMiddle, {45, 0}, {80, 80})
           ->gameObject();
   auto* more = W::Child("MoreHammers", frame, kTop, {200, kHammerY}, {360, 110});
-  W::Picture("OneHammer", more->transform(), Theme::SpriteFor("icon/hammer-1"), kMiddle, {-130, 8}, {76, 76});
+  W::Picture("OneHammer", more->transform(), Theme::SpriteFor("icon/hammer-1"), kMiddle, {-130, 26}, {60, 60});
   W::Label("PlusOne", more->transform(), "+1", TextRole::Counter, Surface::Picture, kMiddle, {-128, -30}, {90, 58});
   auto* rv = more->AddComponent<BattlePass::UI_ShopItem_RV_Halloween_Hammer>();
   UI_ShopItemButton* look = Shop::Templates::BuyButton(more->transform(), kMiddle, {90, 0}, {300, 104});

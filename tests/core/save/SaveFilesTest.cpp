@@ -335,7 +335,7 @@ TEST_F(SaveFilesTest, AFailingFilesRetryPauseDoublesUpToThirtySeconds) {
     SCOPED_TRACE(c.mendedAt);
     testsupport::TestEngine local;
     SaveFiles broken{std::string(kKey), [] { return true; }};
-    const fs::path blocker = local.dataDir() / "sample.dat.tmp";
+    const fs::path blocker = broken.TemporaryPathOf("/sample.dat");
     fs::create_directory(blocker);
     Sample sample = Filled();
     double now = 0;

@@ -71,7 +71,9 @@ TEST(CandyScreen, TheFirstOpeningMakesThePassBuildsTheFirstLevelCoveredAndWaitsF
   const std::int64_t now = (TimeManager::Instance->GetActualTime().Ticks() - engine::kUnixEpochTicks) / 10'000'000;
   // Network time is valid: the first play's time is taken at once and goes with the level's write.
   EXPECT_NEAR(static_cast<double>(file->firstPlayTime), static_cast<double>(now), 2.0);
-  EXPECT_TRUE(file->firstPlay) << "the flag is cleared after the level's write and waits for the next";
+  // The opening's saves land together at the end of its frame, the tutorial shown with them: a
+  // kill after that frame does not show the tutorial again.
+  EXPECT_FALSE(file->firstPlay);
 
   // The tutorial is up and the board waits for it.
   auto* tutorial = engine::FindObjectOfType<Halloween::Tutorial::HalloweenTutorial>();

@@ -162,19 +162,25 @@ TEST(UIBackgroundScroll, ARevealThatEndsTheLastWorldStartsTheExtraQuestsWithTheS
   GameAction::CurrencyUIShouldRefresh.Add([&](CurrencyType type) {
     if (type == CurrencyType::STARS) starsShown.push_back(towntest::Stars(room.Player()));
   });
-  // What the disk holds when the popup tells the player: the extra quests and no stars, together.
+  // What the disk holds once the frame that tells the player has ended (a frame's saves land
+  // together at its end): the extra quests and no stars, together.
   std::optional<int> starsOnDisk;
   bool extraQuestsOnDisk = false;
+  bool popupShown = false;
   auto* skins = AllLevelsCompletedManager::Instance();
   room.t->templates.Register(skins->_allLevelsCompletedPopUpTemplate, [&](engine::Transform* parent) {
     room.calls.push_back("AllWorldsCompletedPopUp");
-    starsOnDisk = towntest::Stars(*room.File<PlayerData>("/userPreferences.dat"));
-    extraQuestsOnDisk = room.File<QuestData>("/quest.dat")->_canDoExtraWorldQuests;
+    popupShown = true;
     return engine::GameObject::Create("AllWorldsCompletedPopUp", parent);
   });
   Town::FurnitureInTown* piece = room.Town()->FurnituresInTown().front().get();
   GameAction::OnFurnitureShown.Invoke(piece);
-  room.t.RunFor(5);
+  double played = 0;
+  for (; !popupShown && played < 5; played += 1.0 / 60) room.t.Step(1.0f / 60);
+  ASSERT_TRUE(popupShown);
+  starsOnDisk = towntest::Stars(*room.File<PlayerData>("/userPreferences.dat"));
+  extraQuestsOnDisk = room.File<QuestData>("/quest.dat")->_canDoExtraWorldQuests;
+  room.t.RunFor(5 - played);
 
   EXPECT_TRUE(extraQuestsOnDisk);
   EXPECT_EQ(starsOnDisk, 0) << "the extra quests began with the town's stars still on the disk";
