@@ -13,10 +13,12 @@ namespace {
 
 using namespace testsupport::bot;
 
-struct TutorialStepsWindowTest : testsupport::GameWindowTest {};
+struct TutorialStepsWindowTest : testsupport::GameWindowTest {
+  std::string Language() const override { return "Polish"; }
+};
 
 TEST_F(TutorialStepsWindowTest, EveryStepReadsInPolish) {
-  auto window = StartGame(true, [](testsupport::TestEngine& t) { t->app.systemLanguage = "Polish"; });
+  auto window = StartGame(true);
   auto& [t, game, frames] = *window;
   ASSERT_NE(PlayUntilRoomSetUp(frames), nullptr);
   testsupport::TutorialSteps steps(t, game, "-pl");

@@ -106,9 +106,9 @@ BubbleCurrencyGeneration* BuildBubble(engine::Transform* parent) {
   auto* take = Theme::Widgets::ThemedButton("TakeButton", ready, Theme::ButtonKind::Primary, "", "", {0.5f, 0.5f}, {0, 0},
                                             {220, 130}, {0.7f, 0.5f});
   bubble->_TakeButton = take;
-  // The theme picks a label the face reads well under; the count is as big as a counter's.
+  // The count on the green face: an outlined light counter, as on the other pictures.
   bubble->_GenerateCountReadyText = Theme::ButtonLabel(take, "");
-  bubble->_GenerateCountReadyText->SetFontSize(Theme::TextStyleFor(TextRole::Counter, Surface::Light).size);
+  Theme::StyleText(bubble->_GenerateCountReadyText.get(), TextRole::Counter, Surface::Picture);
   bubble->_GenerateCountReadyText->SetSupportRichText(true);
   engine::Ref<BubbleCurrencyGeneration> ref(bubble);
   take->onClick.Add([ref] {
