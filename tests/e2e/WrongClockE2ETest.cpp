@@ -21,6 +21,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/core/Clocks.h"
 #include "progression/currencies/CurrencyManager.h"
+#include "progression/npc/BubbleCurrencyGeneration.h"
 #include "tests/e2e/GameSession.h"
 #include "tests/support/ScriptedNtpServer.h"
 #include "tests/support/TestPeers.h"
@@ -165,9 +166,18 @@ TEST_F(WrongClockE2E, A2090AnswerAmongTrueOnesLeavesNoStampInTheFutureAndEveryTi
     SCOPED_TRACE(npc->_npcID);
     ++generating;
     EXPECT_EQ(YearOf(npc->_StartGenerateTime), RightYear());
-    EXPECT_GT(npc->_PassedTimeToGenerateCurrencyInTicks, 0) << "the coin bubble fills";
   }
   EXPECT_GT(generating, 0);
+  // The bubbles fill on the true time (their passed time is worked out again from the saved
+  // start, so the disk is not written while they fill).
+  int filling = 0;
+  for (const auto* bubble : engine::FindObjectsOfType<Town::BubbleCurrencyGeneration>()) {
+    if (!bubble->_NPCSave || !bubble->_NPCSave->_generateCurrency) continue;
+    ++filling;
+    EXPECT_GT(bubble->_TimePassed.TotalSeconds(), 0) << bubble->_NPCSave->_npcID << ": the coin bubble fills";
+    EXPECT_LT(bubble->_TimePassed.TotalSeconds(), 3600) << bubble->_NPCSave->_npcID;
+  }
+  EXPECT_GT(filling, 0);
   const auto player = e2e::ReadSave<PlayerData>(saves.path(), "/userPreferences.dat");
   EXPECT_EQ(YearOf(player._EnergyTime), RightYear());
 }
