@@ -44,52 +44,58 @@ engine::Button* Button(const char* name, engine::Transform* parent, ButtonKind k
   return W::ThemedButton(name, parent, kind, icon, label, anchor, position, size, {0.62f, 0.5f});
 }
 
-GameObject* BuildPromoPopup(engine::Transform* parent, const PromoLook& look) {
-  auto* root = GameObject::Create("UI_MiniGamePromoPopup", parent);
+// What both of an event's popups show: its title, picture and words in a modal window, a close
+// button and a play button.
+struct EventWindow {
+  GameObject* root;
+  engine::Transform* window;
+  engine::Button* close;
+  engine::Button* play;
+};
+
+EventWindow BuildEventWindow(engine::Transform* parent, const char* name, const PromoLook& look) {
+  auto* root = GameObject::Create(name, parent);
   engine::Transform* window = W::ModalWindow(root, {920, 1240}, kSortingOrder)->transform();
   const Surface onPanel = Theme::PanelStyleFor(PanelKind::Window).surface;
-  auto* popup = root->AddComponent<UI::UI_MiniGamePromoPopup>();
-  popup->miniGameType = look.type;
-
   W::Label("Title", window, Tr(look.title), TextRole::Heading, onPanel, {0.5f, 1}, {-40, -110}, {660, 140});
   engine::Button* close = Button("CloseButton", window, ButtonKind::Danger, "icon/button-close", "", {1, 1},
                                  {-90, -90}, {120, 120});
-  W::OnClick(close, popup, &UI::UI_MiniGamePromoPopup::Close);
   W::Picture("Picture", window, Theme::SpriteFor(look.picture), kMiddle, {0, 170}, {780, 520});
   W::Label("Text", window, Tr(look.text), TextRole::Body, onPanel, kMiddle, {0, -230}, {800, 220});
-
   engine::Button* play = Button("PlayButton", window, ButtonKind::Primary, look.icon, Tr("MINIGAME_PLAY"),
                                 {0.5f, 0}, {0, 150}, {420, 170});
-  W::OnClick(play, popup, &UI::UI_MiniGamePromoPopup::Play);
-  popup->playButton = play->gameObject();
-  engine::Button* ok = Button("OkButton", window, ButtonKind::Secondary, "icon/button-tick", Tr("MINIGAME_OK"),
+  return {root, window, close, play};
+}
+
+constexpr PromoLook kCandyLook{MiniGameType::HALLOWEEN, "MINIGAME_CANDY_TITLE", "MINIGAME_CANDY_TEXT",
+                               "icon/promo-candy", "icon/button-halloween"};
+constexpr PromoLook kBalloonLook{MiniGameType::BALLOON, "MINIGAME_BALLOON_TITLE", "MINIGAME_BALLOON_TEXT",
+                                 "icon/promo-balloon", "icon/button-balloon"};
+
+GameObject* BuildPromoPopup(engine::Transform* parent, const PromoLook& look) {
+  EventWindow w = BuildEventWindow(parent, "UI_MiniGamePromoPopup", look);
+  auto* popup = w.root->AddComponent<UI::UI_MiniGamePromoPopup>();
+  popup->miniGameType = look.type;
+  W::OnClick(w.close, popup, &UI::UI_MiniGamePromoPopup::Close);
+  W::OnClick(w.play, popup, &UI::UI_MiniGamePromoPopup::Play);
+  popup->playButton = w.play->gameObject();
+  engine::Button* ok = Button("OkButton", w.window, ButtonKind::Secondary, "icon/button-tick", Tr("MINIGAME_OK"),
                               {0.5f, 0}, {0, 150}, {420, 170});
   W::OnClick(ok, popup, &UI::UI_MiniGamePromoPopup::Close);
   popup->okButton = ok->gameObject();
   ok->gameObject()->SetActive(false);
-  return root;
+  return w.root;
 }
 
-// The balloon event's information popup: the promotional popup's look, with the play button
-// opening the game and the close button putting the popup away.
+// The balloon event's information popup: the promotional popup's look; playing or closing runs
+// its hide callbacks, which take the popup away.
 GameObject* BuildBalloonInfoPanel(engine::Transform* parent) {
-  auto* root = GameObject::Create("UI_BalloonMiniGameInfoPanel", parent);
-  engine::Transform* window = W::ModalWindow(root, {920, 1240}, kSortingOrder)->transform();
-  const Surface onPanel = Theme::PanelStyleFor(PanelKind::Window).surface;
-  auto* panel = root->AddComponent<Balloon::UI_BalloonMiniGameInfoPanel>();
+  EventWindow w = BuildEventWindow(parent, "UI_BalloonMiniGameInfoPanel", kBalloonLook);
+  auto* panel = w.root->AddComponent<Balloon::UI_BalloonMiniGameInfoPanel>();
   panel->HideEvents.Add([panel] { panel->DestroyMe(); });
-
-  W::Label("Title", window, Tr("MINIGAME_BALLOON_TITLE"), TextRole::Heading, onPanel, {0.5f, 1}, {-40, -110},
-           {660, 140});
-  engine::Button* close = Button("CloseButton", window, ButtonKind::Danger, "icon/button-close", "", {1, 1},
-                                 {-90, -90}, {120, 120});
-  W::OnClick(close, panel, &Balloon::UI_BalloonMiniGameInfoPanel::Close);
-  W::Picture("Picture", window, Theme::SpriteFor("icon/promo-balloon"), kMiddle, {0, 170}, {780, 520});
-  W::Label("Text", window, Tr("MINIGAME_BALLOON_TEXT"), TextRole::Body, onPanel, kMiddle, {0, -230}, {800, 220});
-  engine::Button* play = Button("PlayButton", window, ButtonKind::Primary, "icon/button-balloon",
-                                Tr("MINIGAME_PLAY"), {0.5f, 0}, {0, 150}, {420, 170});
-  W::OnClick(play, panel, &Balloon::UI_BalloonMiniGameInfoPanel::ShowMiniGame);
-  return root;
+  W::OnClick(w.close, panel, &Balloon::UI_BalloonMiniGameInfoPanel::Close);
+  W::OnClick(w.play, panel, &Balloon::UI_BalloonMiniGameInfoPanel::ShowMiniGame);
+  return w.root;
 }
 
 void Register(const char* key, const PromoLook& look) {
@@ -101,10 +107,8 @@ void Register(const char* key, const PromoLook& look) {
 }  // namespace
 
 void RegisterMiniGameTemplates() {
-  Register(kCandyPromoPopup, {MiniGameType::HALLOWEEN, "MINIGAME_CANDY_TITLE", "MINIGAME_CANDY_TEXT",
-                              "icon/promo-candy", "icon/button-halloween"});
-  Register(kBalloonPromoPopup, {MiniGameType::BALLOON, "MINIGAME_BALLOON_TITLE", "MINIGAME_BALLOON_TEXT",
-                                "icon/promo-balloon", "icon/button-balloon"});
+  Register(kCandyPromoPopup, kCandyLook);
+  Register(kBalloonPromoPopup, kBalloonLook);
   auto& templates = engine::Engine::Current().templates;
   if (!templates.Has(::UI::ScreenTemplates::UI_BalloonMiniGameInfoPanel))
     templates.Register(::UI::ScreenTemplates::UI_BalloonMiniGameInfoPanel, BuildBalloonInfoPanel);
