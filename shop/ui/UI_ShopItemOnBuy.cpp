@@ -1,12 +1,10 @@
-#include "minigames/balloon/ui/UI_ShopItemBalloonMinigame.h"
+#include "shop/ui/UI_ShopItemOnBuy.h"
 
 #include "core/ShopActions.h"
 #include "core/database/content/ShopItem.h"
 #include "shop/ShopController.h"
 
-namespace Game::MiniGame::Balloon {
-
-void UI_ShopItemBalloonMinigame::Setup(const ShopItem* item) {
+void UI_ShopItemOnBuy::Setup(const ShopItem* item) {
   shopItem = item;
   if (!shopItem) return;
   SetupIcons();
@@ -15,18 +13,18 @@ void UI_ShopItemBalloonMinigame::Setup(const ShopItem* item) {
   SetupButton();
 }
 
-void UI_ShopItemBalloonMinigame::OnButtonPressed() {
+void UI_ShopItemOnBuy::OnButtonPressed() {
   if (!canBuy()) return;
   auto* shop = ShopController::Instance();
   if (!shop || !shopItem) return;
-  // One listener however often the button is pressed while an ad is on its way, so a purchase
-  // runs onBuy once.
+  // One listener however often the button is pressed while a rewarded ad is on its way, so one
+  // purchase runs onBuy once.
   if (token_ == 0)
     token_ = ShopActions::OnShopItemBought.Add(this, [this](std::string id) { OnShopItemBought(id); });
   shop->BuyShopItem(shopItem, 0);
 }
 
-void UI_ShopItemBalloonMinigame::OnShopItemBought(const std::string& shopItemId) {
+void UI_ShopItemOnBuy::OnShopItemBought(const std::string& shopItemId) {
   if (!shopItem || shopItemId != shopItem->itemID()) return;
   ShopActions::OnShopItemBought.Remove(token_);
   token_ = 0;
@@ -34,10 +32,9 @@ void UI_ShopItemBalloonMinigame::OnShopItemBought(const std::string& shopItemId)
   onBuy.Invoke();
 }
 
-void UI_ShopItemBalloonMinigame::OnDestroy() {
+void UI_ShopItemOnBuy::OnDestroy() {
+  // A button that goes with its popup while an ad plays is never reached by the late announcement.
   if (token_ != 0) ShopActions::OnShopItemBought.Remove(token_);
   token_ = 0;
   UI_ShopItem::OnDestroy();
 }
-
-}  // namespace Game::MiniGame::Balloon
