@@ -138,11 +138,14 @@ bool WriteScript(const std::string& path, const std::vector<Played>& played, dou
     }
     const Gesture& g = p.gesture;
     const double at = g.time + kScriptSlack;
+    // Each line says what the bot made the gesture for: the hand, a popup, or its own play
+    // where the tutorial lets the player play (a bag, a merge, a hand-in).
     if (g.drag)
-      std::snprintf(line, sizeof line, "%-7.2f drag  %4.0f %4.0f  %4.0f %4.0f  10\n", at, g.from.x, g.from.y, g.to.x,
-                    g.to.y);
+      std::snprintf(line, sizeof line, "%-7.2f drag  %4.0f %4.0f  %4.0f %4.0f  10  # %s\n", at, g.from.x, g.from.y,
+                    g.to.x, g.to.y, g.why.c_str());
     else
-      std::snprintf(line, sizeof line, "%-7.2f tap   %4.0f %4.0f\n", at, g.from.x, g.from.y);
+      std::snprintf(line, sizeof line, "%-7.2f tap   %4.0f %4.0f                # %s\n", at, g.from.x, g.from.y,
+                    g.why.c_str());
     out << line;
   }
   std::snprintf(line, sizeof line, "%-7.2f quit\n", quitAt);
