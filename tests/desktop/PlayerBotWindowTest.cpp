@@ -4,6 +4,8 @@
 // screen and keeps a screenshot.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "core/save/records/PlayerData.h"
 #include "core/save/records/TutorialSaveData.h"
 #include "tests/desktop/GameWindowTest.h"
@@ -29,11 +31,15 @@ TEST_F(PlayerBotWindowTest, PlaysEveryTutorialAndTheFirstTwoQuestsBySight) {
 
   ASSERT_TRUE(bot.Play(AllTutorialsCompleted)) << bot.failure();
   EXPECT_EQ(steps.kept, testsupport::TutorialSteps::AllSteps());
-  // A picture of each tutorial of the chain.
+  // A picture of each tutorial of the chain, listed for tools/screenshots, which keeps them in
+  // docs/ (a tutorial chained in later comes with its picture).
+  std::ofstream pictures(testsupport::Shot("tutorial-pictures.txt"));
   for (std::string name : TutorialsOfTheGame()) {
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     EXPECT_TRUE(steps.tutorials.count(name)) << name;
+    pictures << "tutorial-" << name << ".png\n";
   }
+  pictures.close();
   bot.onPopup = nullptr;
   bot.onHandGesture = nullptr;
   const std::size_t handedIn = QuestsHandedIn();
