@@ -59,6 +59,7 @@ const Example kExamples[] = {
     {"strip", 12, 10, nullptr},                  // a sale: coins and the grid
     {"world", 32, 12, "one-piece-town"},         // a world change, from its prize to the backpack's sale
     {"tutorial", 60, 6, nullptr},                // the tutorial's end: all fourteen files
+    {"tutorials", 600, 4, nullptr},              // every tutorial's end (the script quits by itself)
     {"merge-two-flowers", 12, 4, nullptr},       // a merge
     {"first-bag", 14, 4, nullptr},               // a bag's drops: energy, grid and spawner
     {"shop", 14, 4, nullptr},                    // a purchase for coins and an ad's reward
