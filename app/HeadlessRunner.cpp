@@ -36,11 +36,16 @@ class FollowingDeviceClock final : public engine::DeviceClock {
 
 class FollowingMonotonicClock final : public engine::MonotonicClock {
  public:
-  explicit FollowingMonotonicClock(engine::Engine& e) : e_(e) {}
+  explicit FollowingMonotonicClock(engine::Engine& e) : e_(e), realStart_(real_.Seconds()) {}
   double Seconds() const override { return e_.time.unscaledTime; }
+  // The game time gained on the real clock since the start: a network time answer, which
+  // follows the real clock, is moved on by it.
+  double SecondsAheadOfRealTime() const override { return e_.time.unscaledTime - (real_.Seconds() - realStart_); }
 
  private:
   engine::Engine& e_;
+  engine::SystemMonotonicClock real_;
+  double realStart_;
 };
 }  // namespace
 

@@ -105,7 +105,10 @@ engine::DateTime NetworkTimeManager::TrustedTime() const {
 }
 
 void NetworkTimeManager::OnAnswer(int index, engine::DateTime time) {
-  const engine::DateTime received = AsUtc(time);
+  // A run faster than real time reads the answer on its own timeline, so that a refresh does
+  // not send the clock back by the time the run gained.
+  const engine::DateTime received =
+      AsUtc(time).AddSeconds(engine::Engine::Current().monotonicClock().SecondsAheadOfRealTime());
   const engine::DateTime trusted = TrustedTime();
   const engine::TimeSpan jump = (received - trusted).Duration();
   if (jump <= kLoneSourceReach) {

@@ -16,6 +16,11 @@ class MonotonicClock {
  public:
   virtual ~MonotonicClock() = default;
   virtual double Seconds() const = 0;
+  // How many seconds this clock has run ahead of real time: zero for the system's clock; a
+  // headless run that steps frames faster than real time is ahead by the time it gained. What
+  // the outside world says about time (a network time answer) is read on this clock's timeline
+  // by adding it.
+  virtual double SecondsAheadOfRealTime() const { return 0; }
 };
 
 class SystemDeviceClock final : public DeviceClock {
@@ -42,10 +47,13 @@ class FakeDeviceClock final : public DeviceClock {
 class FakeMonotonicClock final : public MonotonicClock {
  public:
   double Seconds() const override { return t_; }
+  double SecondsAheadOfRealTime() const override { return ahead_; }
   void Advance(double s) { t_ += s; }
+  void SetAheadOfRealTime(double s) { ahead_ = s; }
 
  private:
   double t_ = 0;
+  double ahead_ = 0;
 };
 
 // Ticks between 0001-01-01 and 1970-01-01.

@@ -222,6 +222,42 @@ TEST_F(NetworkTimeManagerTest, TimeIsRefreshedAfterTheDelayAndGoesStaleAfterTwic
   EXPECT_TRUE(manager->IsValid());
 }
 
+TEST_F(NetworkTimeManagerTest, ARunAheadOfRealTimeReadsTheRefreshOnItsOwnTimelineAndNeverStepsBack) {
+  struct Case {
+    const char* what;
+    double ahead;       // seconds the game's clock gained on real time by the refresh
+    double realPassed;  // seconds the network's clock moved meanwhile
+  };
+  for (const Case& c : {Case{"in step with real time", 0, 121}, Case{"a headless run ten times as fast", 109, 12},
+                        Case{"a run that fell behind", -30, 151}}) {
+    SCOPED_TRACE(c.what);
+    TestEngine t;
+    t->settings.Set("device.utcOffsetMinutes", 0);
+    t.deviceClock().Set(networkTime.Ticks());
+    Ref<FakeTimeSource> source;
+    Ref<NetworkTimeManager> m;
+    t->BuildScope([&] {
+      source = GameObject::Create("Source")->AddComponent<FakeTimeSource>();
+      source->answer = networkTime;
+      m = GameObject::Create("NetworkTime")->AddComponent<NetworkTimeManager>();
+      m->TimeSources.push_back(source->gameObject());
+    });
+    t.Step();
+    ASSERT_TRUE(m->IsValid());
+    // The refresh 121 s of game time later hears what the network's clock says then.
+    source->answer = networkTime.AddSeconds(c.realPassed);
+    t.monotonicClock().SetAheadOfRealTime(c.ahead);
+    double before = 0;
+    while (source->requests < 2) {
+      before = (m->CurrentTime() - networkTime).TotalSeconds();
+      t.Step();
+    }
+    const double after = (m->CurrentTime() - networkTime).TotalSeconds();
+    EXPECT_NEAR(after, c.realPassed + c.ahead, 1e-3);
+    EXPECT_NEAR(after, before, 0.05) << "the refresh moved the clock";
+  }
+}
+
 TEST_F(NetworkTimeManagerTest, RequestsWithinTenSecondsOfAnAnswerAreSkipped) {
   Build({Mode::Succeed});
   e.Step();
