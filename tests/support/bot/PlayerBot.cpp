@@ -128,6 +128,7 @@ std::vector<std::string> PlayerBot::Picture() const {
 
 bool PlayerBot::Run(const std::function<bool()>& done, double maxSeconds, bool freePlay) {
   failure_.clear();
+  done_ = &done;
   const double start = Now();
   double lastProgress = Now(), noHandSince = Now();
   std::optional<std::vector<std::string>> picture;
@@ -204,6 +205,9 @@ std::optional<PlayerBot::Ask> PlayerBot::WatchTheHand() {
   double stillSince = Now(), hiddenSince = Now();
   double nextLook = Now();
   while (Now() < until) {
+    // What the run was for may come while the hand is watched (the next tutorial's hand then
+    // shows where this one's was): the bot stops there.
+    if (done_ && *done_ && (*done_)()) return std::nullopt;
     // The whole screen now and then (a popup may come up); the hand alone in between.
     if (Now() >= nextLook) {
       sight_.Look();

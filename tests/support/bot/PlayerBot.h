@@ -86,6 +86,8 @@ class PlayerBot {
 
   const engine::Engine& eng_;
   Finger& finger_;
+  // The running Run's goal.
+  const std::function<bool()>* done_ = nullptr;
   Sight sight_;
   std::string failure_;
   std::string shotPrefix_ = "bot";
