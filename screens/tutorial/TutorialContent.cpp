@@ -12,8 +12,10 @@
 #include "screens/tutorial/TutorialControllerChest.h"
 #include "screens/tutorial/TutorialControllerCollection.h"
 #include "screens/tutorial/TutorialControllerMergeInfo.h"
+#include "screens/tutorial/TutorialControllerNPC.h"
 #include "screens/tutorial/TutorialControllerQuestList.h"
 #include "screens/tutorial/TutorialControllerShop.h"
+#include "screens/tutorial/TutorialControllerSkins.h"
 #include "screens/tutorial/TutorialControllerTown.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "screens/tutorial/builders/TutorialTemplates.h"
@@ -25,11 +27,12 @@ namespace {
 // The tutorials a new player meets one after the other, in that order: each one's completion
 // starts the next.
 // Each one begins where the one before it leaves the player: the merge screen (merging, the
-// backpack, the quest list), the town (town building), the merge screen (item information),
-// the town (shop) and the town again (the collection book).
-constexpr TutorialType kChain[] = {TutorialType::Merging,   TutorialType::Backpack, TutorialType::QuestList,
-                                   TutorialType::TownBuild, TutorialType::ItemInfo, TutorialType::Shop,
-                                   TutorialType::Collection};
+// backpack, the quest list), the town (town building, then its characters' coins), the merge
+// screen (item information), the town (shop, skins) and the town again (the collection book,
+// whose end brings the wheel and the daily quests, so it comes last).
+constexpr TutorialType kChain[] = {TutorialType::Merging,  TutorialType::Backpack,  TutorialType::QuestList,
+                                   TutorialType::TownBuild, TutorialType::NPC,      TutorialType::ItemInfo,
+                                   TutorialType::Shop,      TutorialType::Skins,    TutorialType::Collection};
 
 void BuildBackpackTutorial(engine::GameObject& host) {
   auto* script = host.AddComponent<TutorialControllerBackpack>();
@@ -62,6 +65,16 @@ void BuildMergeInfoTutorial(engine::GameObject& host) {
   script->_firstGeneratorItem = Tutorial::Builders::ItemById("flowers-1");
   script->_secondbagIndex = 0;
   script->_secondGeneratorItem = Tutorial::Builders::ItemById("flowers-1");
+}
+
+void BuildNPCTutorial(engine::GameObject& host) {
+  auto* script = host.AddComponent<TutorialControllerNPC>();
+  Tutorial::Builders::UseTheHand(*script);
+  script->_tutorialInfoPanelTemplate = Tutorial::Builders::kInfoPanel;
+  script->_npcPanelInfoTittle = "TUTORIAL_NPC_TITLE";
+  script->_npcPanelInfoContent = "TUTORIAL_NPC_TEXT";
+  // Mirel's first bubble fills in a quarter of a minute: the player waits for it, not for ever.
+  script->_npcToGet = Tutorial::Builders::NPCById("npc-mirel");
 }
 
 void BuildShopTutorial(engine::GameObject& host) {
@@ -108,8 +121,10 @@ void BuildTutorialContent(engine::Scene&) {
   BuildBackpackTutorial(*host);
   Tutorial::Builders::UseTheHand(*host->AddComponent<TutorialControllerQuestList>());
   BuildTownTutorial(*host);
+  BuildNPCTutorial(*host);
   BuildMergeInfoTutorial(*host);
   BuildShopTutorial(*host);
+  Tutorial::Builders::UseTheHand(*host->AddComponent<TutorialControllerSkins>());
   BuildCollectionTutorial(*host);
   BuildChestTutorial(*host);
   Tutorial::Builders::UseTheHand(*host->AddComponent<TutorialControllerBagColdown>());

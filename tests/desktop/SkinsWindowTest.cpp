@@ -1,5 +1,5 @@
 // The skins window over the town on a new game: Mirel in the classic skin that both characters
-// wear, and the two skins for sale with their prices; kept as a screenshot and held to the
+// wear, the two skins for sale with their prices and the free one; kept as a screenshot and held to the
 // theme's legibility check.
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ TEST_P(SkinsWindowTest, TheSkinsWindowShowsTheWornSkinAndTheSkinsForSale) {
   frames(60);
   auto* panel = engine::FindObjectOfType<UI_SkinsPanel>();
   ASSERT_TRUE(panel && panel->gameObject()->activeInHierarchy());
-  ASSERT_EQ(panel->uiSkins.size(), 3u);
+  ASSERT_EQ(panel->uiSkins.size(), 4u);
   Keep(game, game.Screenshot(), "skins.png", frames);
   for (const auto& line : t.log().Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }

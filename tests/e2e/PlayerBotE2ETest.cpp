@@ -45,6 +45,9 @@ TEST_F(PlayerBotE2E, PlaysEveryTutorialFromAnEmptyFolderAndThenTheFirstTwoQuests
   Print(bot);
   game.t.RunFor(2);
 
+  // The whole chain, the town's characters and the skins included, in the order a player meets it.
+  EXPECT_EQ(TutorialsOfTheGame(), (std::vector<std::string>{"Merging", "Backpack", "QuestList", "TownBuild", "NPC",
+                                                            "ItemInfo", "Shop", "Skins", "Collection"}));
   const auto saved = e2e::ReadSave<TutorialSaveData>(saves.path(), "/tutorial.dat");
   for (const auto& name : TutorialsOfTheGame()) EXPECT_TRUE(saved.TutorialIsCompleted(name)) << name;
   const auto quests = e2e::ReadSave<QuestData>(saves.path(), "/quest.dat");

@@ -87,7 +87,7 @@ TEST_F(SkinsE2E, TheTownsSkinsButtonSellsASkinThatIsWornAtOnceAndAfterARestart) 
     EXPECT_EQ(MirelInTown(), "classic");
     UI_SkinsPanel* panel = OpenSkins(game);
     ASSERT_NE(panel, nullptr);
-    ASSERT_EQ(panel->uiSkins.size(), 3u);
+    ASSERT_EQ(panel->uiSkins.size(), 4u);  // the classic, two for sale and the free spring skin
     UISkin* summer = Card(*panel, "skin-summer");
     ASSERT_NE(summer, nullptr);
     EXPECT_EQ(summer->State(), SkinState::TOBUY);

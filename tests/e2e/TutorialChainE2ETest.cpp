@@ -27,6 +27,8 @@
 #include "screens/tutorial/TutorialControllerChest.h"
 #include "screens/tutorial/TutorialControllerCollection.h"
 #include "screens/tutorial/TutorialControllerMergeInfo.h"
+#include "screens/tutorial/TutorialControllerNPC.h"
+#include "screens/tutorial/TutorialBgController.h"
 #include "screens/tutorial/TutorialControllerQuestList.h"
 #include "screens/tutorial/TutorialControllerShop.h"
 #include "screens/quests/UIQuestList.h"
@@ -106,16 +108,19 @@ int HandGestures(const PlayerBot& bot) {
 }
 
 // The town tutorial's end, ordinary or not, hands over to the next one: the gate is closed
-// again and the item-information tutorial points at the home screen's merge button.
+// again and the characters' tutorial scrolls the town to Mirel and highlights her bubble.
 void ExpectTheChainGoesOn(Session& game) {
   EXPECT_EQ(e2e::ReadSave<TutorialSaveData>(game.t->app.persistentDataPath, "/tutorial.dat")._completedTutorialsIds,
             (std::vector<std::string>{"Merging", "Backpack", "QuestList", "TownBuild"}));
   EXPECT_FALSE(UserPreferences::Instance()->canSave());
-  auto* next = engine::FindObjectOfType<TutorialControllerMergeInfo>();
-  auto* merge = UI::UIController::Instance->mergeButton();
-  ASSERT_TRUE(game.t.StepUntil([&] { return next->IsRunning() && next->clickSequence.IsActive(); }, 1500))
-      << "running " << next->IsRunning() << ", abandoned " << next->abandoned() << ", merge button shown "
-      << merge->gameObject()->activeInHierarchy();
+  auto* next = engine::FindObjectOfType<TutorialControllerNPC>();
+  ASSERT_TRUE(game.t.StepUntil(
+      [&] {
+        TutorialBgController* bg = next->bgController();
+        return next->IsRunning() && bg && !bg->currentHoles.empty();
+      },
+      1500))
+      << "running " << next->IsRunning() << ", abandoned " << next->abandoned();
   EXPECT_FALSE(next->abandoned());
 }
 
@@ -255,14 +260,14 @@ TEST_F(TutorialChainE2E, WithNoPieceToBuyItEndsWithAWarningAndGivesTheScreenBack
 }
 
 void UpToTheCollectionTutorial(const std::string& ntp, const std::filesystem::path& saves) {
-  UpTo(ntp, saves, {"Backpack", "QuestList", "TownBuild", "ItemInfo", "Shop"});
+  UpTo(ntp, saves, {"Backpack", "QuestList", "TownBuild", "NPC", "ItemInfo", "Shop", "Skins"});
 }
 
 
 // From the home screen into the board, four seeds, free play until a quest pays a bag, that bag,
 // its information popup opened and closed, a drop from it, the next hand-in and the card.
 TEST_F(TutorialChainE2E, TheItemInfoTutorialLeadsToTheNewBagsInformationAndTheNextHandIn) {
-  UpTo(ntp.hostPort(), saves.path(), {"Backpack", "QuestList", "TownBuild"});
+  UpTo(ntp.hostPort(), saves.path(), {"Backpack", "QuestList", "TownBuild", "NPC"});
   Session game(ntp.hostPort(), saves.path(), TutorialsOn);
   ASSERT_TRUE(game.PlayUntilSetUp());
   const std::size_t handedIn = QuestsHandedIn();
@@ -291,7 +296,7 @@ TEST_F(TutorialChainE2E, TheItemInfoTutorialLeadsToTheNewBagsInformationAndTheNe
 // From the merge screen back to the town, the shop's button, and the shop left to the player
 // until it is closed.
 TEST_F(TutorialChainE2E, TheShopTutorialShowsTheShopButtonAndEndsWhenTheShopIsClosed) {
-  UpTo(ntp.hostPort(), saves.path(), {"Backpack", "QuestList", "TownBuild", "ItemInfo"});
+  UpTo(ntp.hostPort(), saves.path(), {"Backpack", "QuestList", "TownBuild", "NPC", "ItemInfo"});
   Session game(ntp.hostPort(), saves.path(), TutorialsOn);
   ASSERT_TRUE(game.PlayUntilSetUp());
   auto* home = UI::UIController::Instance.get();
@@ -358,7 +363,7 @@ TEST_F(TutorialChainE2E, WithNoGiftToClaimTheCollectionTutorialEndsWithAWarningA
 
 // A game whose chain of tutorials is done; the chest tutorial comes with the first level-up.
 void ChainDone(const std::string& ntp, const std::filesystem::path& saves) {
-  UpTo(ntp, saves, {"Backpack", "QuestList", "TownBuild", "ItemInfo", "Shop", "Collection"});
+  UpTo(ntp, saves, {"Backpack", "QuestList", "TownBuild", "NPC", "ItemInfo", "Shop", "Skins", "Collection"});
 }
 
 // What a furniture purchase does: its experience, then the level-up popup, whose closing asks for
@@ -445,7 +450,7 @@ TEST_F(TutorialChainE2E, WithNoChestTileTheChestTutorialEndsWithAWarningAndGives
     Session game(ntp.hostPort(), saves.path(), noChest);
     PlayTheMergingTutorial(game);
   }
-  MarkCompleted(saves.path(), {"Backpack", "QuestList", "TownBuild", "ItemInfo", "Shop", "Collection"});
+  MarkCompleted(saves.path(), {"Backpack", "QuestList", "TownBuild", "NPC", "ItemInfo", "Shop", "Skins", "Collection"});
   Session game(ntp.hostPort(), saves.path(), noChest);
   LevelUp(game);
   ScriptedFinger finger([&] { game.t.Step(); });

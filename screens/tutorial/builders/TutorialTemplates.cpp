@@ -2,7 +2,9 @@
 
 #include "board/mergescreen/MergingController.h"
 #include "core/database/GameData.h"
+#include "core/database/content/Containers.h"
 #include "core/database/content/Item.h"
+#include "core/database/content/NPC.h"
 #include "core/localization/Localization.h"
 #include "core/ui/Theme.h"
 #include "core/ui/ThemeWidgets.h"
@@ -182,6 +184,13 @@ const Item* ItemById(const char* id) {
   return nullptr;
 }
 
+const NPC* NPCById(const char* id) {
+  const auto* db = GameData::Instance() ? GameData::Instance()->DatabaseReferences : nullptr;
+  if (!db || !db->NPCContainer()) return nullptr;
+  for (const NPC* npc : db->NPCContainer()->Items)
+    if (npc && npc->ID == id) return npc;
+  return nullptr;
+}
 
 void RegisterTutorialTemplates(engine::Engine& eng) {
   eng.templates.Register(kBackground, BuildBackground);

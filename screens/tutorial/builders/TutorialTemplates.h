@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 
 class Item;
+class NPC;
 class MergingController;
 class TutorialController;
 class TutorialControllerMerging;
@@ -25,6 +26,8 @@ inline constexpr engine::Vec2 kHandFingertip{0.426f, 0.89f};
 void RegisterTutorialTemplates(engine::Engine& eng);
 // The content's item of that ID, or none (before the content is loaded, or for no such item).
 const Item* ItemById(const char* id);
+// The content's character of that ID, or none.
+const NPC* NPCById(const char* id);
 // Puts the merging tutorial's script on the merge screen, with its items and cards.
 TutorialControllerMerging* BuildMergingTutorial(MergingController& screen);
 // Gives a feature tutorial the game's hand and the way it moves.

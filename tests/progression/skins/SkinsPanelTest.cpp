@@ -57,18 +57,20 @@ struct SkinsRoom : GameRoom {
 
 TEST(SkinsPanel, ANewGameShowsTheDefaultSkinWornByBothAndTheOthersForSale) {
   SkinsRoom room;
-  ASSERT_EQ(room.panel->uiSkins.size(), 3u);
+  ASSERT_EQ(room.panel->uiSkins.size(), 4u);
   EXPECT_EQ(room.panel->uiSkins[0]->NpcSkin()->ID, "skin-classic");
   EXPECT_EQ(room.panel->uiSkins[0]->State(), SkinState::DRESSED);
   EXPECT_TRUE(room.panel->uiSkins[0]->zaphelHead->activeSelf()) << "Zaphel wears it too";
   EXPECT_FALSE(room.panel->uiSkins[0]->mirelHead->activeSelf());
   EXPECT_TRUE(room.panel->uiSkins[0]->dressedState->activeSelf());
-  for (const char* id : {"skin-summer", "skin-winter"}) {
+  for (const char* id : {"skin-spring", "skin-summer", "skin-winter"}) {
     ASSERT_NE(room.Card(id), nullptr) << id;
     EXPECT_EQ(room.Card(id)->State(), SkinState::TOBUY);
     EXPECT_TRUE(room.Card(id)->toBuyState->activeSelf());
     EXPECT_FALSE(room.Card(id)->zaphelHead->activeSelf());
   }
+  // The spring skin costs nothing: it is the one the skins tutorial points at.
+  EXPECT_EQ(room.panel->FirstSkinBuyButton(), room.Card("skin-spring")->BuyButton());
   EXPECT_EQ(room.panel->skeletonAnimation->Skin(), "classic");
 
   room.panel->OnCharacterBtnClicked();

@@ -30,6 +30,9 @@ constexpr double kWatchSeconds = 6;
 constexpr double kLookEverySeconds = 1.0 / 40;
 // Without a hand for this long, free play may move.
 constexpr double kNoHandSeconds = 1.5;
+// The longest a tutorial may highlight something without its hand while the game, not the
+// player, moves it on (a coin bubble filling): the player waits that long, and no longer.
+constexpr double kTutorialWaitSeconds = 120;
 
 float Distance(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -125,10 +128,12 @@ std::vector<std::string> PlayerBot::Picture() const {
 
 bool PlayerBot::Run(const std::function<bool()>& done, double maxSeconds, bool freePlay) {
   failure_.clear();
+  done_ = &done;
   const double start = Now();
   double lastProgress = Now(), noHandSince = Now();
   std::optional<std::vector<std::string>> picture;
   std::optional<std::string> popupName;
+  std::optional<double> waitingSince;
   double popupSince = 0;
   while (!done()) {
     if (Now() - start > maxSeconds) return Fail("not done after " + std::to_string(static_cast<int>(maxSeconds)) + " s of play");
@@ -137,10 +142,22 @@ bool PlayerBot::Run(const std::function<bool()>& done, double maxSeconds, bool f
       picture = std::move(now);
       lastProgress = Now();
     }
-    if (Now() - lastProgress > kStuckSeconds)
-      return Fail("for " + std::to_string(static_cast<int>(kStuckSeconds)) + " s nothing on screen moved the game on");
     const auto popup = sight_.Popup();
     const auto hand = sight_.Hand();
+    // The veil open on something with no hand: the tutorial waits on the game's own time, and
+    // the player with it.
+    const bool tutorialWaits = !popup && !(hand && hand->alpha > 0.3f) && !sight_.Holes().empty();
+    if (!tutorialWaits) {
+      waitingSince.reset();
+    } else if (!waitingSince) {
+      waitingSince = Now();
+    } else if (Now() - *waitingSince > kTutorialWaitSeconds) {
+      return Fail("for " + std::to_string(static_cast<int>(kTutorialWaitSeconds)) +
+                  " s the tutorial highlighted something without pointing at it");
+    }
+    if (tutorialWaits) lastProgress = Now();
+    if (Now() - lastProgress > kStuckSeconds)
+      return Fail("for " + std::to_string(static_cast<int>(kStuckSeconds)) + " s nothing on screen moved the game on");
     bool acted = false;
     if (popup) {
       // A popup over the hand's target hides what the hand asks for.
@@ -170,7 +187,7 @@ bool PlayerBot::Run(const std::function<bool()>& done, double maxSeconds, bool f
           lastAsk_ = ask;
         }
         acted = true;
-      } else if (freePlay && Now() - noHandSince > kNoHandSeconds) {
+      } else if (freePlay && !tutorialWaits && Now() - noHandSince > kNoHandSeconds) {
         acted = FreePlayMove();
       }
     }
@@ -188,6 +205,9 @@ std::optional<PlayerBot::Ask> PlayerBot::WatchTheHand() {
   double stillSince = Now(), hiddenSince = Now();
   double nextLook = Now();
   while (Now() < until) {
+    // What the run was for may come while the hand is watched (the next tutorial's hand then
+    // shows where this one's was): the bot stops there.
+    if (done_ && *done_ && (*done_)()) return std::nullopt;
     // The whole screen now and then (a popup may come up); the hand alone in between.
     if (Now() >= nextLook) {
       sight_.Look();

@@ -7,7 +7,8 @@
 // finger (Finger), so what it manages a player can manage.
 //
 // It fails, naming the screen (and keeping a screenshot where it can), when for 10 s of game
-// time nothing on screen moves the game on, when a visible popup does not take a tap, or when
+// time nothing on screen moves the game on (a tutorial that highlights something without its
+// hand is waiting on the game, and the bot waits with it, up to two minutes), when a visible popup does not take a tap, or when
 // the hand points at something that is covered or takes no tap.
 #include <functional>
 #include <optional>
@@ -85,6 +86,8 @@ class PlayerBot {
 
   const engine::Engine& eng_;
   Finger& finger_;
+  // The running Run's goal.
+  const std::function<bool()>* done_ = nullptr;
   Sight sight_;
   std::string failure_;
   std::string shotPrefix_ = "bot";
