@@ -5,10 +5,11 @@
 // what frames that do change cost. Counters: "presents_per_s" (frames the window presented),
 // "frames_per_s" (frames the game ran, presented or not), "cores" (CPU seconds of the whole
 // process, the renderer's own threads included, per second), "rss_MiB" (resident memory at the
-// end) and "peak_MiB" (the most it ever held: run one case per process, with
-// --benchmark_filter, for a peak of its own). Arg software:0 draws with the renderer SDL picks
-// (OpenGL, which Xvfb emulates in software), software:1 with SDL's own software renderer, which
-// the window tests use under Xvfb.
+// end) and "peak_MiB" (the most it ever held). Run one case per process, with
+// --benchmark_filter: a case run after another keeps what the first left mapped (OpenGL's
+// driver stays loaded), so its memory would be the first one's. Arg software:0 draws with the
+// renderer SDL picks (OpenGL, which Xvfb emulates in software), software:1 with SDL's own
+// software renderer, which the window tests use under Xvfb.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 

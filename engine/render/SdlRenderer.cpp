@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -25,9 +28,6 @@ namespace {
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
-// Frames a piece of text may go unused before its texture is dropped.
-constexpr long long kTextKeepFrames = 240;
 
 }  // namespace
 
@@ -53,11 +53,15 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path contentDi
 }
 
 SdlRenderer::~SdlRenderer() {
-  for (auto& [file, tex] : sprites_)
-    if (tex) SDL_DestroyTexture(tex);
+  for (auto& [file, cached] : sprites_)
+    if (cached.texture) SDL_DestroyTexture(cached.texture);
   for (auto& [key, cached] : texts_) SDL_DestroyTexture(cached.texture);
-  for (auto& [key, font] : fonts_)
-    if (font) TTF_CloseFont(font);
+  for (auto& [key, cached] : fonts_)
+    if (cached.font) TTF_CloseFont(cached.font);
+}
+
+SdlRenderer::CacheSizes SdlRenderer::cacheSizes() const {
+  return {sprites_.size(), spriteBytes_, texts_.size(), fonts_.size()};
 }
 
 void SdlRenderer::SyncScreenSize() {
@@ -309,17 +313,62 @@ void SdlRenderer::FillPolygon(SDL_Texture* texture, const std::vector<Vec2>& uni
 SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite) {
   if (sprite.file.empty()) return nullptr;
   auto it = sprites_.find(sprite.file);
-  if (it != sprites_.end()) return it->second;
+  if (it != sprites_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
   std::filesystem::path path = contentDir_ / sprite.file;
   SDL_Texture* tex = IMG_LoadTexture(renderer_, path.string().c_str());
+  std::size_t bytes = 0;
   if (!tex) {
     Log::Warning("the picture of sprite '" + sprite.key + "' cannot be read (" + path.string() + ": " +
                  IMG_GetError() + "); it is drawn as a flat colour (tools/make-pictures writes the pictures)");
   } else {
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    int w = 0, h = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+    bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
   }
-  sprites_.emplace(sprite.file, tex);
+  // A file that cannot be read stays in the cache with no picture, so it is reported once.
+  sprites_.emplace(sprite.file, CachedSprite{tex, bytes, frame_});
+  spriteBytes_ += bytes;
   return tex;
+}
+
+void SdlRenderer::DropUnusedSprites() {
+  if (spriteBytes_ <= kSpriteBudgetBytes) return;
+  std::vector<std::map<std::string, CachedSprite>::iterator> unused;
+  for (auto it = sprites_.begin(); it != sprites_.end(); ++it)
+    if (it->second.texture && it->second.lastUsed < frame_) unused.push_back(it);
+  std::sort(unused.begin(), unused.end(), [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
+  for (auto it : unused) {
+    if (spriteBytes_ <= kSpriteBudgetBytes) break;
+    SDL_DestroyTexture(it->second.texture);
+    spriteBytes_ -= it->second.bytes;
+    sprites_.erase(it);
+  }
+}
+
+void SdlRenderer::DropUnusedFonts() {
+  if (fonts_.size() <= kFontBudget) return;
+  std::vector<std::map<FontKey, CachedFont>::iterator> unused;
+  for (auto it = fonts_.begin(); it != fonts_.end(); ++it)
+    if (it->second.font && it->second.lastUsed < frame_) unused.push_back(it);
+  std::sort(unused.begin(), unused.end(), [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
+  for (auto it : unused) {
+    if (fonts_.size() <= kFontBudget) break;
+    // Its set texts go with it: a font opened later may come back at the same address.
+    for (auto text = texts_.begin(); text != texts_.end();) {
+      if (std::get<0>(text->first) == it->second.font) {
+        SDL_DestroyTexture(text->second.texture);
+        text = texts_.erase(text);
+      } else {
+        ++text;
+      }
+    }
+    TTF_CloseFont(it->second.font);
+    fonts_.erase(it);
+  }
 }
 
 TTF_Font* SdlRenderer::Font(const std::string& name, int size, bool bold, bool italic, int outline) {
@@ -359,7 +408,10 @@ TTF_Font* SdlRenderer::Font(const std::string& name, int size, bool bold, bool i
   if (file.empty()) return nullptr;
   FontKey key{file, size, style, outline};
   auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
+  if (it != fonts_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.font;
+  }
   TTF_Font* font = TTF_OpenFont(file.c_str(), size);
   if (!font) {
     if (reported_.insert("font:" + file).second)
@@ -368,7 +420,7 @@ TTF_Font* SdlRenderer::Font(const std::string& name, int size, bool bold, bool i
     TTF_SetFontStyle(font, style);
     if (outline > 0) TTF_SetFontOutline(font, outline);
   }
-  fonts_.emplace(key, font);
+  fonts_.emplace(key, CachedFont{font, frame_});
   return font;
 }
 
@@ -576,6 +628,14 @@ void SdlRenderer::DrawText(const DrawItem& item) {
 }
 
 void SdlRenderer::EndFrame() {
+  const std::size_t kept = sprites_.size() + fonts_.size();
+  DropUnusedSprites();
+  DropUnusedFonts();
+#if defined(__GLIBC__)
+  // What was dropped is megabytes among small blocks; the allocator keeps freed pages for itself
+  // unless asked to give them back.
+  if (sprites_.size() + fonts_.size() < kept) malloc_trim(0);
+#endif
   ++frame_;
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.lastUsed > kTextKeepFrames) {

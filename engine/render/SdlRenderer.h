@@ -84,6 +84,23 @@ class SdlRenderer {
   // Writes the frame to a PNG (or BMP when the name ends in .bmp); false on failure.
   static bool Save(const Picture& picture, const std::filesystem::path& file);
 
+  // Bytes of sprite pictures kept between frames: beyond this, the pictures drawn longest ago
+  // are dropped after a frame (and read again when drawn again); what a frame draws stays.
+  static constexpr std::size_t kSpriteBudgetBytes = std::size_t{12} << 20;
+  // Font sizes kept open between frames (a best-fit label tries several): beyond this, the ones
+  // used longest ago are closed after a frame; what a frame sets stays.
+  static constexpr std::size_t kFontBudget = 12;
+  // Presented frames a piece of set text may go unused before its picture is dropped.
+  static constexpr long long kTextKeepFrames = 240;
+  // What the caches hold now: sprite pictures (and their bytes), set texts and open fonts.
+  struct CacheSizes {
+    std::size_t sprites = 0;
+    std::size_t spriteBytes = 0;
+    std::size_t texts = 0;
+    std::size_t fonts = 0;
+  };
+  CacheSizes cacheSizes() const;
+
  private:
   struct FontKey {
     std::string file;
@@ -103,6 +120,8 @@ class SdlRenderer {
   SDL_Texture* TextTexture(TTF_Font* font, const std::string& text, int& w, int& h);
   void SetClip(const std::optional<Rect>& clip);
   void EndFrame();
+  void DropUnusedSprites();
+  void DropUnusedFonts();
   Picture ReadPixels() const;
 
   SDL_Renderer* renderer_;
@@ -123,9 +142,19 @@ class SdlRenderer {
   DrawList list_;
   std::map<const Text*, std::vector<Rect>> textLines_;  // of the last frame
   std::size_t firstShown_ = 0;  // of list_: the items before it are covered
-  std::map<std::string, SDL_Texture*> sprites_;  // by file; null when it could not be read
+  struct CachedSprite {
+    SDL_Texture* texture;  // null when the file could not be read
+    std::size_t bytes;
+    long long lastUsed;
+  };
+  std::map<std::string, CachedSprite> sprites_;  // by file
+  std::size_t spriteBytes_ = 0;
   std::set<std::string> reported_;
-  std::map<FontKey, TTF_Font*> fonts_;
+  struct CachedFont {
+    TTF_Font* font;  // null when the file could not be opened
+    long long lastUsed;
+  };
+  std::map<FontKey, CachedFont> fonts_;
   struct FontFace {
     std::string file;  // empty: none found
     int style;         // what SDL2_ttf must add where the family has no such face

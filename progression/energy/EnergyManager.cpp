@@ -54,7 +54,6 @@ engine::DateTime EnergyManager::GameTime() const {
 
 void EnergyManager::SavePlayer() {
   if (auto* prefs = UserPreferences::Instance()) prefs->SavePlayerData();
-  stampWritten_ = GameTime();
 }
 
 int EnergyManager::Value() const { return _EnergyFromSaveGetter ? _EnergyFromSaveGetter->_Count : 0; }
@@ -113,14 +112,20 @@ void EnergyManager::Update() {
     currentDate = now;
   }
 
+  // The catch-up after a gap counts from this stamp, so the record keeps it to the frame (the
+  // catch-up above took the one before the gap). It is stamped before this frame's step, so a
+  // unit gained here reaches the file with the moment its period restarts.
+  auto player = Player();
+  if (player) player->_EnergyTime = DateTimeHelper::DateTimeToText(now);
+
   // A refresh that began ahead of the clock (network time moved back) restarts from now, so
   // the next unit still comes within one period.
   startTime = StoredTime::Bounded(startTime, now);
   const long long period = RefreshPeriodSeconds();
   if (Value() < _Max() && period > 0) {
     if ((now - startTime).TotalSeconds() >= static_cast<double>(period)) {
-      AddEnergy(dataContainer().EnergyCountOnRefresh());
       startTime = now;
+      AddEnergy(dataContainer().EnergyCountOnRefresh());
     }
   } else {
     // Full energy does not count: after a spend the first unit comes a whole period later.
@@ -132,15 +137,15 @@ void EnergyManager::Update() {
     if (counter > kCatchUpGuardSeconds) wasAdded = false;
   }
 
-  // The catch-up after a gap counts from this stamp, so the record keeps it to the frame. A
-  // restart counts from the stamp on file, which every write of the player file brings up to
-  // date (a unit gained or spent among them); the clock alone writes it every kStampSeconds,
-  // and only below the maximum: a full balance gains nothing from a catch-up, and the spend
-  // that takes it below writes its own stamp.
-  if (auto player = Player()) {
-    player->_EnergyTime = DateTimeHelper::DateTimeToText(now);
-    stampWritten_ = StoredTime::Bounded(stampWritten_, now);
-    if (Value() < _Max() && (now - stampWritten_).TotalSeconds() >= kStampSeconds) SavePlayer();
+  // A restart counts its catch-up from the stamp on file, so the file needs it only when the
+  // balance changes: every unit gained or spent writes the file, stamp and all, and between two
+  // such writes no unit was gained, so a restart counting from the older stamp gives at most
+  // what the running game would have given, never a period twice. The clock alone writes
+  // nothing; only after a catch-up, whose units went to the file with the stamp before the
+  // absence, does this frame's stamp follow them at once.
+  if (player && stampDue_) {
+    stampDue_ = false;
+    SavePlayer();
   }
 }
 
@@ -218,6 +223,7 @@ void EnergyManager::HandleStartEnergy(const std::string& energyTime) {
   if (auto player = Player()) {
     player->_EnergyTime = energyTime;
     SavePlayer();
+    stampDue_ = units > 0;
   }
 }
 

@@ -20,9 +20,6 @@ class EnergyManager : public Singleton<EnergyManager> {
   static constexpr float kCatchUpGuardSeconds = 2.0f;
   // A longer gap between two valid frames means the game was away.
   static constexpr double kAwaySeconds = 5.0;
-  // The record's energy time follows the clock every frame; while only the clock moves it
-  // reaches the file at most this often (a unit gained or spent writes it at once).
-  static constexpr double kStampSeconds = 10.0;
 
   // Set in the scene; the shipped tuning record stands in when it is not.
   const DataContainer* _DataContainer = nullptr;
@@ -75,7 +72,9 @@ class EnergyManager : public Singleton<EnergyManager> {
 
   std::shared_ptr<PlayerData::CurrencySave> _EnergyFromSaveGetter;
   engine::DateTime lastCatchUp_;  // game time of the last catch-up that counted
-  engine::DateTime stampWritten_;  // game time of this manager's last write of the player file
+  // A catch-up wrote its units with the energy time it counted from: the next frame's stamp
+  // must reach the file, or a restart would count the same absence again.
+  bool stampDue_ = false;
 };
 
 }  // namespace GamePlay::Energy

@@ -213,3 +213,61 @@ TEST_F(SdlRendererTest, ASlicedPictureKeepsItsRoundEndsWhenStretched) {
 }
 
 }  // namespace
+
+// What the renderer keeps between frames stays within its budgets over a long session, keeps
+// what the frame draws, and what it dropped draws as before when it comes back.
+TEST_F(SdlRendererTest, PicturesStayWithinTheirBudgetKeepWhatAFrameDrawsAndComeBackAsTheyWere) {
+  const std::vector<std::string> pictures = {
+      "bg/town-seaside", "bg/town-cottage", "bg/town",         "bg/merge",           "bg/loading",
+      "bg/candy",        "bg/grid-seaside", "bg/grid-cottage", "ui/wheel",           "bg/backpack",
+      "map/seaside-unlocked", "map/seaside-locked"};
+  auto picture = [](const std::string& name) {
+    return std::make_shared<Sprite>(Sprite{name, "sprites/" + name + ".png", 100, 100, {1, 1, 1, 1}});
+  };
+  auto* shown = Box("Shown", canvasObject->transform(), 0, 0, kSize, kSize)->GetComponent<Image>();
+  shown->SetSprite(picture(pictures.front()));
+  const std::uint32_t first = At(Draw(), 100, 100);
+  for (int round = 0; round < 3; ++round)
+    for (const auto& name : pictures) {
+      shown->SetSprite(picture(name));
+      Draw();
+      ASSERT_LE(renderer->cacheSizes().spriteBytes, SdlRenderer::kSpriteBudgetBytes) << name;
+    }
+  shown->SetSprite(picture(pictures.front()));
+  EXPECT_EQ(At(Draw(), 100, 100), first) << "read again as it was";
+
+  // A frame that draws more than the budget keeps every picture it draws (the four are 21 MiB).
+  for (int i = 0; i < 4; ++i)
+    Box("Big", canvasObject->transform(), 10 * i, 0, 50, 50)->GetComponent<Image>()->SetSprite(picture(pictures[i]));
+  Draw();
+  EXPECT_GT(renderer->cacheSizes().spriteBytes, SdlRenderer::kSpriteBudgetBytes);
+}
+
+TEST_F(SdlRendererTest, ATextThatChangesEveryFrameAndSizesThatComeAndGoKeepTheirCachesBounded) {
+  auto* label = Label("0", false);
+  auto* text = label->GetComponent<Text>();
+  // A countdown set anew in every frame for a long session.
+  for (int frame = 0; frame < 1500; ++frame) {
+    text->SetText("00:" + std::to_string(10000 + frame));
+    Draw();
+  }
+  EXPECT_LE(renderer->cacheSizes().texts, static_cast<std::size_t>(SdlRenderer::kTextKeepFrames) + 2);
+
+  // A size in every frame: the fonts stay within their budget and the texts set in a closed
+  // font go with it.
+  for (int size = 8; size < 80; ++size) {
+    text->SetFontSize(size);
+    Draw();
+    ASSERT_LE(renderer->cacheSizes().fonts, SdlRenderer::kFontBudget) << size;
+  }
+  EXPECT_LE(renderer->cacheSizes().texts, SdlRenderer::kFontBudget);
+  // A size closed long ago sets its text again, as wide as a size between its neighbours.
+  auto width = [&](int size) {
+    text->SetFontSize(size);
+    return Lit(Draw(), [](std::uint32_t) { return true; }).first;
+  };
+  const int small = width(9), middle = width(10), large = width(11);
+  EXPECT_GT(middle, 0);
+  EXPECT_LE(small, middle);
+  EXPECT_LE(middle, large);
+}

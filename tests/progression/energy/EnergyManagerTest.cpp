@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -218,36 +219,86 @@ TEST_F(Energy, ABalanceAboveTheMaximumFallsOnlyBySpending) {
   EXPECT_EQ(Balance(), 22);
 }
 
-TEST_F(Energy, TheStampFollowsTheClockAndReachesTheFileWithEveryChangeOrEveryTenSecondsBelowTheMaximum) {
+TEST_F(Energy, TheStampFollowsTheClockAndReachesTheFileOnlyWithAChangeOfTheBalance) {
   energy->Init();
-  // A minute below the maximum with nothing gained or spent: the record is stamped every frame,
-  // the file every 10 s and never more than 10 s behind.
-  int writes = 0;
-  std::string onFile = SavedPlayer(t)->_EnergyTime;
-  for (int frame = 0; frame < 240; ++frame) {
+  t.Step(kFrame);
+  // Two minutes short of a unit below the maximum: the record is stamped every frame, the file
+  // not once.
+  const std::string onFile = SavedPlayer(t)->_EnergyTime;
+  for (int frame = 0; frame < 400; ++frame) {
     t.Step(kFrame);
     ASSERT_EQ(player->_EnergyTime, DateTimeHelper::DateTimeToText(Now()));
-    const std::string saved = SavedPlayer(t)->_EnergyTime;
-    EXPECT_LE((Now() - DateTimeHelper::DateTimeParse(saved)).TotalSeconds(), EnergyManager::kStampSeconds);
-    writes += saved != onFile;
-    onFile = saved;
   }
-  EXPECT_EQ(writes, 6);
+  EXPECT_EQ(SavedPlayer(t)->_EnergyTime, onFile);
 
-  // A spend and a gained unit write at once, stamp and all.
+  // A spend and a gained unit write at once; the gained unit with the moment its period restarts.
   energy->Consume(1);
   EXPECT_EQ(SavedCount(t, CurrencyType::ENERGY), 9);
   EXPECT_EQ(SavedPlayer(t)->_EnergyTime, player->_EnergyTime);
-  Run(120);
-  EXPECT_EQ(Balance(), 10);
+  for (int frame = 0; frame < 1000 && Balance() < 10; ++frame) t.Step(kFrame);
+  ASSERT_EQ(Balance(), 10);
   EXPECT_EQ(SavedCount(t, CurrencyType::ENERGY), 10);
+  EXPECT_EQ(SavedPlayer(t)->_EnergyTime, DateTimeHelper::DateTimeToText(energy->startTime));
+}
 
-  // At the maximum the clock alone writes nothing: a catch-up could add nothing.
-  energy->AddEnergy(20);
-  const std::string full = SavedPlayer(t)->_EnergyTime;
-  Run(60);
-  EXPECT_EQ(SavedPlayer(t)->_EnergyTime, full);
-  EXPECT_EQ(player->_EnergyTime, DateTimeHelper::DateTimeToText(Now()));
+// The game is killed at a moment of a refill and started again `away` seconds later from what its
+// files hold. The restart must give at least what a stamp written every frame would have (the
+// balance of the moment plus the whole periods away) and never more than a game left running
+// would have had by then (the balance plus the whole periods since its running period began).
+TEST_F(Energy, AKillAtAnyMomentRestartsWithNoLessThanTheLastFrameAndNoMoreThanTheRunningGame) {
+  // The kill: nothing more reaches the disk. The next start reads the balance and the stamp from
+  // the file (the catch-up reads nothing else of the record).
+  const auto killAndRestart = [&](double away) {
+    auto saved = SavedPlayer(t);
+    ASSERT_TRUE(saved);
+    engine::Object::Destroy(energy->gameObject());
+    t.Step(kFrame);
+    Away(away);
+    for (const auto& entry : saved->_Currency)
+      if (entry->_Type == CurrencyType::ENERGY) SetBalance(entry->_Count);
+    player->_EnergyTime = saved->_EnergyTime;
+    energy = MakeManager();
+    energy->Init();
+    t.Step(kFrame);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> play;  // from a balance of 10 and a running start
+  };
+  const std::vector<Case> cases = {
+      {"a few frames in", [&] { Run(1); }},
+      {"half a period after a spend", [&] { Run(30); energy->Consume(3); Run(60); }},
+      {"just after a unit was gained", [&] { Run(120.25); }},
+      {"a frame before the next unit", [&] { Run(239.75); }},
+      {"just after a catch-up of an absence", [&] { Run(30); Away(300); t.Step(kFrame); }},
+      {"a catch-up of an absence and a spend", [&] { Run(30); Away(300); t.Step(kFrame); energy->Consume(2); Run(5); }},
+      {"just after a start that caught up", [&] { Run(30); killAndRestart(400); }},
+      {"a minute after a start that caught up", [&] { Run(30); killAndRestart(400); Run(60); }},
+  };
+  const long long period = 120;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A fresh start from a file that holds 10 units, stamped now.
+    SetBalance(10);
+    player->_EnergyTime = DateTimeHelper::DateTimeToText(Now());
+    prefs->SavePlayerData();
+    engine::Object::Destroy(energy->gameObject());
+    t.Step(kFrame);
+    energy = MakeManager();
+    energy->Init();
+    t.Step(kFrame);
+    c.play();
+
+    const int balance = Balance();
+    const engine::DateTime killed = Now();
+    const engine::DateTime running = energy->startTime;
+    killAndRestart(250);
+    const auto whole = [&](engine::DateTime from) {
+      return static_cast<int>(static_cast<long long>((Now() - from).TotalSeconds()) / period);
+    };
+    EXPECT_GE(Balance(), std::min(20, balance + whole(killed)));
+    EXPECT_LE(Balance(), std::min(20, balance + whole(running)));
+  }
 }
 
 TEST_F(Energy, AGapOfMoreThanFiveSecondsBetweenValidFramesStartsACatchUp) {
