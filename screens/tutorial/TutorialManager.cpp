@@ -76,6 +76,28 @@ void TutorialManager::ShowDueTutorial(TutorialType type, bool saveLoaded, std::o
   GameAction::ShowTutorial.Invoke(type, saveLoaded);
 }
 
+void TutorialManager::Start() { CompleteLinksTheSaveWentPast(); }
+
+void TutorialManager::CompleteLinksTheSaveWentPast() const {
+  UserPreferences* prefs = UserPreferences::Instance();
+  if (!prefs || !prefs->tutorialSaveData()) return;
+  auto& ids = prefs->tutorialSaveData()->_completedTutorialsIds;
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (const TutorialManagerData& entry : tutorialManagerData) {
+      if (!entry.playNextAfterComplete) continue;
+      const std::string name = EnumName(entry.tutorialType);
+      const auto next = std::find(ids.begin(), ids.end(), EnumName(entry.nextTutorial));
+      if (next == ids.end() || std::find(ids.begin(), ids.end(), name) != ids.end()) continue;
+      // Before the one that follows it, so the latest completion still decides what comes next.
+      ids.insert(next, name);
+      engine::Log::Info("[TutorialManager]" + name + " counts as completed: this save completed " +
+                        EnumName(entry.nextTutorial) + ", which follows it");
+      changed = true;
+    }
+  }
+}
+
 void TutorialManager::SetupTutorial() {
   UserPreferences& prefs = *UserPreferences::Instance();
   if (!TutorialsOn()) {

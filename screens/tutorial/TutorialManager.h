@@ -17,6 +17,7 @@
 #include "screens/tutorial/TutorialManagerData.h"
 
 class TutorialBgController;
+struct TutorialSaveData;
 
 class TutorialManager : public engine::Component {
  public:
@@ -38,6 +39,8 @@ class TutorialManager : public engine::Component {
   std::vector<engine::Ref<engine::Button>>& _disabledButtons() { return _disabledButtonsList; }
 
   void Awake() override { Instance = this; }
+  // Before the town and the home buttons read the completions at their own starts.
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -73,5 +76,8 @@ class TutorialManager : public engine::Component {
   // Shows `type` unless nothing can run it, then ends as if no tutorial were chained.
   void ShowDueTutorial(TutorialType type, bool saveLoaded, std::optional<TutorialType> endActionOf);
   void OpenGateAndSaveAll(std::optional<TutorialType> endActionOf);
+  // A save made before a tutorial joined the chain has completed the ones after it but never
+  // met it; such a link counts as done, or what it unlocks would stay locked for that player.
+  void CompleteLinksTheSaveWentPast() const;
   std::vector<TutorialType> pending_;
 };

@@ -193,6 +193,25 @@ TEST_F(CharacterTutorialsE2E, AfterTheNpcTutorialTheTownShowsItsCharactersAtStar
   EXPECT_TRUE(mirel->_isVisible);
 }
 
+// A save made before the characters' and the skins tutorials joined the chain has completed the
+// whole chain without them: the two count as done, nothing starts, and what they unlock shows.
+TEST_F(CharacterTutorialsE2E, ASaveThatCompletedTheChainBeforeTheTwoJoinedItCountsThemAsDone) {
+  UpTo(ntp.hostPort(), saves.path(), {"Backpack", "QuestList", "TownBuild", "ItemInfo", "Shop", "Collection"});
+  {
+    Session game(ntp.hostPort(), saves.path(), TutorialsOn);
+    ASSERT_TRUE(game.PlayUntilSetUp());
+    game.t.RunFor(2);
+    EXPECT_FALSE(NpcScript()->IsRunning());
+    Town::NPCInTown* mirel = TutorialControllerNPC::TownCharacter(Mirel());
+    ASSERT_NE(mirel, nullptr);
+    EXPECT_TRUE(mirel->_isVisible);
+    EXPECT_TRUE(UI::UIController::Instance->skinsButton()->gameObject()->activeInHierarchy());
+  }
+  EXPECT_EQ(SavedCompleted(saves.path()),
+            (std::vector<std::string>{"Merging", "Backpack", "QuestList", "TownBuild", "NPC", "ItemInfo", "Shop", "Skins",
+                                      "Collection"}));
+}
+
 // Where the character is not there to point at (gone before the scroll or while its bubble
 // fills) or the town's view never answers the scroll, the tutorial does not wait for ever: it
 // ends with a warning, the town's view free again, and the chain goes on.
