@@ -44,6 +44,12 @@ constexpr double kMaxSeconds = 900;
 // after the last one: a run of the script never touches before the game is ready for it.
 constexpr double kScriptSlack = 0.5;
 constexpr double kScriptTail = 3.0;
+// A gesture that comes this long after the one before it waited on the game's own time (a coin
+// bubble that fills): the game checks such timers once a second, so a run of the script may see
+// it ready up to a second later than the bot did. That gesture and all after it start this much
+// later again.
+constexpr double kWaitGap = 3.0;
+constexpr double kWaitSlack = 1.5;
 
 // The tutorial the game runs now, or the empty text between two of them.
 std::string RunningTutorial() {
@@ -131,13 +137,17 @@ bool WriteScript(const std::string& path, const std::vector<Played>& played, dou
          "# 1080 x 1920 reference phone, y upwards; seconds of game time.\n";
   std::string tutorial = "-";
   char line[160];
+  double shift = 0;
+  double previous = -1;
   for (const Played& p : played) {
     if (p.tutorial != tutorial && !p.tutorial.empty()) {
       tutorial = p.tutorial;
       out << "# " << tutorial << "\n";
     }
     const Gesture& g = p.gesture;
-    const double at = g.time + kScriptSlack;
+    if (previous >= 0 && g.time - previous > kWaitGap) shift += kWaitSlack;
+    previous = g.time;
+    const double at = g.time + kScriptSlack + shift;
     // Each line says what the bot made the gesture for: the hand, a popup, or its own play
     // where the tutorial lets the player play (a bag, a merge, a hand-in).
     if (g.drag)
@@ -148,7 +158,7 @@ bool WriteScript(const std::string& path, const std::vector<Played>& played, dou
                     g.why.c_str());
     out << line;
   }
-  std::snprintf(line, sizeof line, "%-7.2f quit\n", quitAt);
+  std::snprintf(line, sizeof line, "%-7.2f quit\n", quitAt + shift);
   out << line;
   return static_cast<bool>(out.flush());
 }
