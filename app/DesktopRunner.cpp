@@ -31,6 +31,12 @@ DesktopGame::DesktopGame(engine::Engine& eng) : eng_(eng) {
   options.width = eng.settings.GetInt("window.width", options.width);
   options.height = eng.settings.GetInt("window.height", options.height);
   options.vsync = eng.app.vSyncCount > 0;
+  try {
+    options.driver = engine::ParseRenderDriver(eng.settings.GetString("render.driver", "auto"));
+  } catch (const std::exception& e) {
+    throw StartupError(std::string("the setting \"render.driver\" cannot be used (") + e.what() +
+                       "); change it in the settings file or with --set render.driver=...");
+  }
   window_ = std::make_unique<engine::SdlWindow>(options);
 
   const std::filesystem::path content = ConfigurationDatabase::ContentDir();
@@ -182,6 +188,10 @@ int RunDesktop(engine::Engine& eng) {
   } catch (const engine::WindowError& ex) {
     std::fprintf(stderr, "%s\n", ex.what());
     return 1;
+  } catch (const StartupError& ex) {
+    const std::string text = std::string(ex.what()) + ".";
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Lanternfield cannot start", text.c_str(), nullptr);
+    throw;
   }
   // The player's desktop: links open in the browser, and reminders that fall due while the game
   // runs in the background show as the desktop's own notifications.

@@ -22,8 +22,8 @@ namespace app {
 class DesktopGame {
  public:
   // Opens the window (settings "window.width" and "window.height", portrait 540 x 960 by
-  // default) and plugs drawing, input and sound into `eng`. Throws engine::WindowError
-  // without a display.
+  // default; "render.driver" picks the renderer) and plugs drawing, input and sound into `eng`.
+  // Throws engine::WindowError without a display, StartupError for a wrong "render.driver".
   explicit DesktopGame(engine::Engine& eng);
   ~DesktopGame();
   DesktopGame(const DesktopGame&) = delete;
@@ -37,6 +37,8 @@ class DesktopGame {
   // Sleeps after a frame that took `frameSeconds`: at the frame rate while the picture changes
   // or a finger is down, else until an event comes or the engine's next timer is due.
   void WaitForNextFrame(double frameSeconds);
+  // The next frame presents even when its picture is the one on screen.
+  void RequestRepaint() { pacer_.RequestRepaint(); }
   // How many frames were presented; a game at rest presents none.
   long long presents() const { return pacer_.presents(); }
   // Draws the scene as it stands once more and returns that frame.

@@ -8,8 +8,8 @@
 // end) and "peak_MiB" (the most it ever held). Run one case per process, with
 // --benchmark_filter: a case run after another keeps what the first left mapped (OpenGL's
 // driver stays loaded), so its memory would be the first one's. Arg software:0 draws with the
-// renderer SDL picks (OpenGL, which Xvfb emulates in software), software:1 with SDL's own
-// software renderer, which the window tests use under Xvfb.
+// accelerated renderer SDL picks (OpenGL, which Xvfb emulates on the CPU), software:1 with
+// SDL's own software renderer, which "render.driver" auto picks where there is no GPU.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -99,6 +99,7 @@ void RunWindow(benchmark::State& state, bool selected) {
     eng.settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");
     eng.settings.Set("tutorials.show", false);
     eng.settings.Set("logLevel", "error");
+    eng.settings.Set("render.driver", state.range(0) == 0 ? "accelerated" : "software");
     app::ConfigureEngine(eng, false);
     app::DesktopGame game(eng);
     app::RegisterGameScenes(eng);
@@ -136,6 +137,60 @@ void RunWindow(benchmark::State& state, bool selected) {
     state.counters["vsync"] = game.vsync() ? 1 : 0;
   }
 }
+
+// The merge screen repainted in full every frame, as fast as the renderer goes: what a frame
+// that changes everywhere costs. Counters: "frames_per_s" and "cores".
+void BM_WindowRepaintingEveryFrame(benchmark::State& state) {
+  std::string why;
+  if (!testsupport::VirtualDisplay::Ensure(why)) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  if (state.range(0) == 0) {
+    ::unsetenv("SDL_RENDER_DRIVER");
+  } else {
+    ::setenv("SDL_RENDER_DRIVER", "software", 1);
+  }
+  testpeers::LocalNtpServer ntp;
+  if (!testpeers::LocalNtpServer::Available() || !ntp.Start(why)) {
+    state.SkipWithError(("no local time server: " + why).c_str());
+    return;
+  }
+  testpeers::TempDir data;
+  for (auto _ : state) {
+    engine::Engine eng;
+    eng.settings.Set("dataDir", data.path().string());
+    eng.settings.Set("time.ntpHost", ntp.hostPort());
+    eng.settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");
+    eng.settings.Set("tutorials.show", false);
+    eng.settings.Set("logLevel", "error");
+    eng.settings.Set("render.driver", state.range(0) == 0 ? "accelerated" : "software");
+    app::ConfigureEngine(eng, false);
+    app::DesktopGame game(eng);
+    app::RegisterGameScenes(eng);
+    eng.scenes.LoadScene(0);
+    for (int i = 0; i < 60 && !OnTheMergeScreen(); ++i) game.Run(0.5);
+    if (!OnTheMergeScreen()) {
+      state.SkipWithError("the merge screen did not open");
+      return;
+    }
+    game.Run(2);
+    constexpr int kFrames = 300;
+    const long long presents = game.presents();
+    const double cpu = ProcessCpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFrames; ++i) {
+      game.RequestRepaint();
+      game.PumpEvents();
+      eng.Tick(1.0f / 120.0f);
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.counters["frames_per_s"] = static_cast<double>(game.presents() - presents) / wall;
+    state.counters["cores"] = (ProcessCpuSeconds() - cpu) / wall;
+    state.counters["vsync"] = game.vsync() ? 1 : 0;
+  }
+}
+BENCHMARK(BM_WindowRepaintingEveryFrame)->ArgName("software")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_WindowAtRest(benchmark::State& state) { RunWindow(state, false); }
 BENCHMARK(BM_WindowAtRest)->ArgName("software")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);

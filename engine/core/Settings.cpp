@@ -18,7 +18,7 @@ const std::vector<std::string>& EngineKeys() {
   static const std::vector<std::string> keys = {
       "headless", "help", "seconds", "seed", "dataDir", "logLevel", "input", "time.ntpHost",
       "net.caFile", "net.reachability", "device.culture", "device.utcOffsetMinutes", "device.language",
-      "window.width", "window.height", "window.fontDir"};
+      "window.width", "window.height", "window.fontDir", "render.driver"};
   return keys;
 }
 

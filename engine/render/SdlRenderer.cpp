@@ -223,9 +223,21 @@ void SdlRenderer::DrawSliced(SDL_Texture* tex, int border, Rect r, float unitSca
   const float ys[4] = {r.y, r.y + b, r.y + r.height - b, r.y + r.height};
   const float us[4] = {0, bu, 1 - bu, 1};
   const float vs[4] = {0, bv, 1 - bv, 1};  // from the bottom
+  // Nine upright blits when the picture has room for its two borders; triangles otherwise.
+  if (2 * border <= tw && 2 * border <= th) {
+    const int sx[4] = {0, border, tw - border, tw};
+    const int sy[4] = {th, th - border, border, 0};  // texture rows, counted from the top
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 3; ++i) {
+        const SDL_Rect source{sx[i], sy[j + 1], sx[i + 1] - sx[i], sy[j] - sy[j + 1]};
+        if (source.w <= 0 || source.h <= 0 || xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+        FillRect(tex, &source, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, color);
+      }
+    return;
+  }
   SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
+  vertices_.clear();
+  indices_.clear();
   for (int j = 0; j < 4; ++j)
     for (int i = 0; i < 4; ++i) {
       SDL_Vertex v{};
@@ -234,15 +246,16 @@ void SdlRenderer::DrawSliced(SDL_Texture* tex, int border, Rect r, float unitSca
       v.color = c;
       v.tex_coord.x = us[i];
       v.tex_coord.y = 1 - vs[j];
-      vertices.push_back(v);
+      vertices_.push_back(v);
     }
   for (int j = 0; j < 3; ++j)
     for (int i = 0; i < 3; ++i) {
       const int a = j * 4 + i;
-      for (int k : {a, a + 1, a + 5, a, a + 5, a + 4}) indices.push_back(k);
+      for (int k : {a, a + 1, a + 5, a, a + 5, a + 4}) indices_.push_back(k);
     }
-  SDL_RenderGeometry(renderer_, tex, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);  // a blit may have left it copying
+  SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
 }
 
 const std::vector<Rect>* SdlRenderer::TextLinesOf(const Text& text) const {
@@ -283,14 +296,62 @@ std::optional<Color> SdlRenderer::SpriteColorAt(const Sprite& sprite, float u, f
 
 void SdlRenderer::DrawSprite(const SpritePtr& sprite, Rect screen, Color color) {
   if (!sprite) return;
-  FillPolygon(SpriteTexture(*sprite), {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, screen, Multiply(color, sprite->color));
+  FillRect(SpriteTexture(*sprite), nullptr, screen, Multiply(color, sprite->color));
+}
+
+void SdlRenderer::FillRect(SDL_Texture* texture, const SDL_Rect* source, Rect screen, Color color) {
+  if (color.a <= 0 || screen.width <= 0 || screen.height <= 0) return;
+  // Snapped to whole pixels, edge by edge, as triangles cover them (a pixel whose middle is inside):
+  // the software renderer would cut the corner and the size apart, and neighbouring parts of a
+  // sliced picture would leave seams.
+  const float left = std::round(screen.x), right = std::round(screen.x + screen.width);
+  const float top = std::round(static_cast<float>(height_) - (screen.y + screen.height));
+  const float bottom = std::round(static_cast<float>(height_) - screen.y);
+  if (right <= left || bottom <= top) return;
+  const SDL_FRect dst{left, top, right - left, bottom - top};
+  if (!texture) {
+    SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    SDL_RenderFillRectF(renderer_, &dst);
+    return;
+  }
+  const Uint8 alpha = Byte(color.a);
+  SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
+  SDL_SetTextureAlphaMod(texture, alpha);
+  SDL_SetTextureBlendMode(texture, alpha == 255 && CopiesOpaque(texture, source) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderCopyF(renderer_, texture, source, &dst);
+}
+
+bool SdlRenderer::CopiesOpaque(SDL_Texture* texture, const SDL_Rect* source) const {
+  auto it = opaqueCores_.find(texture);
+  if (it == opaqueCores_.end()) return false;
+  const OpaqueCore& core = it->second;
+  if (!source) return core.inset == 0;
+  return source->x >= core.inset && source->y >= core.inset && source->x + source->w <= core.w - core.inset &&
+         source->y + source->h <= core.h - core.inset;
 }
 
 void SdlRenderer::FillPolygon(SDL_Texture* texture, const std::vector<Vec2>& unit, Rect screen, Color color) {
   if (unit.size() < 3 || color.a <= 0) return;
+  // The whole picture, or an upright part of a flat colour, is a rectangle.
+  if (unit.size() == 4) {
+    const float x0 = std::min({unit[0].x, unit[1].x, unit[2].x, unit[3].x});
+    const float x1 = std::max({unit[0].x, unit[1].x, unit[2].x, unit[3].x});
+    const float y0 = std::min({unit[0].y, unit[1].y, unit[2].y, unit[3].y});
+    const float y1 = std::max({unit[0].y, unit[1].y, unit[2].y, unit[3].y});
+    bool upright = true;
+    for (const Vec2& p : unit) upright = upright && (p.x == x0 || p.x == x1) && (p.y == y0 || p.y == y1);
+    upright = upright && unit[0].x != unit[2].x && unit[0].y != unit[2].y;  // corners opposite each other
+    const bool whole = x0 == 0 && y0 == 0 && x1 == 1 && y1 == 1;
+    if (upright && (whole || !texture)) {
+      FillRect(texture, nullptr,
+               {screen.x + x0 * screen.width, screen.y + y0 * screen.height, (x1 - x0) * screen.width,
+                (y1 - y0) * screen.height},
+               color);
+      return;
+    }
+  }
   SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
-  std::vector<SDL_Vertex> vertices;
-  vertices.reserve(unit.size());
+  vertices_.clear();
   for (const Vec2& p : unit) {
     SDL_Vertex v{};
     v.position.x = screen.x + p.x * screen.width;
@@ -298,16 +359,17 @@ void SdlRenderer::FillPolygon(SDL_Texture* texture, const std::vector<Vec2>& uni
     v.color = c;
     v.tex_coord.x = p.x;
     v.tex_coord.y = 1 - p.y;
-    vertices.push_back(v);
+    vertices_.push_back(v);
   }
-  std::vector<int> indices;
+  indices_.clear();
   for (std::size_t i = 1; i + 1 < unit.size(); ++i) {
-    indices.push_back(0);
-    indices.push_back(static_cast<int>(i));
-    indices.push_back(static_cast<int>(i + 1));
+    indices_.push_back(0);
+    indices_.push_back(static_cast<int>(i));
+    indices_.push_back(static_cast<int>(i + 1));
   }
-  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);  // a blit may have left it copying
+  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
 }
 
 SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite) {
@@ -318,7 +380,24 @@ SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite) {
     return it->second.texture;
   }
   std::filesystem::path path = contentDir_ / sprite.file;
-  SDL_Texture* tex = IMG_LoadTexture(renderer_, path.string().c_str());
+  // In the renderer's own order of bytes (and the one text surfaces come in), which its blits
+  // take without converting each pixel.
+  SDL_Texture* tex = nullptr;
+  if (SDL_Surface* loaded = IMG_Load(path.string().c_str())) {
+    if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0)) {
+      tex = SDL_CreateTextureFromSurface(renderer_, argb);
+      // The opaque core starts just past the see-through pixel farthest in from the edges.
+      int inset = 0;
+      for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x)
+          if ((row[x] >> 24) != 0xFF) inset = std::max(inset, std::min({x, y, argb->w - 1 - x, argb->h - 1 - y}) + 1);
+      }
+      if (tex && 2 * inset < std::min(argb->w, argb->h)) opaqueCores_[tex] = {inset, argb->w, argb->h};
+      SDL_FreeSurface(argb);
+    }
+    SDL_FreeSurface(loaded);
+  }
   std::size_t bytes = 0;
   if (!tex) {
     Log::Warning("the picture of sprite '" + sprite.key + "' cannot be read (" + path.string() + ": " +
@@ -344,6 +423,7 @@ void SdlRenderer::DropUnusedSprites() {
   for (auto it : unused) {
     if (spriteBytes_ <= kSpriteBudgetBytes) break;
     SDL_DestroyTexture(it->second.texture);
+    opaqueCores_.erase(it->second.texture);
     spriteBytes_ -= it->second.bytes;
     sprites_.erase(it);
   }

@@ -19,6 +19,8 @@
 #include "engine/ui/DrawList.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
+struct SDL_Vertex;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
@@ -115,6 +117,9 @@ class SdlRenderer {
   void DrawParticles(const DrawItem& item);
   void DrawSliced(SDL_Texture* texture, int border, Rect screen, float unitScale, Color color);
   void FillPolygon(SDL_Texture* texture, const std::vector<Vec2>& unit, Rect screen, Color color);
+  // An upright rectangle, the whole texture (or `source`, in its pixels) or a flat colour: a
+  // blit, which SDL's software renderer does many times faster than triangles.
+  void FillRect(SDL_Texture* texture, const SDL_Rect* source, Rect screen, Color color);
   SDL_Texture* SpriteTexture(const Sprite& sprite);
   TTF_Font* Font(const std::string& name, int size, bool bold, bool italic, int outline = 0);
   SDL_Texture* TextTexture(TTF_Font* font, const std::string& text, int& w, int& h);
@@ -141,6 +146,9 @@ class SdlRenderer {
   long long presents_ = 0;
   DrawList list_;
   std::map<const Text*, std::vector<Rect>> textLines_;  // of the last frame
+  // Kept between polygons so that drawing one allocates nothing.
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
   std::size_t firstShown_ = 0;  // of list_: the items before it are covered
   struct CachedSprite {
     SDL_Texture* texture;  // null when the file could not be read
@@ -148,6 +156,13 @@ class SdlRenderer {
     long long lastUsed;
   };
   std::map<std::string, CachedSprite> sprites_;  // by file
+  // Where a picture has no see-through pixel: everything at least `inset` pixels in from its
+  // edges (0: the whole picture). Drawn at full opacity, such a part is copied, not blended.
+  struct OpaqueCore {
+    int inset, w, h;
+  };
+  std::map<SDL_Texture*, OpaqueCore> opaqueCores_;
+  bool CopiesOpaque(SDL_Texture* texture, const SDL_Rect* source) const;
   std::size_t spriteBytes_ = 0;
   std::set<std::string> reported_;
   struct CachedFont {

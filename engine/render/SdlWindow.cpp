@@ -5,6 +5,9 @@
 #include <SDL_ttf.h>
 
 #include <cstring>
+#include <string>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -32,8 +35,17 @@ SdlWindow::SdlWindow(const Options& o) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     throw WindowError("cannot open a window: " + why + " (run with --headless to play without a window)");
   }
-  Uint32 rflags = SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  renderer_ = SDL_CreateRenderer(window_, -1, rflags);
+  const bool gpu = o.driver == RenderDriver::Auto && HasGpuRenderNode();
+  const RenderDriver chosen = ChooseRenderDriver(o.driver, gpu);
+  const Uint32 vsync = o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  if (chosen == RenderDriver::Software) {
+    // The software renderer draws into the window's surface, which SDL would otherwise present
+    // through an OpenGL texture: the very driver this choice keeps out.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | vsync);
+  } else {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
+  }
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
     std::string why = SDL_GetError();
@@ -42,7 +54,14 @@ SdlWindow::SdlWindow(const Options& o) {
     throw WindowError("cannot draw into the window: " + why);
   }
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    driver_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0 ? RenderDriver::Software : RenderDriver::Accelerated;
+  }
+  std::string why = o.driver != RenderDriver::Auto ? "as render.driver asks"
+                    : gpu                          ? "render.driver auto: the machine has a GPU render node"
+                                                   : "render.driver auto: the machine shows no GPU render node";
+  Log::Info(std::string("the window draws with SDL's ") + (info.name ? info.name : "unnamed") + " renderer (" + why + ")");
   ttf_ = TTF_Init() == 0;
   img_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
 }

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/render/RenderDriver.h"
+
 struct SDL_Window;
 struct SDL_Renderer;
 
@@ -23,6 +25,7 @@ class SdlWindow {
     int height = 960;
     bool resizable = true;
     bool vsync = true;
+    RenderDriver driver = RenderDriver::Auto;
   };
   // Throws WindowError when SDL cannot open a window (no display, no video driver).
   explicit SdlWindow(const Options& options);
@@ -37,11 +40,14 @@ class SdlWindow {
   // The refresh rate of the display the window is on, in Hz; 0 when the display does not say.
   double refreshRate() const;
   unsigned windowId() const;
+  // What the window draws with: software or accelerated.
+  RenderDriver driver() const { return driver_; }
 
  private:
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool vsync_ = false;
+  RenderDriver driver_ = RenderDriver::Accelerated;
   bool ttf_ = false;
   bool img_ = false;
 };

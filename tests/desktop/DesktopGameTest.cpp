@@ -347,6 +347,16 @@ TEST(DesktopGameStartTest, WithoutADisplayTheGameSaysSoAndPointsToHeadless) {
   EXPECT_NE(output.find("--headless"), std::string::npos) << output;
 }
 
+TEST(DesktopGameStartTest, AWrongRendererSettingStopsTheStartAndNamesTheChoices) {
+  testpeers::TempDir data;
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(LF_GAME_BINARY) +
+                              " --data-dir " + data.path().string() + " --set render.driver=fast 2>&1";
+  std::string output;
+  EXPECT_EQ(testpeers::RunCommand(command, output), 2) << output;
+  EXPECT_NE(output.find("the setting \"render.driver\" cannot be used"), std::string::npos) << output;
+  EXPECT_NE(output.find("auto, software, accelerated"), std::string::npos) << output;
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, DesktopGameTest, testsupport::kLanguages, testsupport::LanguageName);
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/anim/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
@@ -210,6 +212,58 @@ TEST_F(SdlRendererTest, ASlicedPictureKeepsItsRoundEndsWhenStretched) {
   EXPECT_GT(sliced, whole + whole / 4) << whole << " " << sliced;
   EXPECT_LT(sliced, 38);  // still round: the corner stays clear
   EXPECT_EQ(At(Draw(), 100, 15), 0xFFFFFFFFu);  // the middle stretches
+}
+
+// Pictures with no see-through pixel are copied rather than blended; drawn see-through, beside or
+// after a copy of the same picture in one frame, or with its see-through rim, they still blend.
+TEST_F(SdlRendererTest, OpaquePicturesAreCopiedOnlyWhereACopyLooksTheSameAsABlend) {
+  testpeers::TempDir dir;
+  auto write = [&](const char* name, std::uint32_t rgba, bool clearRim, int size) {
+    Picture pic;
+    pic.width = pic.height = size;
+    pic.rgba.resize(static_cast<std::size_t>(size * size) * 4);
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        const bool rim = clearRim && (x == 0 || y == 0 || x == size - 1 || y == size - 1);
+        for (int k = 0; k < 4; ++k)
+          pic.rgba[static_cast<std::size_t>((y * size + x) * 4 + k)] =
+              static_cast<std::uint8_t>(k == 3 && rim ? 0 : (rgba >> (24 - 8 * k)) & 0xFF);
+      }
+    const auto file = dir.path() / name;
+    EXPECT_TRUE(SdlRenderer::Save(pic, file));
+    return file.string();
+  };
+  const std::string red = write("red.png", kRed, false, 8);
+  const std::string framed = write("framed.png", 0x00FF00FF, true, 16);
+  Box("Blue", canvasObject->transform(), 0, 0, kSize, kSize)->GetComponent<Image>()->SetColor({0, 0, 1, 1});
+  auto picture = [&](const char* name, const std::string& file, float x, float y, float alpha, int border = 0) {
+    auto* image = Box(name, canvasObject->transform(), x, y, 60, 60)->GetComponent<Image>();
+    Sprite sprite{name, file, 16, 16, {1, 1, 1, 1}};
+    sprite.border = border;
+    image->SetSprite(std::make_shared<Sprite>(sprite));
+    image->SetColor({1, 1, 1, alpha});
+    return image;
+  };
+  picture("Whole", red, 0, 0, 1);
+  picture("Faded", red, 70, 0, 0.5f);
+  auto* pie = picture("Pie", red, 140, 0, 0.5f);
+  pie->SetType(Image::Type::Filled);
+  pie->SetFillMethod(Image::FillMethod::Radial360);
+  pie->SetFillAmount(0.5f);  // the left half, drawn as triangles
+  for (auto [name, x, alpha] : {std::tuple{"Panel", 0.0f, 1.0f}, std::tuple{"FadedPanel", 70.0f, 0.5f}}) {
+    picture(name, framed, x, 100, alpha, 4)->SetType(Image::Type::Sliced);
+  }
+  const Picture p = Draw();
+  EXPECT_EQ(At(p, 30, 30), kRed);
+  for (auto [x, y] : {std::pair{100, 30}, std::pair{150, 30}}) {
+    const std::uint32_t mixed = At(p, x, y);
+    EXPECT_NEAR(Red(mixed), 128, 3) << x;
+    EXPECT_NEAR(Blue(mixed), 127, 3) << x;
+  }
+  EXPECT_EQ(At(p, 30, 130), 0x00FF00FFu);  // the panel's middle
+  EXPECT_EQ(At(p, 0, 130), 0x0000FFFFu);   // its clear rim
+  EXPECT_NEAR(Green(At(p, 100, 130)), 128, 3);
+  EXPECT_NEAR(Blue(At(p, 100, 130)), 127, 3);
 }
 
 }  // namespace
