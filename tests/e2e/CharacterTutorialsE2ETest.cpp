@@ -30,43 +30,18 @@
 #include "screens/tutorial/builders/TutorialTemplates.h"
 #include "screens/ui/UIController.h"
 #include "tests/e2e/GameSession.h"
+#include "tests/e2e/TutorialSaves.h"
 #include "tests/support/bot/PlayerBot.h"
 
 namespace {
 
+using e2e::Completed;
+using e2e::HandGestures;
+using e2e::SavedCompleted;
 using e2e::Session;
+using e2e::TutorialsOn;
+using e2e::UpTo;
 using namespace testsupport::bot;
-
-void TutorialsOn(testsupport::ContentOverride& content) {
-  content.Edit("tuning.json", [](nlohmann::json& j) { j["_showTutorial"] = true; });
-}
-
-bool Completed(const char* name) { return UserPreferences::Instance()->tutorialSaveData()->TutorialIsCompleted(name); }
-
-std::vector<std::string> SavedCompleted(const std::filesystem::path& saves) {
-  return e2e::ReadSave<TutorialSaveData>(saves, "/tutorial.dat")._completedTutorialsIds;
-}
-
-// A new game played through the merging tutorial, then killed, with `played` marked as played
-// after it: the next start resumes the chain at the tutorial after them.
-void UpTo(const std::string& ntp, const std::filesystem::path& saves, const std::vector<std::string>& played) {
-  {
-    Session game(ntp, saves, TutorialsOn);
-    ASSERT_TRUE(game.PlayUntilSetUp());
-    ScriptedFinger finger([&] { game.t.Step(); });
-    PlayerBot bot(*game.t, finger);
-    ASSERT_TRUE(bot.FollowTutorials([] { return Completed("Merging"); })) << bot.failure();
-  }
-  e2e::EditSave(saves, "/tutorial.dat", [&](nlohmann::ordered_json& j) {
-    for (const auto& name : played) j["_completedTutorialsIds"].push_back(name);
-  });
-}
-
-int HandGestures(const PlayerBot& bot) {
-  int n = 0;
-  for (const Gesture& g : bot.gestures()) n += g.why == "hand" ? 1 : 0;
-  return n;
-}
 
 // The next tutorial of the chain has started and waits for its first tap: the one before gave
 // the screen back to it.

@@ -40,45 +40,29 @@
 #include "screens/tutorial/TutorialManager.h"
 #include "screens/ui/UIController.h"
 #include "tests/e2e/GameSession.h"
+#include "tests/e2e/TutorialSaves.h"
 #include "tests/support/bot/PlayerBot.h"
 #include "tests/support/bot/TutorialRun.h"
 #include "screens/tutorial/builders/TutorialTemplates.h"
 
 namespace {
 
+using e2e::Completed;
+using e2e::HandGestures;
+using e2e::MarkCompleted;
+using e2e::PlayTheMergingTutorial;
 using e2e::Session;
+using e2e::TutorialsOn;
+using e2e::UpTo;
 using namespace testsupport::bot;
-
-void TutorialsOn(testsupport::ContentOverride& content) {
-  content.Edit("tuning.json", [](nlohmann::json& j) { j["_showTutorial"] = true; });
-}
-
-bool Completed(const char* name) { return UserPreferences::Instance()->tutorialSaveData()->TutorialIsCompleted(name); }
 
 TutorialControllerTown* Script() { return engine::FindObjectOfType<TutorialControllerTown>(); }
 TutorialControllerCollection* CollectionScript() { return engine::FindObjectOfType<TutorialControllerCollection>(); }
-
-// Records `names` as completed after the ones in the save, as if the player had played them.
-void MarkCompleted(const std::filesystem::path& saves, const std::vector<std::string>& names) {
-  e2e::EditSave(saves, "/tutorial.dat", [&](nlohmann::ordered_json& j) {
-    for (const auto& name : names) j["_completedTutorialsIds"].push_back(name);
-  });
-}
 
 std::vector<std::string> Acquired(const std::filesystem::path& saves) {
   const auto record = e2e::ReadSave<TownTasksDatas>(saves, "/townTasks.dat");
   return record.Datas.empty() ? std::vector<std::string>{} : record.Datas.front()->_TownTaskSave->_AcquiredTownFurnishingObjectsID;
 }
-
-// Plays a new game's merging tutorial by following the hand; the backpack tutorial then starts.
-void PlayTheMergingTutorial(Session& game) {
-  ASSERT_TRUE(game.PlayUntilSetUp());
-  ScriptedFinger finger([&] { game.t.Step(); });
-  PlayerBot bot(*game.t, finger);
-  ASSERT_TRUE(bot.FollowTutorials([] { return Completed("Merging"); })) << bot.failure();
-}
-
-engine::Image* ImageOfButton(engine::Button* button) { return TutorialController::ImageOf(button); }
 
 // The screen takes touches again once the tutorial is over.
 void ExpectTheScreenBack(Session& game) {
@@ -89,22 +73,6 @@ void ExpectTheScreenBack(Session& game) {
   EXPECT_EQ(TutorialManager::Instance->GetUIBgController(), nullptr);
   EXPECT_TRUE(UI::UIController::Instance->mergeButton()->interactable());
   EXPECT_TRUE(UserPreferences::Instance()->canSave());
-}
-
-// A new game killed during the backpack tutorial, with the tutorials `played` then marked as
-// played: the next start resumes the chain at the one after them.
-void UpTo(const std::string& ntp, const std::filesystem::path& saves, const std::vector<std::string>& played) {
-  {
-    Session game(ntp, saves, TutorialsOn);
-    PlayTheMergingTutorial(game);
-  }
-  MarkCompleted(saves, played);
-}
-
-int HandGestures(const PlayerBot& bot) {
-  int n = 0;
-  for (const Gesture& g : bot.gestures()) n += g.why == "hand" ? 1 : 0;
-  return n;
 }
 
 // The town tutorial's end, ordinary or not, hands over to the next one: the gate is closed
@@ -179,13 +147,6 @@ TEST_F(TutorialChainE2E, WithAFullBackpackTheBackpackTutorialEndsWithAWarning) {
   // The chain goes on to the quest-list tutorial.
   auto* next = engine::FindObjectOfType<TutorialControllerQuestList>();
   EXPECT_TRUE(game.t.StepUntil([&] { return next->IsRunning() && next->clickSequence.IsActive(); }, 400));
-}
-
-int PinnedQuests() {
-  int n = 0;
-  for (const Quests::UIQuestListItem* row : engine::FindObjectsOfType<Quests::UIQuestListItem>())
-    n += row->AttachedProgress() && row->AttachedProgress()->IsPinned() ? 1 : 0;
-  return n;
 }
 
 // The quest list opened, a quest that was not pinned pinned, and the list closed.
