@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -72,13 +73,16 @@ void Click(engine::Vec2 at) {
   }
 }
 
-// The window left alone, or (`selected`) with an item of the board selected, whose frame
-// pulses for as long as it stays selected: what frames that do change cost.
-void RunWindow(benchmark::State& state, bool selected) {
+// Opens the game in a window on a new data folder with the renderer the case names (range 0:
+// the accelerated one, 1: SDL's software renderer), waits for the merge screen and lets what the
+// start set moving come to rest for `settleSeconds`, then runs `measure`. False when the case is
+// skipped (the reason is the state's error).
+bool OnTheMergeScreenInAWindow(benchmark::State& state, double settleSeconds,
+                               const std::function<bool(engine::Engine&, app::DesktopGame&)>& measure) {
   std::string why;
   if (!testsupport::VirtualDisplay::Ensure(why)) {
     state.SkipWithError(why.c_str());
-    return;
+    return false;
   }
   if (state.range(0) == 0) {
     ::unsetenv("SDL_RENDER_DRIVER");
@@ -89,105 +93,85 @@ void RunWindow(benchmark::State& state, bool selected) {
   testpeers::LocalNtpServer ntp;
   if (!testpeers::LocalNtpServer::Available() || !ntp.Start(why)) {
     state.SkipWithError(("no local time server: " + why).c_str());
-    return;
+    return false;
   }
   testpeers::TempDir data;
-  for (auto _ : state) {
-    engine::Engine eng;
-    eng.settings.Set("dataDir", data.path().string());
-    eng.settings.Set("time.ntpHost", ntp.hostPort());
-    eng.settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");
-    eng.settings.Set("tutorials.show", false);
-    eng.settings.Set("logLevel", "error");
-    eng.settings.Set("render.driver", state.range(0) == 0 ? "accelerated" : "software");
-    app::ConfigureEngine(eng, false);
-    app::DesktopGame game(eng);
-    app::RegisterGameScenes(eng);
-    eng.scenes.LoadScene(0);
-    for (int i = 0; i < 60 && !OnTheMergeScreen(); ++i) game.Run(0.5);
-    if (!OnTheMergeScreen()) {
-      state.SkipWithError("the merge screen did not open");
-      return;
-    }
-    game.Run(5);  // what the start set moving comes to rest
-    if (selected) {
-      auto* grid = dynamic_cast<Grids::WorldMergingGridController*>(BoardLinks::Current().worldGrid());
-      Grids::WorldTileManager* tile = nullptr;
-      for (auto* t : grid ? grid->GetAllTiles() : std::vector<Grids::WorldTileManager*>{})
-        if (!tile && t->AttachedItem()) tile = t;
-      if (!tile) {
-        state.SkipWithError("the board has no item to select");
-        return;
-      }
-      Click(engine::ScriptedInput::ScreenPointOf(*tile->gameObject()));
-      game.Run(1);
-    }
+  engine::Engine eng;
+  eng.settings.Set("dataDir", data.path().string());
+  eng.settings.Set("time.ntpHost", ntp.hostPort());
+  eng.settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");
+  eng.settings.Set("tutorials.show", false);
+  eng.settings.Set("logLevel", "error");
+  eng.settings.Set("render.driver", state.range(0) == 0 ? "accelerated" : "software");
+  app::ConfigureEngine(eng, false);
+  app::DesktopGame game(eng);
+  app::RegisterGameScenes(eng);
+  eng.scenes.LoadScene(0);
+  for (int i = 0; i < 60 && !OnTheMergeScreen(); ++i) game.Run(0.5);
+  if (!OnTheMergeScreen()) {
+    state.SkipWithError("the merge screen did not open");
+    return false;
+  }
+  game.Run(settleSeconds);
+  return measure(eng, game);
+}
 
-    const long long presents = game.presents();
-    const long long frames = eng.time.frameCount;
-    const double cpu = ProcessCpuSeconds();
-    const auto start = std::chrono::steady_clock::now();
-    game.Run(kRestSeconds);
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.counters["presents_per_s"] = static_cast<double>(game.presents() - presents) / wall;
-    state.counters["frames_per_s"] = static_cast<double>(eng.time.frameCount - frames) / wall;
-    state.counters["cores"] = (ProcessCpuSeconds() - cpu) / wall;
-    state.counters["rss_MiB"] = StatusMiB("VmRSS");
-    state.counters["peak_MiB"] = StatusMiB("VmHWM");
-    state.counters["vsync"] = game.vsync() ? 1 : 0;
+// The window left alone, or (`selected`) with an item of the board selected, whose frame
+// pulses for as long as it stays selected: what frames that do change cost.
+void RunWindow(benchmark::State& state, bool selected) {
+  for (auto _ : state) {
+    const bool measured = OnTheMergeScreenInAWindow(state, 5, [&](engine::Engine& eng, app::DesktopGame& game) {
+      if (selected) {
+        auto* grid = dynamic_cast<Grids::WorldMergingGridController*>(BoardLinks::Current().worldGrid());
+        Grids::WorldTileManager* tile = nullptr;
+        for (auto* t : grid ? grid->GetAllTiles() : std::vector<Grids::WorldTileManager*>{})
+          if (!tile && t->AttachedItem()) tile = t;
+        if (!tile) {
+          state.SkipWithError("the board has no item to select");
+          return false;
+        }
+        Click(engine::ScriptedInput::ScreenPointOf(*tile->gameObject()));
+        game.Run(1);
+      }
+      const long long presents = game.presents();
+      const long long frames = eng.time.frameCount;
+      const double cpu = ProcessCpuSeconds();
+      const auto start = std::chrono::steady_clock::now();
+      game.Run(kRestSeconds);
+      const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      state.counters["presents_per_s"] = static_cast<double>(game.presents() - presents) / wall;
+      state.counters["frames_per_s"] = static_cast<double>(eng.time.frameCount - frames) / wall;
+      state.counters["cores"] = (ProcessCpuSeconds() - cpu) / wall;
+      state.counters["rss_MiB"] = StatusMiB("VmRSS");
+      state.counters["peak_MiB"] = StatusMiB("VmHWM");
+      state.counters["vsync"] = game.vsync() ? 1 : 0;
+      return true;
+    });
+    if (!measured) return;
   }
 }
 
 // The merge screen repainted in full every frame, as fast as the renderer goes: what a frame
 // that changes everywhere costs. Counters: "frames_per_s" and "cores".
 void BM_WindowRepaintingEveryFrame(benchmark::State& state) {
-  std::string why;
-  if (!testsupport::VirtualDisplay::Ensure(why)) {
-    state.SkipWithError(why.c_str());
-    return;
-  }
-  if (state.range(0) == 0) {
-    ::unsetenv("SDL_RENDER_DRIVER");
-  } else {
-    ::setenv("SDL_RENDER_DRIVER", "software", 1);
-  }
-  testpeers::LocalNtpServer ntp;
-  if (!testpeers::LocalNtpServer::Available() || !ntp.Start(why)) {
-    state.SkipWithError(("no local time server: " + why).c_str());
-    return;
-  }
-  testpeers::TempDir data;
   for (auto _ : state) {
-    engine::Engine eng;
-    eng.settings.Set("dataDir", data.path().string());
-    eng.settings.Set("time.ntpHost", ntp.hostPort());
-    eng.settings.Set("time.worldTimeUrl", "http://127.0.0.1:9/");
-    eng.settings.Set("tutorials.show", false);
-    eng.settings.Set("logLevel", "error");
-    eng.settings.Set("render.driver", state.range(0) == 0 ? "accelerated" : "software");
-    app::ConfigureEngine(eng, false);
-    app::DesktopGame game(eng);
-    app::RegisterGameScenes(eng);
-    eng.scenes.LoadScene(0);
-    for (int i = 0; i < 60 && !OnTheMergeScreen(); ++i) game.Run(0.5);
-    if (!OnTheMergeScreen()) {
-      state.SkipWithError("the merge screen did not open");
-      return;
-    }
-    game.Run(2);
-    constexpr int kFrames = 300;
-    const long long presents = game.presents();
-    const double cpu = ProcessCpuSeconds();
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kFrames; ++i) {
-      game.RequestRepaint();
-      game.PumpEvents();
-      eng.Tick(1.0f / 120.0f);
-    }
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.counters["frames_per_s"] = static_cast<double>(game.presents() - presents) / wall;
-    state.counters["cores"] = (ProcessCpuSeconds() - cpu) / wall;
-    state.counters["vsync"] = game.vsync() ? 1 : 0;
+    const bool measured = OnTheMergeScreenInAWindow(state, 2, [&](engine::Engine& eng, app::DesktopGame& game) {
+      constexpr int kFrames = 300;
+      const long long presents = game.presents();
+      const double cpu = ProcessCpuSeconds();
+      const auto start = std::chrono::steady_clock::now();
+      for (int i = 0; i < kFrames; ++i) {
+        game.RequestRepaint();
+        game.PumpEvents();
+        eng.Tick(1.0f / 120.0f);
+      }
+      const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      state.counters["frames_per_s"] = static_cast<double>(game.presents() - presents) / wall;
+      state.counters["cores"] = (ProcessCpuSeconds() - cpu) / wall;
+      state.counters["vsync"] = game.vsync() ? 1 : 0;
+      return true;
+    });
+    if (!measured) return;
   }
 }
 BENCHMARK(BM_WindowRepaintingEveryFrame)->ArgName("software")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
