@@ -270,6 +270,12 @@ TutorialHandController* TutorialController::CreateHand(const std::string& handTe
   return engine::Instantiate(handTemplate, parent)->GetComponent<TutorialHandController>();
 }
 
+void TutorialController::CreateHandOnBackground() {
+  TutorialBgController* bg = bgController();
+  if (bg && bg->contentParent() && !_tutorialHandTemplate.empty())
+    hand = CreateHand(_tutorialHandTemplate, bg->contentParent());
+}
+
 // ---------------------------------------------------------------- buttons and taps
 
 void TutorialController::DisableButton(engine::Button* button) {

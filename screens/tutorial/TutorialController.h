@@ -67,6 +67,9 @@ class TutorialController : public engine::Component {
   virtual engine::RectTransform* CreatePanel(const std::string& panel, engine::Transform* parent);
   virtual TutorialInfoPanel* CreateInfoPanel(const std::string& panelTemplate, engine::Transform* parent);
   virtual TutorialHandController* CreateHand(const std::string& handTemplate, engine::Transform* parent);
+  // The script's hand from `_tutorialHandTemplate`, made over the background's content (nothing
+  // when either is missing); kept in `hand`.
+  void CreateHandOnBackground();
   virtual void DisableButton(engine::Button* button);
   virtual void RestoreButtons();
   virtual void RestoreButton(engine::Button* button);

@@ -79,8 +79,7 @@ engine::Routine TutorialControllerBackpack::CreateTutorial() {
   }
   engine::Ref<UIBag> slot = GetGenerator(_bagIndex);
   TutorialBgController* bg = bgController();
-  if (bg && bg->contentParent() && !_tutorialHandTemplate.empty())
-    hand = CreateHand(_tutorialHandTemplate, bg->contentParent());
+  CreateHandOnBackground();
   const engine::Vec3 slotAt = CentreOf(*slot->BagIconImageRect());
   if (bg) bg->CreateHole(slotAt, _bagHoleScale);
   ShowHand(hand ? hand->rectTransform() : nullptr, slotAt);

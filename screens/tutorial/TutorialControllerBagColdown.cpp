@@ -33,8 +33,7 @@ engine::Routine TutorialControllerBagColdown::CreateTutorial() {
     co_return;
   }
   TutorialBgController* bg = bgController();
-  if (bg && bg->contentParent() && !_tutorialHandTemplate.empty())
-    hand = CreateHand(_tutorialHandTemplate, bg->contentParent());
+  CreateHandOnBackground();
   if (hand) hand->FlipY();
   const engine::Vec3 at = CentreOf(*image->rectTransform());
   if (bg) bg->CreateHole(at, _buttonHoleScale);

@@ -74,8 +74,7 @@ engine::Routine TutorialControllerChest::CreateTutorial() {
   SetInfoClickInteractable(false);
   DisableAllRaycastTargets({});
   TutorialBgController* bg = bgController();
-  if (bg && bg->contentParent() && !_tutorialHandTemplate.empty())
-    hand = CreateHand(_tutorialHandTemplate, bg->contentParent());
+  CreateHandOnBackground();
   if (hand) hand->FlipY();
   UI::UIController* home = UI::UIController::Instance.get();
   co_await PointAtButton(home ? home->mergeButton() : nullptr, _buttonHoleScale);

@@ -95,8 +95,7 @@ engine::Routine TutorialControllerMergeInfo::CreateTutorial() {
     co_return;
   }
   TutorialBgController* bg = bgController();
-  if (bg && bg->contentParent() && !_tutorialHandTemplate.empty())
-    hand = CreateHand(_tutorialHandTemplate, bg->contentParent());
+  CreateHandOnBackground();
   if (hand) hand->FlipY();
   // The town's task list, opened by itself when the town must grow, would cover the button.
   if (Town::UITownTasksList* list = Town::UITownTasksList::_instance.get()) list->Close();

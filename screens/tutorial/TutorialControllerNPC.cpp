@@ -112,8 +112,7 @@ engine::Routine TutorialControllerNPC::CreateTutorial() {
     co_return;
   }
   TutorialBgController* bg = bgController();
-  if (bg && bg->contentParent() && !_tutorialHandTemplate.empty())
-    hand = CreateHand(_tutorialHandTemplate, bg->contentParent());
+  CreateHandOnBackground();
   if (hand) hand->FlipX();
   // The full bubble is a button with the coins on it: the hand points at its middle.
   ShowHand(hand ? hand->rectTransform() : nullptr, CentreOf(*takeImage->rectTransform()));

@@ -45,8 +45,7 @@ engine::Routine TutorialControllerQuestList::CreateTutorial() {
   // A resumed run opens the merge screen first; it may take a moment.
   co_await WaitAtMost([] { return QuestListButton() != nullptr; }, kListGraceSeconds, &ready);
   TutorialBgController* bg = bgController();
-  if (bg && bg->contentParent() && !_tutorialHandTemplate.empty())
-    hand = CreateHand(_tutorialHandTemplate, bg->contentParent());
+  CreateHandOnBackground();
   if (hand) hand->FlipX();
   co_await PointAtButton(QuestListButton(), _buttonHoleScale);
   if (abandoned_) co_return;

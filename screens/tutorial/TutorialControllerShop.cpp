@@ -41,9 +41,7 @@ engine::Routine TutorialControllerShop::CreateTutorial() {
   GameAction::EnableShopButton.Invoke();
   co_await engine::WaitForSeconds(0.2f);
 
-  TutorialBgController* bg = bgController();
-  if (bg && bg->contentParent() && !_tutorialHandTemplate.empty())
-    hand = CreateHand(_tutorialHandTemplate, bg->contentParent());
+  CreateHandOnBackground();
   if (hand) hand->FlipY();
   co_await PointAtButton(BackToTownButton(), _buttonHoleScale);
   if (abandoned_) co_return;

@@ -49,9 +49,7 @@ engine::Routine TutorialControllerSkins::CreateTutorial() {
   GameAction::EnableSkinsButton.Invoke();
   co_await engine::WaitForSeconds(0.2f);
 
-  TutorialBgController* bg = bgController();
-  if (bg && bg->contentParent() && !_tutorialHandTemplate.empty())
-    hand = CreateHand(_tutorialHandTemplate, bg->contentParent());
+  CreateHandOnBackground();
   if (hand) hand->FlipX();
   UI::UIController* home = UI::UIController::Instance.get();
   co_await PointAtButton(home ? home->skinsButton() : nullptr, _buttonHoleScale);

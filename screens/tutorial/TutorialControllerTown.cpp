@@ -33,9 +33,7 @@ engine::Routine TutorialControllerTown::CreateTutorial() {
   co_await ShowInfoPanel(_tutorialInfoPanelTemplate, _townBuildPanelInfoTittle, _townBuildPanelInfoContent);
   if (abandoned_) co_return;
 
-  TutorialBgController* bg = bgController();
-  if (bg && bg->contentParent() && !_tutorialHandTemplate.empty())
-    hand = CreateHand(_tutorialHandTemplate, bg->contentParent());
+  CreateHandOnBackground();
   if (hand) hand->FlipY();
   // Back to the town from the merge screen.
   co_await PointAtButton(BackToTownButton(), _buttonHoleScale);
